@@ -1,0 +1,38 @@
+// Cost of one frame of the main loop, per show and screen mode.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/main_loop.h"
+#include "core/program.h"
+#include "core/startup.h"
+#include "gfx/headless_display.h"
+#include "screen/screen_modes.h"
+
+namespace {
+
+struct Bench {
+    gfx::HeadlessDisplay gx;
+    std::unique_ptr<lw::Program> p = std::make_unique<lw::Program>(gx);
+    explicit Bench(int md) {
+        lw::startup(*p);
+        if (md != p->screen.md) {
+            p->screen.md = md;
+            lw::ecran(*p, md);
+        }
+    }
+};
+
+// The frame's fixed part: the wave area cleared, copied to the screen, the
+// clock read and one event polled.
+void BM_SpineFrame(benchmark::State& state) {
+    Bench b(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        lw::frame(*b.p);
+        benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));
+    }
+    state.SetLabel("mode " + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_SpineFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The key dispatch: one ordered pass of tests over the key code of the turn.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+// Runs every row of the command table, in order, on p.loop.ch. A handler may
+// rewrite ch so that a later row of the same pass fires for the new code.
+void dispatch(Program& p);
+
+}  // namespace lw

@@ -1,0 +1,23 @@
+#include "core/exit_question.h"
+
+#include "core/program.h"
+#include "gfx/events.h"
+#include "gfx/text.h"
+
+namespace lw {
+
+void exitQuestion(Program& p) {
+    gfx::textXY(p.scr(), 0, 0, "Exit ? (y/n) ", p.screen.blanc, p.screen.noir);
+    gfx::ModalScope modal(p.gx);
+    int& ch = p.loop.ch;
+    // Only key presses count; another Esc keeps the question open.
+    do {
+        p.loop.evt = p.gx.getEvent();
+        if (p.loop.evt.flags & gfx::M_KEYPRESS) ch = p.loop.evt.key;
+    } while (ch == gfx::K_ESC);
+    ch = (ch == 'y' || ch == 'Y') ? gfx::K_ESC : -1;
+}
+
+void leaveProgram(Program& p) { p.loop.running = false; }
+
+}  // namespace lw

@@ -1,0 +1,14 @@
+// The question asked before leaving the program.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+// Asks "Exit ? (y/n) " and waits for a key other than Esc: y or Y leave
+// ch = Esc, any other key sets ch = -1.
+void exitQuestion(Program& p);
+// Ends the main loop.
+void leaveProgram(Program& p);
+
+}  // namespace lw

@@ -1,0 +1,80 @@
+#include "core/main_loop.h"
+
+#include <cstdio>
+
+#include "commands/dispatch.h"
+#include "core/program.h"
+#include "core/startup.h"
+#include "gfx/events.h"
+#include "gfx/text.h"
+
+namespace lw {
+namespace {
+
+// The distance between the red points of S0 and each moving system, in units.
+void distanceValues(Program& p) {
+    const ScreenState& s = p.screen;
+    const MotionState& m = p.motion;
+    if (p.clocks.nclk == 0 || s.md == 0) return;
+    // Eight blanks after the number wipe the digits of a longer earlier value.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f        ", (m.beta - 1) * m.orr + m.xv);
+    gfx::drawString(p.scr(), text, 8, s.xdistance, s.ydistance, s.optd);
+    if (m.nohidesvT != 0) {
+        std::snprintf(text, sizeof text, "%.2f        ", (m.betaT - 1) * m.orr + m.xvT);
+        gfx::drawString(p.scr(), text, 8, s.xdistance2, s.ydistance2, s.optd);
+    }
+}
+
+// t advances once at least delai units of processor time have passed; a clock
+// that jumps backwards counts by its distance, so the animation never stalls.
+void advanceTime(Program& p) {
+    LoopState& lp = p.loop;
+    std::int64_t d = p.gx.uclock() - lp.lastclock;
+    if (d < 0) d = lp.lastclock - p.gx.uclock();
+    if (d >= lp.delai) {
+        p.motion.t += p.motion.dt;
+        lp.lastclock = p.gx.uclock();
+    }
+}
+
+}  // namespace
+
+bool frame(Program& p) {
+    ScreenState& s = p.screen;
+    s.sg.clear(s.bkw);
+    gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
+    distanceValues(p);
+    advanceTime(p);
+    p.loop.evt = p.gx.getEvent();
+    ++p.loop.frames;
+
+    const gfx::MouseEvent& e = p.loop.evt;
+    return (e.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN | gfx::M_LEFT_UP | gfx::M_RIGHT_DOWN)) != 0 ||
+           (e.buttons & gfx::M_LEFT) != 0 || p.autoshow.startingl != 0 || p.autoshow.suitesh != 0;
+}
+
+void takeKey(Program& p) {
+    LoopState& lp = p.loop;
+    lp.ch = -1;
+    if (lp.evt.flags & gfx::M_KEYPRESS) lp.ch = lp.evt.key;  // a key press wins over the mouse
+}
+
+bool turn(Program& p, long long maxFrames) {
+    for (long long n = 0;; ++n) {
+        if (maxFrames >= 0 && n >= maxFrames) return false;
+        if (frame(p)) break;
+    }
+    takeKey(p);
+    dispatch(p);
+    return true;
+}
+
+int run(Program& p) {
+    startup(p);
+    while (p.loop.running) turn(p);
+    p.gx.mouseUninit();
+    return 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,111 @@
+#include "core/startup.h"
+
+#include <cmath>
+
+#include "core/constants.h"
+#include "core/program.h"
+#include "screen/screen_modes.h"
+#include "shows/compression.h"
+
+namespace lw {
+namespace {
+
+// Every plane-0 factor 1, every plane-1 factor 0.2; wave slot 0 is drawn at
+// 0.4 of its amplitude except for its y amplitude in show 7/7.
+void scaleTables(ShowState& sh) {
+    for (ReducTable* t : {&sh.reductabondex, &sh.reductabondey, &sh.reductabondecx, &sh.reductabondecy}) {
+        for (auto& show : (*t)[0]) show.fill(1.0);
+        for (auto& show : (*t)[1]) show.fill(0.2);
+    }
+    for (int s = 0; s < 7; ++s) sh.reductabondex[0][s][0] = sh.reductabondey[0][s][0] = 0.4;
+    sh.reductabondey[0][6][0] = 1.0;
+}
+
+}  // namespace
+
+void startup(Program& p) {
+    ScreenState& s = p.screen;
+    WaveState& w = p.waves;
+    MotionState& m = p.motion;
+    ShowState& sh = p.shows;
+
+    // 1-2. Frame constants and the compression wave's frequency range.
+    m.dtmodefactor = {1.5, 2, 2, 3, 3};
+    p.panel.lastbox = 70;
+    sh.omega = pi / 4;
+    sh.maxiomega = 2 * pi;
+    sh.miniomega = pi / 5;
+    sh.pasomega = pi / 100;
+
+    // 6. Amplitude tables.
+    scaleTables(sh);
+
+    // 7. Time, buffers, launch script.
+    m.t = 0;
+    w.iscalloc.fill(0);
+    p.autoshow.startingl = p.autoshow.ilkey = p.autoshow.irkey = 0;
+
+    // 8-10. Scales and projections.
+    sh.ux = sh.uy = 25;
+    sh.hgrid = sh.wgrid = 25.0;
+    sh.hgridg = sh.wgridg = 5.0;
+    sh.alphag = pi / 2;
+    sh.alpha = pi / 3;
+    sh.cosalpha = std::cos(sh.alpha);
+    sh.sinalpha = std::sin(sh.alpha);
+    sh.reducpersp = sh.reducp = 0.8;
+    sh.reducpgris = 0.4;
+
+    // 11. Node radii of the compression wave.
+    remplittanxegx(sh);
+
+    // 12. Direction of the plane wave.
+    sh.gam = -pi / 6;
+    sh.pasgam = pi / 180;
+    sh.epsilongam = sh.pasgam / 2;
+    sh.cosgam = std::cos(sh.gam);
+    sh.singam = std::sin(sh.gam);
+
+    // 13. Time steps and offsets.
+    m.dv = 0.02;
+    m.sdt = m.dt = 0.0025;
+    m.dtline = m.dt;
+    m.dtgrid = 9 * m.dt;
+    m.orr = 0;
+    m.ddt = 0.0001;
+    m.xv0 = m.phpv = m.phmv = m.xvT0 = m.xvT = m.phpvT = m.phmvT = 0;
+    p.clocks.orru = 0;
+
+    // 14. Contraction and the factors of S1, of one speed step, and of S2.
+    m.beta = std::sqrt(1 - m.v * m.v / (m.c * m.c));
+    m.kpv = (1 + m.v / m.c) / m.beta;
+    m.kmv = (1 - m.v / m.c) / m.beta;
+    m.bdv = std::sqrt(1 - m.dv * m.dv / (m.c * m.c));
+    m.kpdv = (1 + m.dv / m.c) / m.bdv;
+    m.kmdv = (1 - m.dv / m.c) / m.bdv;
+    m.betaT = std::sqrt(1 - m.vT * m.vT / (m.c * m.c));
+    m.kpvT = (1 + m.vT / m.c) / m.betaT;
+    m.kmvT = (1 - m.vT / m.c) / m.betaT;
+
+    // 15. The current wave and components.
+    m.nworr = 3;
+    sh.ify = sh.igy = 3;
+    w.nw = 3;
+    sh.ifx = sh.igx = w.lxw[w.nw];
+    w.nperiod = w.nperiodi[w.nw];
+    sh.ncomp = 2;
+    s.md = 3;
+
+    // 16-17. No box lit; the window opens in screen mode 3.
+    p.panel.isbtinvert.fill(0);
+    ecran(p, s.md);
+    ecran(p, s.md);
+
+    // 19. The automatic show's first pause starts now.
+    p.autoshow.tempd = p.gx.calendarTime();
+
+    // 20. The main loop begins.
+    p.loop.lastclock = p.gx.uclock();
+}
+
+}  // namespace lw

@@ -1,0 +1,197 @@
+#include "gfx/context.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace gfx {
+
+Context::Context(int width, int height)
+    : w_(std::max(width, 0)), h_(std::max(height, 0)),
+      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u) {
+    resetClipBox();
+    ux2_ = std::max(w_ - 1, 1);
+    uy2_ = std::max(h_ - 1, 1);
+}
+
+void Context::markDamage(int x1, int y1, int x2, int y2) {
+    if (!track_) return;
+    if (damage_.empty()) {
+        damage_ = Rect{x1, y1, x2, y2};
+        return;
+    }
+    damage_.x1 = std::min(damage_.x1, x1);
+    damage_.y1 = std::min(damage_.y1, y1);
+    damage_.x2 = std::max(damage_.x2, x2);
+    damage_.y2 = std::max(damage_.y2, y2);
+}
+
+void Context::clear(Color c) {
+    std::fill(px_.begin(), px_.end(), c);
+    markDamage(0, 0, w_ - 1, h_ - 1);
+}
+
+void Context::setClipBox(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    clip_ = Rect{std::max(x1, 0), std::max(y1, 0), std::min(x2, w_ - 1), std::min(y2, h_ - 1)};
+}
+
+void Context::resetClipBox() { clip_ = Rect{0, 0, w_ - 1, h_ - 1}; }
+
+void Context::clearClipBox(Color c) { filledBox(clip_.x1, clip_.y1, clip_.x2, clip_.y2, c); }
+
+void Context::span(int x1, int x2, int y, Color c) {
+    std::uint32_t* r = row(y);
+    std::fill(r + x1, r + x2 + 1, c);
+}
+
+void Context::plot(int x, int y, Color c) {
+    if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
+    px_[static_cast<size_t>(y) * w_ + x] = c;
+    if (track_) markDamage(x, y, x, y);
+}
+
+void Context::hline(int x1, int x2, int y, Color c) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y < clip_.y1 || y > clip_.y2) return;
+    x1 = std::max(x1, clip_.x1);
+    x2 = std::min(x2, clip_.x2);
+    if (x1 > x2) return;
+    span(x1, x2, y, c);
+    markDamage(x1, y, x2, y);
+}
+
+void Context::vline(int x, int y1, int y2, Color c) {
+    if (y1 > y2) std::swap(y1, y2);
+    if (x < clip_.x1 || x > clip_.x2) return;
+    y1 = std::max(y1, clip_.y1);
+    y2 = std::min(y2, clip_.y2);
+    if (y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) px_[static_cast<size_t>(y) * w_ + x] = c;
+    markDamage(x, y1, x, y2);
+}
+
+void Context::line(int x1, int y1, int x2, int y2, Color c) {
+    // Bresenham, both ends included; each point goes through the clip test.
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x1, y1, c);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void Context::box(int x1, int y1, int x2, int y2, Color c) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    hline(x1, x2, y1, c);
+    hline(x1, x2, y2, c);
+    vline(x1, y1, y2, c);
+    vline(x2, y1, y2, c);
+}
+
+void Context::filledBox(int x1, int y1, int x2, int y2, Color c) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, clip_.x1);
+    x2 = std::min(x2, clip_.x2);
+    y1 = std::max(y1, clip_.y1);
+    y2 = std::min(y2, clip_.y2);
+    if (x1 > x2 || y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) span(x1, x2, y, c);
+    markDamage(x1, y1, x2, y2);
+}
+
+void Context::filledCircle(int xc, int yc, int r, Color c) {
+    if (r < 0) return;
+    // Midpoint circle, each octant pair filled by horizontal spans.
+    int x = 0, y = r, d = 1 - r;
+    while (x <= y) {
+        hline(xc - y, xc + y, yc + x, c);
+        hline(xc - y, xc + y, yc - x, c);
+        hline(xc - x, xc + x, yc + y, c);
+        hline(xc - x, xc + x, yc - y, c);
+        if (d < 0) {
+            d += 2 * x + 3;
+        } else {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
+    }
+}
+
+void Context::setUserWindow(int x1, int y1, int x2, int y2) {
+    ux1_ = x1;
+    uy1_ = y1;
+    ux2_ = x2;
+    uy2_ = y2;
+}
+
+int Context::userToX(int ux) const {
+    long long span = static_cast<long long>(ux2_) - ux1_;
+    if (span == 0) return 0;
+    return static_cast<int>((static_cast<long long>(ux) - ux1_) * (w_ - 1) / span);
+}
+
+int Context::userToY(int uy) const {
+    long long span = static_cast<long long>(uy2_) - uy1_;
+    if (span == 0) return 0;
+    return static_cast<int>((static_cast<long long>(uy) - uy1_) * (h_ - 1) / span);
+}
+
+void Context::usrPlot(int ux, int uy, Color c) { plot(userToX(ux), userToY(uy), c); }
+
+Color Context::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
+    return px_[static_cast<size_t>(y) * w_ + x];
+}
+
+void bitBlt(Context& dst, int dx, int dy, const Context& src, int sx1, int sy1, int sx2, int sy2,
+            BlitOp op) {
+    if (sx1 > sx2) std::swap(sx1, sx2);
+    if (sy1 > sy2) std::swap(sy1, sy2);
+    // Clip to the source.
+    if (sx1 < 0) { dx -= sx1; sx1 = 0; }
+    if (sy1 < 0) { dy -= sy1; sy1 = 0; }
+    sx2 = std::min(sx2, src.width() - 1);
+    sy2 = std::min(sy2, src.height() - 1);
+    // Clip to the destination's clip box.
+    const Rect& cb = dst.clipBox();
+    if (dx < cb.x1) { sx1 += cb.x1 - dx; dx = cb.x1; }
+    if (dy < cb.y1) { sy1 += cb.y1 - dy; dy = cb.y1; }
+    sx2 = std::min(sx2, sx1 + (cb.x2 - dx));
+    sy2 = std::min(sy2, sy1 + (cb.y2 - dy));
+    if (sx1 > sx2 || sy1 > sy2) return;
+    const int n = sx2 - sx1 + 1;
+    const int rows = sy2 - sy1 + 1;
+    // Within one context the areas may overlap: walk rows bottom-up when moving
+    // down, and let memmove handle overlap inside a row.
+    const bool up = (&dst == &src) && dy > sy1;
+    for (int k = 0; k < rows; ++k) {
+        const int r = up ? rows - 1 - k : k;
+        const std::uint32_t* s = src.row(sy1 + r) + sx1;
+        std::uint32_t* d = dst.row(dy + r) + dx;
+        if (op == BlitOp::Write) {
+            std::memmove(d, s, static_cast<size_t>(n) * sizeof(std::uint32_t));
+        } else if (d > s) {
+            for (int i = n - 1; i >= 0; --i) d[i] ^= s[i];
+        } else {
+            for (int i = 0; i < n; ++i) d[i] ^= s[i];
+        }
+    }
+    dst.markDamage(dx, dy, dx + n - 1, dy + (sy2 - sy1));
+}
+
+}  // namespace gfx

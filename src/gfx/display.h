@@ -1,0 +1,70 @@
+// The back-end interface: a screen context shown in a window, input, clocks.
+// Two back ends implement it: `sdl` (the real window) and `headless` (memory
+// screen, scripted events, clocks set by hand, for tests).
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "gfx/context.h"
+#include "gfx/events.h"
+#include "gfx/input.h"
+
+namespace gfx {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // Opens (or resizes) the window at width x height; the screen becomes a
+    // fresh context of that size, cleared to black.
+    virtual void setMode(int width, int height) = 0;
+    Context& screen() { return screen_; }
+
+    // The pointer. mouseDetect reports whether a pointing device exists.
+    virtual bool mouseDetect() = 0;
+    void mouseInit(int queueSize) { input_.mouseInit(queueSize); }
+    void mouseUninit() { input_.mouseUninit(); }
+    void mouseSetLimits(int x1, int y1, int x2, int y2) { input_.setLimits(x1, y1, x2, y2); }
+    void mouseSetColors(Color fg, Color outline) { input_.setCursorColors(fg, outline); }
+    void mouseDisplayCursor() { input_.displayCursor(); }
+    virtual void mouseWarp(int x, int y) { input_.warp(x, y); }
+    const Input& input() const { return input_; }
+
+    // One event without waiting; flags 0 when none is queued. Shows what
+    // changed on the screen first, so every polling loop keeps the window fresh.
+    MouseEvent getEvent() {
+        pump();
+        return input_.pop();
+    }
+
+    // Processor time, 4 units per microsecond, never wrapping.
+    virtual std::int64_t uclock() = 0;
+    // Calendar time in seconds.
+    virtual std::time_t calendarTime() = 0;
+
+    // Modal loops (a question waiting for a key, a dialog) mark themselves, so
+    // that a test back end can fail instead of waiting for ever.
+    virtual void enterModal() {}
+    virtual void leaveModal() {}
+
+protected:
+    virtual void pump() = 0;
+
+    Context screen_;
+    Input input_;
+};
+
+// Scope guard for a modal loop.
+class ModalScope {
+public:
+    explicit ModalScope(Display& d) : d_(d) { d_.enterModal(); }
+    ~ModalScope() { d_.leaveModal(); }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    Display& d_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,58 @@
+#include "gfx/headless_display.h"
+
+namespace gfx {
+
+void HeadlessDisplay::setMode(int width, int height) {
+    screen_ = Context(width, height);
+    ++modeSets;
+}
+
+void HeadlessDisplay::key(int code) { script_.push_back(Item{Item::Key, code}); }
+
+void HeadlessDisplay::keys(const char* text) {
+    for (const char* p = text; *p; ++p) key(static_cast<unsigned char>(*p));
+}
+
+void HeadlessDisplay::move(int x, int y) { script_.push_back(Item{Item::Move, x, y}); }
+
+void HeadlessDisplay::leftDown(int x, int y) {
+    Item it{Item::Button, x, y, M_LEFT};
+    it.down = true;
+    script_.push_back(it);
+}
+
+void HeadlessDisplay::leftUp(int x, int y) { script_.push_back(Item{Item::Button, x, y, M_LEFT}); }
+
+void HeadlessDisplay::rightDown(int x, int y) {
+    Item it{Item::Button, x, y, M_RIGHT};
+    it.down = true;
+    script_.push_back(it);
+}
+
+void HeadlessDisplay::rightUp(int x, int y) { script_.push_back(Item{Item::Button, x, y, M_RIGHT}); }
+
+void HeadlessDisplay::clockStep(std::int64_t duclock) {
+    Item it{Item::Clock};
+    it.d = duclock;
+    script_.push_back(it);
+}
+
+void HeadlessDisplay::pump() {
+    // Feed the next scripted event (and the clock steps before it) only when
+    // the queue is empty, so each poll sees one scripted event.
+    if (input_.pending() > 0) return;
+    while (!script_.empty() && input_.pending() == 0) {
+        const Item it = script_.front();
+        script_.pop_front();
+        switch (it.kind) {
+            case Item::Key: input_.keyPressed(it.a); break;
+            case Item::Move: input_.pointerMoved(it.a, it.b); break;
+            case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
+            case Item::Clock: uclock_ += it.d; break;
+        }
+        // A move or button without an initialised mouse feeds nothing: go on.
+    }
+    if (modal_ > 0 && input_.pending() == 0 && script_.empty()) throw ScriptExhausted();
+}
+
+}  // namespace gfx

@@ -1,0 +1,10 @@
+// The help text below the panel.
+#pragma once
+
+namespace lw {
+
+struct HelpState {
+    int nline = 0;  // first help line shown
+};
+
+}  // namespace lw

@@ -1,0 +1,196 @@
+#include "screen/screen_modes.h"
+
+#include <cstdlib>
+
+#include "core/program.h"
+#include "gfx/color.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
+#include "shows/compression.h"
+
+namespace lw {
+namespace {
+
+// Rows, centres and origins of the wave area for the mode (steps 2 to 5).
+void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
+    s.hpl = md == 0 ? 2.0 : 3.0;
+    s.width = widt(md);
+    s.height = heigh(md);
+    const int h = heigh(md);
+    s.midv = h / 2 + h / 6;
+    s.mids = h / 2 - h / 6;
+    s.smidv = s.midv;
+    s.smids = s.mids;
+    s.sTmids = h / 2;
+    s.sTmidv = h / 2 + h / 4;
+    s.sTmidvT = h / 2 - h / 4;
+    m.followsv = 0;
+    s.width = static_cast<int>(static_cast<int>(s.width / sh.wgrid) * sh.wgrid);
+    s.milecw = s.width / 2;
+    s.milech = s.height / 2;
+    for (double& o : s.originshow) o = s.width / 2;
+    s.originshow[0] = s.width / 4;
+}
+
+// Base amplitude factors of the mode times the current wave's table factors.
+void amplitudes(ScreenState& s, ShowState& sh, const WaveState& w, int md) {
+    s.reduix = reductabmodex(md);
+    s.reduiy = reductabmodey(md);
+    const bool builtin = w.l[w.nw] == w.sl[w.nw];
+    const ReducTable& X = builtin ? sh.reductabondex : sh.reductabondecx;
+    const ReducTable& Y = builtin ? sh.reductabondey : sh.reductabondecy;
+    const int show = sh.whatisshow;
+    sh.reducx = s.reduix * X[0][show][w.nw];
+    sh.reducy = s.reduiy * Y[0][show][w.nw];
+    sh.reducxpl = s.reduix * X[1][show][w.nw];
+    sh.reducypl = s.reduiy * Y[1][show][w.nw];
+}
+
+// The compression wave must fit the wave area.
+void fitCompression(ScreenState& s, ShowState& sh) {
+    computeCompressionRadius(sh);
+    while (2 * sh.lgh0compp > s.width - 1) {
+        sh.nperiodcomp -= 1;
+        computeCompressionRadius(sh);
+    }
+}
+
+void allocateColours(ScreenState& s) {
+    using gfx::allocColor;
+    s.noir = allocColor(0, 0, 0);
+    s.bk = allocColor(0, 0, 140);
+    s.coul = allocColor(255, 255, 255);
+    s.coul1 = allocColor(255, 0, 0);
+    s.coul2 = allocColor(255, 200, 0);
+    s.blanc = allocColor(255, 255, 255);
+    s.coulbox = allocColor(120, 100, 100);
+    s.coulkey = allocColor(0, 150, 150);
+    s.coulbkbox = allocColor(0, 50, 20);
+    s.coulinbox = allocColor(128, 128, 128);
+    s.coulclk = allocColor(140, 100, 40);
+    s.coulu = s.coulinbox;
+    s.coulforinvert = allocColor(0, 255, 0);
+    s.bkw = s.bk;
+    s.scoulv = s.scoul = s.coulv = s.coul;
+    s.coulfond = allocColor(0, 0, 60);
+    s.coulbkbta = {s.bk, s.coulinbox};
+    s.coulfgbta = {s.coulinbox, s.coulforinvert};
+    s.coulbkbtfct = {s.coulbkbox, s.coulbox};
+    s.coulfgbtfct = {s.coulinbox, s.coulforinvert};
+
+    // Grey ramp: black below, white above, as many greys between as the
+    // palette has room for.
+    for (int i = 0; i <= 126; ++i) s.griscol[i] = s.noir;
+    for (int i = 129; i <= 255; ++i) s.griscol[i] = s.blanc;
+    const gfx::ColorInfo info = gfx::colorInfo();
+    const int used = info.ncolors - info.nfree;
+    int n = (256 - used) / 2 + 1;
+    if (std::abs(n) > 127) n = 127;
+    for (int i = 0; i < n; ++i) {
+        s.griscol[128 + i] = allocColor(128 + i, 128 + i, 128 + i);
+        s.griscol[128 - i] = allocColor(128 - i, 128 - i, 128 - i);
+    }
+}
+
+// Places of the captions that give the distance between the red points.
+void distanceLabels(Program& p, int md) {
+    ScreenState& s = p.screen;
+    const int w0 = p.panel.bt[0].w;
+    s.xsdistance = 3 * w0 + w0 / 2;
+    s.xdistance = s.xsdistance + 2 + gfx::textWidth(s.optd, 20);
+    s.ydistance = heigh(md) + 2;
+    s.xsdistance2 = 6 * w0 + w0 / 3;
+    s.xdistance2 = s.xsdistance2 + 2 + gfx::textWidth(s.optd, 20);
+    s.ydistance2 = heigh(md) + 2;
+    if (md != 0 && p.clocks.nclk != 0) {
+        gfx::drawString(p.scr(), p.motion.s0s1distance, 20, s.xsdistance, s.ydistance, s.optd);
+        if (p.motion.thirds != 0)
+            gfx::drawString(p.scr(), p.motion.s0s2distance, 20, s.xsdistance2, s.ydistance2, s.optd);
+    }
+}
+
+}  // namespace
+
+void grtextinitoptions(ScreenState& s) {
+    using gfx::TextDirection;
+    using gfx::TextVAlign;
+    s.fonte = &gfx::font8x16();
+    s.fonte2 = &gfx::font8x8();
+    s.petitefonte = &gfx::font6x8();
+    s.opt = gfx::TextOption{s.fonte, s.coulinbox, s.coulbkbox, TextDirection::Right, TextVAlign::Top};
+    s.optd = s.opt;
+    s.optd.font = s.fonte2;
+    s.optd.bg = s.coulfond;
+    s.optc = s.opt;
+    s.optc.font = s.fonte2;
+    s.optc.fg = s.coulclk;
+    s.optc.bg = s.bkw;
+    s.optc.direction = TextDirection::Up;
+    s.optc.valign = TextVAlign::Bottom;
+    s.optu = s.optc;
+    s.optu.fg = s.coulu;
+    s.optu.valign = TextVAlign::Top;
+    s.optbcw = s.opt;
+    s.optdrwxy = s.optd;
+    s.optdrwxy.bg = s.coulbkbox;
+    s.optview = s.optd;
+    s.optdegr = s.optview;
+    s.optdegr.font = s.petitefonte;
+}
+
+void grinitmouse(Program& p, int md) {
+    ScreenState& s = p.screen;
+    s.ismouse = p.gx.mouseDetect() ? 1 : 0;
+    if (s.ismouse == 0) return;
+    p.gx.mouseInit(512);
+    // The pointer stays in the panel area below the wave area.
+    p.gx.mouseSetLimits(0, heigh(md) + 12, widt(md) - 1, scrh(md) - 1);
+    p.gx.mouseSetColors(s.coul2, s.noir);
+    p.gx.mouseDisplayCursor();
+    p.gx.mouseWarp(widt(md) / 2, (scrh(md) + heigh(md)) / 2);
+}
+
+void ecran(Program& p, int md) {
+    ScreenState& s = p.screen;
+    p.panel.isbtinvert.fill(0);
+    layout(s, p.motion, p.shows, md);
+    amplitudes(s, p.shows, p.waves, md);
+    s.origin = s.originshow[p.shows.whatisshow];
+    fitCompression(s, p.shows);
+    s.title = md == 0 ? "Use keys in this mode. F4 standard mode." : "Brovantic:Tolmanek.";
+
+    // Leaving the previous mode: the mouse is shut down, the contexts go.
+    p.gx.mouseUninit();
+    s.sg = gfx::Context();
+    p.panel.sbt = gfx::Context();
+    p.panel.sbtcw = gfx::Context();
+    p.panel.ssbtcw = gfx::Context();
+    p.panel.sbtT = gfx::Context();
+    p.panel.ssbtT = gfx::Context();
+
+    p.gx.setMode(kModes[md].windowWidth, kModes[md].windowHeight);
+    allocateColours(s);
+    p.scr().clear(s.coulfond);
+    // The title starts on the last row of the wave area; the first frame's
+    // copy covers its top pixel row.
+    gfx::textXY(p.scr(), 0, heigh(md) - 1, s.title, s.coulinbox, s.coulfond);
+    grtextinitoptions(s);
+
+    s.sg = gfx::Context(s.width, s.height);
+
+    if (md > 2) {
+        // The function plot panel stands to the right of box 20.
+        const BoxRec& b20 = p.panel.bt[20];
+        s.xdfctdraw = b20.x + b20.w + 2;
+        s.ydfctdraw = b20.y;
+        s.fctdrawlong = widt(md) - s.xdfctdraw;
+        if (md == 3) s.fctdrawlong /= 2;
+        s.fctdrawhaut = 2 * b20.h + 3;
+        s.drawxyfctcontext = gfx::Context(static_cast<int>(s.fctdrawlong), static_cast<int>(s.fctdrawhaut));
+    }
+
+    grinitmouse(p, md);
+    distanceLabels(p, md);
+}
+
+}  // namespace lw

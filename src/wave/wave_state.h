@@ -1,0 +1,36 @@
+// The wave table: profile functions and the 24 wave slots.
+#pragma once
+
+#include <array>
+
+namespace lw {
+
+// A profile maps one argument to one displacement.
+using Profile = double (*)(double);
+
+struct WaveState {
+    std::array<Profile, 40> l{};   // the profile functions; a constructed slot holds the sampled one
+    std::array<Profile, 24> sl{};  // the built-in profile of each slot
+    std::array<double, 40> per{};  // period of each slot (entries 24..39 unused)
+    std::array<double, 24> sper{};   // built-in periods
+    std::array<double, 24> sperc{};  // periods of constructed waves
+    // Index in l of the profile giving each slot's x displacement (24: none).
+    std::array<int, 24> lxw{24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 25, 26,
+                            27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
+    std::array<int, 24> slxw{}, slxwc{};
+    // Half-periods drawn for each slot.
+    std::array<int, 24> nperiodi{10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2};
+    std::array<int, 24> snperiodi{}, nperiodci{};
+    std::array<int, 24> maxperiodi{}, smaxperiodi{}, maxperiodci{};  // set at each mode entry
+    std::array<int, 48> iscalloc{};  // sample buffer i exists
+    int nw = 0;        // current wave slot
+    int nperiod = 0;   // half-periods of the current wave
+    int groupofw = 0;  // first slot of the displayed group: 0 or 12
+    int markedwave = -1, cordmarkedwave = 0;
+    int divmaxperiodi = 1;
+    double nperiodboxdraw = 2.0;  // periods drawn in a miniature
+    int clicked = -1;  // last wave-choice key dispatched
+    int nwf = 0;       // slot whose samples the sampled profiles read
+};
+
+}  // namespace lw

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "gfx/context.h"
+
+namespace {
+
+using gfx::bitBlt;
+using gfx::BlitOp;
+using gfx::Color;
+using gfx::Context;
+
+constexpr Color kRed = gfx::allocColor(255, 0, 0);
+constexpr Color kBlue = gfx::allocColor(0, 0, 140);
+
+int countColour(const Context& c, Color col) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) n += c.pixel(x, y) == col;
+    return n;
+}
+
+TEST(Context, ColoursArePackedRgb) {
+    EXPECT_EQ(gfx::allocColor(0, 0, 60), 0x00003Cu);
+    EXPECT_EQ(gfx::allocColor(255, 200, 0), 0xFFC800u);
+    EXPECT_EQ(gfx::red(0x123456), 0x12);
+    EXPECT_EQ(gfx::green(0x123456), 0x34);
+    EXPECT_EQ(gfx::blue(0x123456), 0x56);
+    const gfx::ColorInfo info = gfx::colorInfo();
+    EXPECT_EQ(info.ncolors - info.nfree, 0);  // no cell in use: a full grey ramp
+}
+
+TEST(Context, BoxCoversBothCornersInclusive) {
+    Context c(20, 10);
+    c.box(2, 3, 12, 7, kRed);
+    // An outline of an 11 x 5 rectangle: 2 * 11 + 2 * 3 pixels.
+    EXPECT_EQ(countColour(c, kRed), 28);
+    for (auto [x, y] : {std::pair{2, 3}, {12, 3}, {2, 7}, {12, 7}, {7, 3}, {2, 5}}) {
+        EXPECT_EQ(c.pixel(x, y), kRed) << x << "," << y;
+    }
+    EXPECT_EQ(c.pixel(7, 5), 0u);   // inside stays
+    EXPECT_EQ(c.pixel(13, 3), 0u);  // one past the right corner
+}
+
+TEST(Context, LinesIncludeBothEndsInEitherOrder) {
+    Context c(10, 10);
+    c.hline(7, 3, 1, kRed);
+    c.vline(2, 8, 4, kBlue);
+    c.line(0, 0, 9, 3, kRed);
+    EXPECT_EQ(c.pixel(3, 1), kRed);
+    EXPECT_EQ(c.pixel(7, 1), kRed);
+    EXPECT_EQ(c.pixel(8, 1), 0u);
+    EXPECT_EQ(c.pixel(2, 4), kBlue);
+    EXPECT_EQ(c.pixel(2, 8), kBlue);
+    EXPECT_EQ(c.pixel(2, 9), 0u);
+    EXPECT_EQ(c.pixel(0, 0), kRed);
+    EXPECT_EQ(c.pixel(9, 3), kRed);
+}
+
+TEST(Context, DrawingOutsideTheContextIsClippedNotACrash) {
+    Context c(8, 6);
+    c.plot(-1, 0, kRed);
+    c.plot(8, 0, kRed);
+    c.plot(0, 6, kRed);
+    c.hline(-100, 100, 2, kRed);
+    c.vline(3, -50, 50, kBlue);
+    c.line(-20, -20, 30, 30, kRed);
+    c.box(-5, -5, 20, 20, kRed);
+    c.filledBox(-3, -3, 2, 2, kRed);
+    c.filledCircle(7, 5, 2, kBlue);
+    EXPECT_EQ(c.pixel(0, 2), kRed);
+    EXPECT_EQ(c.pixel(7, 2), kRed);
+    EXPECT_EQ(c.pixel(-1, 2), 0u);  // reading outside gives 0
+    Context empty;
+    empty.plot(0, 0, kRed);
+    empty.clear(kRed);
+    EXPECT_FALSE(empty.valid());
+}
+
+TEST(Context, ClipBoxLimitsDrawingAndClearsOnlyItsArea) {
+    Context c(10, 10);
+    c.setClipBox(2, 2, 5, 4);
+    c.clearClipBox(kBlue);
+    EXPECT_EQ(countColour(c, kBlue), 4 * 3);
+    c.hline(0, 9, 3, kRed);
+    EXPECT_EQ(c.pixel(1, 3), 0u);  // left of the clip box
+    EXPECT_EQ(c.pixel(2, 3), kRed);
+    EXPECT_EQ(c.pixel(5, 3), kRed);
+    EXPECT_EQ(c.pixel(6, 3), 0u);
+    c.resetClipBox();
+    c.plot(9, 9, kRed);
+    EXPECT_EQ(c.pixel(9, 9), kRed);
+    // A clip box reaching outside is brought inside the context.
+    c.setClipBox(-5, -5, 50, 50);
+    EXPECT_EQ(c.clipBox().x2, 9);
+    EXPECT_EQ(c.clipBox().y1, 0);
+}
+
+TEST(Context, FilledCircleIsSymmetricAboutItsCentre) {
+    Context c(11, 11);
+    c.filledCircle(5, 5, 2, kRed);
+    EXPECT_EQ(countColour(c, kRed), 21);  // a 5 x 5 square less its corners
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const bool corner = std::abs(dx) == 2 && std::abs(dy) == 2;
+            EXPECT_EQ(c.pixel(5 + dx, 5 + dy) == kRed, !corner) << dx << "," << dy;
+        }
+}
+
+TEST(Context, XorBlitTwiceRestoresTheDestination) {
+    Context dst(30, 20), src(10, 8);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) dst.plot(x, y, gfx::allocColor(x * 8, y * 12, 140));
+    src.clear(gfx::allocColor(0, 255, 0));
+    src.plot(3, 3, kRed);
+    Context before = dst;
+    bitBlt(dst, 5, 4, src, 1, 1, 9, 7, BlitOp::Xor);
+    EXPECT_NE(dst.pixel(5, 4), before.pixel(5, 4));
+    EXPECT_EQ(dst.pixel(4, 4), before.pixel(4, 4));   // left of the copied area
+    EXPECT_EQ(dst.pixel(14, 4), before.pixel(14, 4)); // right of it: 9 columns copied
+    EXPECT_EQ(dst.pixel(7, 6), before.pixel(7, 6) ^ kRed);
+    bitBlt(dst, 5, 4, src, 1, 1, 9, 7, BlitOp::Xor);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(dst.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+}
+
+TEST(Context, WriteBlitIsClippedToSourceAndDestination) {
+    Context dst(10, 10), src(6, 6);
+    src.clear(kRed);
+    dst.setClipBox(0, 0, 7, 7);
+    bitBlt(dst, 4, -2, src, 0, 0, 20, 20);  // source rectangle larger than the source
+    EXPECT_EQ(countColour(dst, kRed), 4 * 4);
+    EXPECT_EQ(dst.pixel(4, 0), kRed);
+    EXPECT_EQ(dst.pixel(7, 3), kRed);
+    EXPECT_EQ(dst.pixel(8, 0), 0u);
+    EXPECT_EQ(dst.pixel(4, 4), 0u);
+    bitBlt(dst, -100, -100, src, 0, 0, 5, 5);  // entirely outside: nothing
+    bitBlt(dst, 100, 100, src, 0, 0, 5, 5);
+    EXPECT_EQ(countColour(dst, kRed), 16);
+}
+
+TEST(Context, OverlappingBlitWithinOneContextCopiesTheOriginal) {
+    Context c(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) c.plot(x, y, static_cast<Color>(y * 8 + x + 1));
+    const Context before = c;
+    bitBlt(c, 1, 1, c, 0, 0, 5, 5);
+    for (int y = 0; y <= 5; ++y)
+        for (int x = 0; x <= 5; ++x) ASSERT_EQ(c.pixel(x + 1, y + 1), before.pixel(x, y));
+}
+
+// The miniature plots use a user window of 50 units per pixel whose x 0 lies
+// at column 10 and whose y 0 lies on the middle row, y pointing up.
+TEST(Context, UserWindowMapsLinearlyOntoTheWholeContext) {
+    const int W = 100, H = 50, cw = 10, pw = W - cw - 1, hh = H * 50 / 2;
+    Context c(W, H);
+    c.setUserWindow(-cw * 50, hh, pw * 50, -hh);
+    EXPECT_EQ(c.userToX(-cw * 50), 0);
+    EXPECT_EQ(c.userToX(pw * 50), W - 1);
+    EXPECT_EQ(c.userToX(0), 10);
+    EXPECT_EQ(c.userToX(50), 11);
+    EXPECT_EQ(c.userToX(49), 10);
+    EXPECT_EQ(c.userToY(hh), 0);
+    EXPECT_EQ(c.userToY(-hh), H - 1);
+    EXPECT_EQ(c.userToY(0), (H - 1) / 2);
+    c.usrPlot(100, 0, kRed);
+    EXPECT_EQ(c.pixel(12, 24), kRed);
+    c.usrPlot(1000000, 0, kRed);  // far outside: clipped
+    EXPECT_EQ(countColour(c, kRed), 1);
+}
+
+TEST(Context, DamageCoversWhatWasDrawnWhenTracked) {
+    Context c(50, 50);
+    c.plot(3, 3, kRed);
+    EXPECT_TRUE(c.damage().empty());  // off unless asked
+    c.trackDamage(true);
+    c.plot(10, 12, kRed);
+    c.hline(20, 30, 40, kRed);
+    EXPECT_EQ(c.damage().x1, 10);
+    EXPECT_EQ(c.damage().y1, 12);
+    EXPECT_EQ(c.damage().x2, 30);
+    EXPECT_EQ(c.damage().y2, 40);
+    c.clearDamage();
+    c.plot(100, 100, kRed);  // clipped away: no damage
+    EXPECT_TRUE(c.damage().empty());
+}
+
+}  // namespace

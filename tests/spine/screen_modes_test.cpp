@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gfx/font.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+#include "support/picture.h"
+
+namespace {
+
+using gfx::allocColor;
+using lwtest::Harness;
+
+struct ModeCase {
+    int md;
+    int winW, winH;
+    int width, height;
+    double mids, midv, sTmids, sTmidv, sTmidvT, milecw, milech, origin0, origin1, hpl;
+};
+
+// The layout every screen mode derives from its table row.
+constexpr ModeCase kCases[] = {
+    {0, 320, 200, 300, 165, 55, 109, 82, 123, 41, 150, 82, 75, 150, 2},
+    {1, 640, 480, 625, 335, 112, 222, 167, 250, 84, 312, 167, 156, 312, 3},
+    {2, 640, 480, 625, 288, 96, 192, 144, 216, 72, 312, 144, 156, 312, 3},
+    {3, 1024, 768, 1000, 392, 131, 261, 196, 294, 98, 500, 196, 250, 500, 3},
+    {4, 800, 600, 775, 392, 131, 261, 196, 294, 98, 387, 196, 193, 387, 3},
+};
+
+TEST(ScreenModes, DerivedValuesOfEveryMode) {
+    for (const ModeCase& c : kCases) {
+        Harness h;
+        lw::ecran(h.p, c.md);
+        const lw::ScreenState& s = h.p.screen;
+        SCOPED_TRACE("mode " + std::to_string(c.md));
+        EXPECT_EQ(h.gx.screen().width(), c.winW);
+        EXPECT_EQ(h.gx.screen().height(), c.winH);
+        EXPECT_EQ(s.width, c.width);
+        EXPECT_EQ(s.height, c.height);
+        EXPECT_EQ(s.sg.width(), c.width);
+        EXPECT_EQ(s.sg.height(), c.height);
+        EXPECT_EQ(s.mids, c.mids);
+        EXPECT_EQ(s.midv, c.midv);
+        EXPECT_EQ(s.smids, c.mids);
+        EXPECT_EQ(s.smidv, c.midv);
+        EXPECT_EQ(s.sTmids, c.sTmids);
+        EXPECT_EQ(s.sTmidv, c.sTmidv);
+        EXPECT_EQ(s.sTmidvT, c.sTmidvT);
+        EXPECT_EQ(s.milecw, c.milecw);
+        EXPECT_EQ(s.milech, c.milech);
+        EXPECT_EQ(s.originshow[0], c.origin0);
+        for (int k = 1; k < 7; ++k) EXPECT_EQ(s.originshow[k], c.origin1);
+        EXPECT_EQ(s.origin, c.origin0);  // show 1/7
+        EXPECT_EQ(s.hpl, c.hpl);
+        EXPECT_EQ(h.p.motion.followsv, 0);
+        EXPECT_DOUBLE_EQ(s.reduix, c.md == 0 ? 0.33 : 0.5);
+        EXPECT_DOUBLE_EQ(s.reduiy, c.md == 0 ? 0.33 : 0.5);
+        EXPECT_STREQ(s.title, c.md == 0 ? "Use keys in this mode. F4 standard mode." : "Brovantic:Tolmanek.");
+    }
+}
+
+TEST(ScreenModes, FunctionPlotPanelIsHalfAsWideInMode3AsInMode4) {
+    Harness h;
+    // The panel stands right of box 20; with the box table zero it starts at x 2.
+    lw::ecran(h.p, 3);
+    const double long3 = h.p.screen.fctdrawlong;
+    lw::ecran(h.p, 4);
+    const double long4 = h.p.screen.fctdrawlong;
+    const lw::BoxRec& b20 = h.p.panel.bt[20];
+    EXPECT_EQ(h.p.screen.xdfctdraw, b20.x + b20.w + 2);
+    EXPECT_DOUBLE_EQ(long3, (1024 - (b20.x + b20.w + 2)) / 2.0);
+    EXPECT_DOUBLE_EQ(long4, 799 - (b20.x + b20.w + 2));
+    EXPECT_EQ(h.p.screen.drawxyfctcontext.width(), static_cast<int>(long4));
+    EXPECT_EQ(h.p.screen.drawxyfctcontext.height(), static_cast<int>(h.p.screen.fctdrawhaut));
+}
+
+TEST(ScreenModes, ColoursOfEveryModeEntry) {
+    Harness h;
+    const lw::ScreenState& s = h.p.screen;
+    struct { gfx::Color got, want; const char* name; } cases[] = {
+        {s.noir, allocColor(0, 0, 0), "noir"},
+        {s.bk, allocColor(0, 0, 140), "bk"},
+        {s.coul, allocColor(255, 255, 255), "coul"},
+        {s.coul1, allocColor(255, 0, 0), "coul1"},
+        {s.coul2, allocColor(255, 200, 0), "coul2"},
+        {s.blanc, allocColor(255, 255, 255), "blanc"},
+        {s.coulbox, allocColor(120, 100, 100), "coulbox"},
+        {s.coulkey, allocColor(0, 150, 150), "coulkey"},
+        {s.coulbkbox, allocColor(0, 50, 20), "coulbkbox"},
+        {s.coulinbox, allocColor(128, 128, 128), "coulinbox"},
+        {s.coulclk, allocColor(140, 100, 40), "coulclk"},
+        {s.coulforinvert, allocColor(0, 255, 0), "coulforinvert"},
+        {s.coulfond, allocColor(0, 0, 60), "coulfond"},
+        {s.coulu, s.coulinbox, "coulu"},
+        {s.bkw, s.bk, "bkw"},
+        {s.coulv, s.coul, "coulv"},
+        {s.scoul, s.coul, "scoul"},
+        {s.scoulv, s.coul, "scoulv"},
+        {s.coulbkbta[0], s.bk, "coulbkbta[0]"},
+        {s.coulbkbta[1], s.coulinbox, "coulbkbta[1]"},
+        {s.coulfgbta[1], s.coulforinvert, "coulfgbta[1]"},
+        {s.coulbkbtfct[0], s.coulbkbox, "coulbkbtfct[0]"},
+        {s.coulbkbtfct[1], s.coulbox, "coulbkbtfct[1]"},
+        {s.coulfgbtfct[0], s.coulinbox, "coulfgbtfct[0]"},
+    };
+    for (auto c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+TEST(ScreenModes, GreyRampIsFullOnATrueColourDisplay) {
+    Harness h;
+    const auto& g = h.p.screen.griscol;
+    EXPECT_EQ(g[0], 0u);
+    EXPECT_EQ(g[1], 0u);
+    EXPECT_EQ(g[255], allocColor(255, 255, 255));
+    for (int i = 2; i <= 254; ++i) ASSERT_EQ(g[i], allocColor(i, i, i)) << i;
+}
+
+TEST(ScreenModes, TextOptions) {
+    Harness h;
+    const lw::ScreenState& s = h.p.screen;
+    using gfx::TextDirection;
+    using gfx::TextVAlign;
+    struct {
+        const gfx::TextOption& o;
+        const gfx::Font* font;
+        gfx::Color fg, bg;
+        TextDirection dir;
+        TextVAlign va;
+        const char* name;
+    } cases[] = {
+        {s.opt, &gfx::font8x16(), s.coulinbox, s.coulbkbox, TextDirection::Right, TextVAlign::Top, "opt"},
+        {s.optd, &gfx::font8x8(), s.coulinbox, s.coulfond, TextDirection::Right, TextVAlign::Top, "optd"},
+        {s.optc, &gfx::font8x8(), s.coulclk, s.bkw, TextDirection::Up, TextVAlign::Bottom, "optc"},
+        {s.optu, &gfx::font8x8(), s.coulu, s.bkw, TextDirection::Up, TextVAlign::Top, "optu"},
+        {s.optbcw, &gfx::font8x16(), s.coulinbox, s.coulbkbox, TextDirection::Right, TextVAlign::Top, "optbcw"},
+        {s.optdrwxy, &gfx::font8x8(), s.coulinbox, s.coulbkbox, TextDirection::Right, TextVAlign::Top, "optdrwxy"},
+        {s.optview, &gfx::font8x8(), s.coulinbox, s.coulfond, TextDirection::Right, TextVAlign::Top, "optview"},
+        {s.optdegr, &gfx::font6x8(), s.coulinbox, s.coulfond, TextDirection::Right, TextVAlign::Top, "optdegr"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.o.font, c.font);
+        EXPECT_EQ(c.o.fg, c.fg);
+        EXPECT_EQ(c.o.bg, c.bg);
+        EXPECT_EQ(c.o.direction, c.dir);
+        EXPECT_EQ(c.o.valign, c.va);
+    }
+    EXPECT_EQ(gfx::textWidth(s.optd, 20), 160);  // width of the distance captions
+}
+
+// The title is drawn in the default font from the last row of the wave area
+// down; the first frame's copy of the wave area covers its top row.
+TEST(ScreenModes, TitleGlyphsStandBelowTheWaveArea) {
+    for (int md : {0, 3}) {
+        Harness h;
+        lw::ecran(h.p, md);
+        const lw::ScreenState& s = h.p.screen;
+        const gfx::Font& f = gfx::font8x14();
+        const int y0 = lw::heigh(md) - 1;
+        const int n = static_cast<int>(std::strlen(s.title));
+        auto checkGlyphs = [&](int firstRow) {
+            for (int i = 0; i < n; ++i)
+                for (int r = firstRow; r < f.height; ++r)
+                    for (int col = 0; col < 8; ++col) {
+                        const auto code = static_cast<std::uint8_t>(s.title[i]);
+                        const gfx::Color want = f.pixelOn(code, col, r) ? s.coulinbox : s.coulfond;
+                        ASSERT_EQ(h.screenAt(8 * i + col, y0 + r), want)
+                            << "mode " << md << " char " << i << " row " << r << " col " << col;
+                    }
+        };
+        checkGlyphs(0);
+        lw::frame(h.p);
+        for (int x = 0; x < s.width; ++x) ASSERT_EQ(h.screenAt(x, y0), s.bk) << x;
+        checkGlyphs(1);
+        // Window background right of the wave area and below the title.
+        EXPECT_EQ(h.screenAt(s.width + 5, 10), s.coulfond);
+        EXPECT_EQ(h.screenAt(5, lw::scrh(md) - 1), s.coulfond);
+    }
+}
+
+TEST(ScreenModes, MouseIsConfinedToThePanelAndStartsInItsMiddle) {
+    for (int md = 0; md < 5; ++md) {
+        Harness h;
+        lw::ecran(h.p, md);
+        EXPECT_EQ(h.p.screen.ismouse, 1);
+        const gfx::Input& in = h.gx.input();
+        EXPECT_EQ(in.x(), lw::widt(md) / 2);
+        EXPECT_EQ(in.y(), (lw::scrh(md) + lw::heigh(md)) / 2);
+        EXPECT_TRUE(in.cursorShown());
+        EXPECT_EQ(in.cursorFg(), h.p.screen.coul2);
+        EXPECT_EQ(in.cursorOutline(), h.p.screen.noir);
+        h.gx.move(5000, 0);
+        lw::frame(h.p);
+        EXPECT_EQ(h.p.loop.evt.y, lw::heigh(md) + 12) << md;  // never above the panel
+        EXPECT_EQ(h.p.loop.evt.x, lw::widt(md) - 1);
+    }
+}
+
+TEST(ScreenModes, WithoutAMouseTheModeIsEnteredAllTheSame) {
+    Harness h(false);
+    h.gx.mousePresent = false;
+    lw::startup(h.p);
+    EXPECT_EQ(h.p.screen.ismouse, 0);
+    EXPECT_FALSE(h.gx.input().cursorShown());
+    EXPECT_EQ(h.gx.screen().width(), 1024);
+    h.press('W');
+    EXPECT_EQ(h.p.loop.delai, 1000);  // keys still arrive
+}
+
+TEST(ScreenModes, CompressionWaveIsMadeToFitTheWaveArea) {
+    Harness h;
+    EXPECT_EQ(h.p.shows.nperiodcomp, 2);
+    lw::ecran(h.p, 0);  // 300 pixels wide: 2 * 246 does not fit
+    EXPECT_EQ(h.p.shows.nperiodcomp, 1);
+    EXPECT_NEAR(h.p.shows.lgh0compp, 143.0, 0.1);
+    EXPECT_LE(2 * h.p.shows.lgh0compp, h.p.screen.width - 1);
+    lw::ecran(h.p, 3);  // going back does not raise it again
+    EXPECT_EQ(h.p.shows.nperiodcomp, 1);
+}
+
+TEST(ScreenModes, PicturesOfEveryMode) {
+    for (int md = 0; md < 5; ++md) {
+        Harness h;
+        lw::ecran(h.p, md);
+        lw::frame(h.p);
+        const std::string path = lwtest::pictureDir() + "/mode" + std::to_string(md) + ".png";
+        ASSERT_TRUE(lwtest::savePng(h.gx.screen(), path)) << path;
+        EXPECT_EQ(h.screenAt(1, 1), h.p.screen.bk);
+    }
+}
+
+}  // namespace

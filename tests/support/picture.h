@@ -1,0 +1,16 @@
+// Saves a context as a PNG picture, for a person to look at what a test drew.
+#pragma once
+
+#include <string>
+
+#include "gfx/context.h"
+
+namespace lwtest {
+
+// Writes `ctx` to `path` (an uncompressed PNG); returns false on failure.
+bool savePng(const gfx::Context& ctx, const std::string& path);
+
+// The folder pictures go to (made when missing).
+std::string pictureDir();
+
+}  // namespace lwtest
