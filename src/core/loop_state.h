@@ -14,7 +14,6 @@ struct LoopState {
     int delai = 0;        // least processor time between two advances of t
     int ddelai = 1000;    // step of delai
     bool running = true;  // cleared when the user confirms the exit
-    long long frames = 0; // frames drawn since start-up
 };
 
 }  // namespace lw

@@ -47,7 +47,6 @@ bool frame(Program& p) {
     distanceValues(p);
     advanceTime(p);
     p.loop.evt = p.gx.getEvent();
-    ++p.loop.frames;
 
     const gfx::MouseEvent& e = p.loop.evt;
     return (e.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN | gfx::M_LEFT_UP | gfx::M_RIGHT_DOWN)) != 0 ||

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# The real program in a real X window, on a private virtual X server:
+#   1. the first picture shows the window background, the wave area and the
+#      title in the right colours;
+#   2. Escape then "y" ends the program with status 0;
+#   3. a second run ends with status 0 when the window is asked to close the way
+#      a window manager asks (WM_DELETE_WINDOW).
+# Every wait is bounded. The screenshot is kept next to the program for a
+# person to look at.
+#
+# Usage: x11_window_test.sh PROGRAM CLOSE_WINDOW_HELPER
+
+set -u
+
+prog=${1:-}
+closer=${2:-}
+if [[ -z $prog || ! -x $prog ]]; then
+    echo "FAIL: no program to run (got '${prog}')" >&2
+    exit 2
+fi
+for tool in Xvfb xdpyinfo xdotool import convert timeout; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is not installed" >&2
+        exit 2
+    fi
+done
+
+outdir="$(cd "$(dirname "$prog")" && pwd)/e2e"
+mkdir -p "$outdir"
+work=$(mktemp -d)
+xvfb_pid=""
+prog_pid=""
+failures=0
+
+# The program is built with the sanitizers in test builds; the X libraries keep
+# memory until exit, which is not ours to report.
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1
+
+stop() {  # pid: TERM, then KILL if it does not go within two seconds
+    local pid=$1
+    [[ -z $pid ]] && return
+    kill "$pid" 2>/dev/null || return
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+cleanup() {
+    stop "$prog_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "interrupted" >&2; exit 3' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Fatal: report, show what the program said, and stop here.
+die() {
+    echo "FAIL: $*" >&2
+    show_log
+    exit 1
+}
+
+show_log() {
+    if [[ -s $work/program.log ]]; then
+        echo "--- program output (last 40 lines) ---" >&2
+        tail -n 40 "$work/program.log" >&2
+        echo "---" >&2
+    fi
+}
+
+# --- The X server -----------------------------------------------------------
+# -displayfd lets the server take the first free display itself, which cannot
+# race with another test run picking the same number; it writes the number
+# once it accepts connections.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/displayno" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+    if [[ -s $work/displayno ]]; then
+        display=$(head -n 1 "$work/displayno" | tr -dc '0-9')
+        [[ -n $display ]] && break
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [[ -z $display ]]; then
+    cat "$work/xvfb.log" >&2
+    die "the virtual X server did not start within 10 s"
+fi
+export DISPLAY=":$display"
+answered=0
+for _ in $(seq 50); do
+    if timeout 5 xdpyinfo >/dev/null 2>&1; then answered=1; break; fi
+    sleep 0.1
+done
+((answered)) || die "the virtual X server on $DISPLAY does not answer"
+echo "virtual X server on $DISPLAY"
+
+# --- Helpers around the program ---------------------------------------------
+start_program() {
+    "$prog" >"$work/program.log" 2>&1 &
+    prog_pid=$!
+}
+
+# Sets win, win_x, win_y (the window's place on the root window).
+find_window() {
+    win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$prog_pid" 2>/dev/null | head -n 1)
+    if [[ -z $win ]]; then
+        kill -0 "$prog_pid" 2>/dev/null || die "the program ended before showing a window"
+        echo "windows on the display:" >&2
+        timeout 5 xwininfo -root -children >&2 2>/dev/null
+        die "no visible window of the program (pid $prog_pid) within 10 s"
+    fi
+    local WIDTH="" HEIGHT="" X="" Y=""
+    eval "$(timeout 5 xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$')"
+    [[ -n $X && -n $Y ]] || die "cannot read the position of window $win"
+    win_x=$X
+    win_y=$Y
+    if [[ $WIDTH != 1024 || $HEIGHT != 768 ]]; then
+        fail "the window is ${WIDTH}x${HEIGHT}, expected 1024x768"
+    fi
+    echo "window $win at ($win_x, $win_y), ${WIDTH}x${HEIGHT}"
+}
+
+# Waits up to $1 seconds for the program to end; sets status.
+wait_exit() {
+    local tenths=$(($1 * 10))
+    for _ in $(seq "$tenths"); do
+        kill -0 "$prog_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$prog_pid" 2>/dev/null; then
+        status=""
+        return 1
+    fi
+    wait "$prog_pid"
+    status=$?
+    prog_pid=""
+    return 0
+}
+
+# The colour of window pixel (x, y) in the screenshot, as "r,g,b".
+pixel() {
+    local hex
+    hex=$(timeout 10 convert "$shot" -crop "1x1+$((win_x + $1))+$((win_y + $2))" +repage -depth 8 txt:- |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+    if [[ -z $hex ]]; then
+        echo "unreadable"
+        return
+    fi
+    printf '%d,%d,%d' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+}
+
+# Checks the picture in $shot; prints one line per wrong thing, nothing if right.
+check_picture() {
+    local what x y want got
+    while read -r what x y want; do
+        got=$(pixel "$x" "$y")
+        [[ $got == "$want" ]] || echo "$what pixel ($x, $y) is ($got), expected ($want)"
+    done <<'EOF'
+background 1010 20 0,0,60
+background 512 760 0,0,60
+wave-area 500 200 0,0,140
+wave-area 10 380 0,0,140
+EOF
+    # The title: grey text in rows 392..404 within x 0..160.
+    local grey
+    grey=$(timeout 10 convert "$shot" -crop "161x13+${win_x}+$((win_y + 392))" +repage -depth 8 txt:- |
+        grep -ci '#808080')
+    if ((grey < 50)); then
+        echo "title band (0..160, 392..404) has $grey pixels of (128,128,128), expected at least 50"
+    fi
+}
+
+# --- Run 1: the first picture, then Escape and "y" ---------------------------
+shot="$work/shot.png"
+start_program
+find_window
+
+# The window may be mapped before its first frame is drawn: look again for a
+# few seconds until the picture is right, and report the last look.
+problems="no screenshot taken"
+for _ in $(seq 10); do
+    sleep 0.5
+    kill -0 "$prog_pid" 2>/dev/null || die "the program ended while drawing its first picture"
+    if ! timeout 10 import -window root "$shot" 2>"$work/import.log"; then
+        problems="taking a screenshot failed: $(cat "$work/import.log")"
+        continue
+    fi
+    problems=$(check_picture)
+    [[ -z $problems ]] && break
+done
+[[ -f $shot ]] && cp "$shot" "$outdir/x11_window_first_picture.png"
+if [[ -n $problems ]]; then
+    while IFS= read -r line; do fail "$line"; done <<<"$problems"
+    echo "screenshot kept as $outdir/x11_window_first_picture.png (window at $win_x,$win_y)" >&2
+else
+    echo "first picture is right"
+fi
+
+timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
+timeout 5 xdotool key Escape || fail "could not send Escape"
+sleep 0.5
+timeout 5 xdotool key y || fail "could not send y"
+if ! wait_exit 5; then
+    die "the program is still running 5 s after Escape, y"
+fi
+if [[ $status != 0 ]]; then
+    show_log
+    fail "after Escape, y the program ended with status $status, expected 0"
+else
+    echo "Escape, y: ended with status 0"
+fi
+
+# --- Run 2: closed by the window manager's request ---------------------------
+if [[ -z $closer || ! -x $closer ]]; then
+    die "no helper to send WM_DELETE_WINDOW (got '${closer}')"
+fi
+start_program
+find_window
+sleep 0.5
+if ! timeout 5 "$closer" "$win"; then
+    fail "sending WM_DELETE_WINDOW to window $win failed"
+fi
+if ! wait_exit 5; then
+    die "the program is still running 5 s after its window was asked to close"
+fi
+if [[ $status != 0 ]]; then
+    show_log
+    fail "closing the window ended the program with status $status, expected 0"
+else
+    echo "window close: ended with status 0"
+fi
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "PASS"
