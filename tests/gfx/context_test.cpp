@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/context.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ using gfx::Context;
 constexpr Color kRed = gfx::allocColor(255, 0, 0);
 constexpr Color kBlue = gfx::allocColor(0, 0, 140);
 
-int countColour(const Context& c, Color col) {
-    int n = 0;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) n += c.pixel(x, y) == col;
-    return n;
-}
+using lwtest::countColour;
 
 TEST(Context, ColoursArePackedRgb) {
     EXPECT_EQ(gfx::allocColor(0, 0, 60), 0x00003Cu);

@@ -11,12 +11,14 @@
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "support/picture.h"
+#include "support/pixels.h"
 
 namespace {
 
 using gfx::Color;
 using gfx::Context;
 using gfx::Font;
+using lwtest::countColour;
 using gfx::TextDirection;
 using gfx::TextOption;
 using gfx::TextVAlign;
@@ -54,13 +56,6 @@ void expectCell(const Context& ctx, const Font& f, std::uint8_t code, TextDirect
             ASSERT_EQ(ctx.pixel(px, py), want) << "code " << int(code) << " glyph col " << c << " row " << r;
         }
     }
-}
-
-int countColour(const Context& c, Color col) {
-    int n = 0;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) n += c.pixel(x, y) == col;
-    return n;
 }
 
 // ------------------------------------------------------------ code page 437
@@ -210,6 +205,11 @@ struct Placement {
     TextVAlign valign;
     std::uint8_t code;
 };
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << (p.dir == TextDirection::Up ? "up" : "right") << ", " << (p.valign == TextVAlign::Top ? "top" : "bottom")
+        << ", byte " << static_cast<int>(p.code);
+}
 
 class DrawGlyph : public ::testing::TestWithParam<Placement> {};
 
