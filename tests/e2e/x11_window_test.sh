@@ -148,6 +148,19 @@ wait_exit() {
     return 0
 }
 
+# The program must end within 5 s, with status 0, after what was done ($1).
+expect_clean_exit() {
+    if ! wait_exit 5; then
+        die "the program is still running 5 s after $1"
+    fi
+    if [[ $status != 0 ]]; then
+        show_log
+        fail "after $1 the program ended with status $status, expected 0"
+    else
+        echo "$1: ended with status 0"
+    fi
+}
+
 # The colour of window pixel (x, y) in the screenshot, as "r,g,b".
 pixel() {
     local hex
@@ -211,15 +224,7 @@ timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window t
 timeout 5 xdotool key Escape || fail "could not send Escape"
 sleep 0.5
 timeout 5 xdotool key y || fail "could not send y"
-if ! wait_exit 5; then
-    die "the program is still running 5 s after Escape, y"
-fi
-if [[ $status != 0 ]]; then
-    show_log
-    fail "after Escape, y the program ended with status $status, expected 0"
-else
-    echo "Escape, y: ended with status 0"
-fi
+expect_clean_exit "Escape, y"
 
 # --- Run 2: closed by the window manager's request ---------------------------
 if [[ -z $closer || ! -x $closer ]]; then
@@ -231,15 +236,7 @@ sleep 0.5
 if ! timeout 5 "$closer" "$win"; then
     fail "sending WM_DELETE_WINDOW to window $win failed"
 fi
-if ! wait_exit 5; then
-    die "the program is still running 5 s after its window was asked to close"
-fi
-if [[ $status != 0 ]]; then
-    show_log
-    fail "closing the window ended the program with status $status, expected 0"
-else
-    echo "window close: ended with status 0"
-fi
+expect_clean_exit "the request to close its window"
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
