@@ -7,8 +7,6 @@
 namespace lw {
 
 struct ConstructState {
-    // wbp[n]: transverse samples of slot n; wbp[n + 24]: its longitudinal ones.
-    std::array<std::vector<double>, 48> wbp{};
     std::vector<double> wbpy, swbpy, wbpx, swbpx;  // working buffers of the dialog
     int lenwbpy = 0;
     int iscallocwbpy = 0, iscallocwbpx = 0;

@@ -1,6 +1,8 @@
 #include "core/frame_timing.h"
 
 #include "core/program.h"
+#include "screen/box_highlight.h"
+#include "screen/status_fields.h"
 
 namespace lw {
 
@@ -8,18 +10,21 @@ void delayUp(Program& p) {
     LoopState& lp = p.loop;
     lp.delai += lp.ddelai;
     if (lp.delai > 250 * lp.ddelai) lp.delai = 250 * lp.ddelai;
+    if (p.screen.md != 0) ecritdelai(p);
 }
 
 void delayDown(Program& p) {
     LoopState& lp = p.loop;
     lp.delai -= lp.ddelai;
     if (lp.delai < 0) lp.delai = 0;
+    if (p.screen.md != 0) ecritdelai(p);
 }
 
 void stepUp(Program& p) {
     MotionState& m = p.motion;
     m.sdt += m.ddt;
     if (m.dt != 0) m.dt = m.sdt;
+    if (p.screen.md != 0) ecritdt(p);
 }
 
 void stepDown(Program& p) {
@@ -27,6 +32,7 @@ void stepDown(Program& p) {
     m.sdt -= m.ddt;
     if (m.sdt <= m.ddt) m.sdt = m.ddt;
     if (m.dt != 0) m.dt = m.sdt;
+    if (p.screen.md != 0) ecritdt(p);
 }
 
 void pauseOrStep(Program& p) {
@@ -35,12 +41,19 @@ void pauseOrStep(Program& p) {
         m.t += m.sdt;  // one single step while paused
     } else {
         m.dt = 0;
+        invertb(p, 31);
+        invertb(p, 32);
     }
 }
 
 void move(Program& p) {
     MotionState& m = p.motion;
+    if (m.dt == 0) {
+        invertb(p, 31);
+        invertb(p, 32);
+    }
     m.dt = m.sdt;
+    if (p.screen.md != 0) ecritdt(p);
 }
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "gfx/events.h"
 #include "gfx/text.h"
+#include "screen/mouse_keys.h"
 
 namespace lw {
 namespace {
@@ -55,8 +56,9 @@ bool frame(Program& p) {
 
 void takeKey(Program& p) {
     LoopState& lp = p.loop;
-    lp.ch = -1;
+    lp.ch = givemousekey(p, 0, p.panel.lastbox);
     if (lp.evt.flags & gfx::M_KEYPRESS) lp.ch = lp.evt.key;  // a key press wins over the mouse
+    rightButtonRules(p);
 }
 
 bool turn(Program& p, long long maxFrames) {

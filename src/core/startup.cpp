@@ -4,8 +4,10 @@
 
 #include "core/constants.h"
 #include "core/program.h"
+#include "screen/box_highlight.h"
 #include "screen/screen_modes.h"
 #include "shows/compression.h"
+#include "wave/wave_table.h"
 
 namespace lw {
 namespace {
@@ -37,6 +39,9 @@ void startup(Program& p) {
     sh.miniomega = pi / 5;
     sh.pasomega = pi / 100;
 
+    // 3-5. The profile table, the periods of the slots and their saved copies.
+    fillWaveTable(w, m.c);
+
     // 6. Amplitude tables.
     scaleTables(sh);
 
@@ -46,7 +51,7 @@ void startup(Program& p) {
     p.autoshow.startingl = p.autoshow.ilkey = p.autoshow.irkey = 0;
 
     // 8-10. Scales and projections.
-    sh.ux = sh.uy = 25;
+    w.ux = w.uy = 25;
     sh.hgrid = sh.wgrid = 25.0;
     sh.hgridg = sh.wgridg = 5.0;
     sh.alphag = pi / 2;
@@ -100,6 +105,10 @@ void startup(Program& p) {
     p.panel.isbtinvert.fill(0);
     ecran(p, s.md);
     ecran(p, s.md);
+
+    // 18. The current wave's box and the component box are lit.
+    invertb(p, w.nw - w.groupofw);
+    invertb(p, 41 + sh.ncomp);
 
     // 19. The automatic show's first pause starts now.
     p.autoshow.tempd = p.gx.calendarTime();

@@ -6,7 +6,11 @@
 #include "gfx/color.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
+#include "screen/box_highlight.h"
+#include "screen/box_panel.h"
+#include "screen/status_fields.h"
 #include "shows/compression.h"
+#include "wave/wave_table.h"
 
 namespace lw {
 namespace {
@@ -46,12 +50,15 @@ void amplitudes(ScreenState& s, ShowState& sh, const WaveState& w, int md) {
     sh.reducypl = s.reduiy * Y[1][show][w.nw];
 }
 
-// The compression wave must fit the wave area.
-void fitCompression(ScreenState& s, ShowState& sh) {
-    computeCompressionRadius(sh);
-    while (2 * sh.lgh0compp > s.width - 1) {
+// The compression wave must fit the wave area; each smaller count is written
+// as it is tried.
+void fitCompression(Program& p) {
+    ShowState& sh = p.shows;
+    computeCompressionRadius(sh, p.waves.ux);
+    while (2 * sh.lgh0compp > p.screen.width - 1) {
         sh.nperiodcomp -= 1;
-        computeCompressionRadius(sh);
+        ecritnperiod(p);
+        computeCompressionRadius(sh, p.waves.ux);
     }
 }
 
@@ -152,11 +159,13 @@ void grinitmouse(Program& p, int md) {
 
 void ecran(Program& p, int md) {
     ScreenState& s = p.screen;
+    s.md = md;
     p.panel.isbtinvert.fill(0);
     layout(s, p.motion, p.shows, md);
     amplitudes(s, p.shows, p.waves, md);
     s.origin = s.originshow[p.shows.whatisshow];
-    fitCompression(s, p.shows);
+    computeMaxPeriods(p.waves, s.width);
+    fitCompression(p);
     s.title = md == 0 ? "Use keys in this mode. F4 standard mode." : "Brovantic:Tolmanek.";
 
     // Leaving the previous mode: the mouse is shut down, the contexts go.
@@ -175,6 +184,16 @@ void ecran(Program& p, int md) {
     // copy covers its top pixel row.
     gfx::textXY(p.scr(), 0, heigh(md) - 1, s.title, s.coulinbox, s.coulfond);
     grtextinitoptions(s);
+    boxesdraw(p, md);
+    if (md != 0) {
+        ecritc(p);
+        ecritvb(p);
+        ecritorr(p);
+        ecritdt(p);
+        ecritnperiod(p);
+        ecritdelai(p);
+    }
+    lightSettingBoxes(p, md);
 
     s.sg = gfx::Context(s.width, s.height);
 
@@ -191,6 +210,7 @@ void ecran(Program& p, int md) {
 
     grinitmouse(p, md);
     distanceLabels(p, md);
+    if (md > 2) ecritview(p, md);
 }
 
 }  // namespace lw

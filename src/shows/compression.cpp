@@ -17,12 +17,12 @@ void remplittanxegx(ShowState& sh) {
     }
 }
 
-void computeCompressionRadius(ShowState& sh) {
+void computeCompressionRadius(ShowState& sh, int ux) {
     // nperiodcomp never leaves 0..99 here: screen-mode entry and the keys
     // lower it to 0 at the least.
     const int k = sh.nperiodcomp < 0 ? 0 : (sh.nperiodcomp > 99 ? 99 : sh.nperiodcomp);
     sh.lgh0comp = sh.tanxegx[k] / sh.omega;
-    sh.lgh0compp = sh.lgh0comp * sh.ux;
+    sh.lgh0compp = sh.lgh0comp * ux;
 }
 
 }  // namespace lw

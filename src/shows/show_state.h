@@ -11,7 +11,6 @@ using ReducTable = std::array<std::array<std::array<double, 24>, 7>, 2>;
 
 struct ShowState {
     int whatisshow = 0;  // current show 0..6
-    int ux = 0, uy = 0;  // pixels per unit
     double wgrid = 0, hgrid = 0;    // grid spacings of the plane shows
     double wgridg = 0, hgridg = 0;  // dense lattice of the small and grey views
     double alpha = 0, alphag = 0, cosalpha = 0, sinalpha = 0;  // depth-axis angles

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace lw {
 
-// A profile maps one argument to one displacement.
-using Profile = double (*)(double);
+struct WaveState;
+
+// A profile maps one argument to one displacement. The built-in ones ignore
+// the table; the sampled ones read the samples of slot nwf from it.
+using Profile = double (*)(const WaveState& w, double u);
 
 struct WaveState {
     std::array<Profile, 40> l{};   // the profile functions; a constructed slot holds the sampled one
     std::array<Profile, 24> sl{};  // the built-in profile of each slot
-    std::array<double, 40> per{};  // period of each slot (entries 24..39 unused)
+    std::array<double, 40> per{};  // period of each slot (entries 24..38 unused)
     std::array<double, 24> sper{};   // built-in periods
     std::array<double, 24> sperc{};  // periods of constructed waves
     // Index in l of the profile giving each slot's x displacement (24: none).
@@ -23,6 +27,10 @@ struct WaveState {
     std::array<int, 24> snperiodi{}, nperiodci{};
     std::array<int, 24> maxperiodi{}, smaxperiodi{}, maxperiodci{};  // set at each mode entry
     std::array<int, 48> iscalloc{};  // sample buffer i exists
+    // wbp[n]: transverse samples of slot n's constructed wave, one per 1/ux
+    // unit over a period plus the closing one; wbp[n + 24]: its x samples.
+    std::array<std::vector<double>, 48> wbp{};
+    int ux = 0, uy = 0;  // pixels per unit, horizontally and of displacement
     int nw = 0;        // current wave slot
     int nperiod = 0;   // half-periods of the current wave
     int groupofw = 0;  // first slot of the displayed group: 0 or 12
@@ -31,6 +39,9 @@ struct WaveState {
     double nperiodboxdraw = 2.0;  // periods drawn in a miniature
     int clicked = -1;  // last wave-choice key dispatched
     int nwf = 0;       // slot whose samples the sampled profiles read
+
+    // Profile i of the table at u.
+    double f(int i, double u) const { return l[i](*this, u); }
 };
 
 }  // namespace lw

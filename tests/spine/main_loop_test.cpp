@@ -84,8 +84,8 @@ TEST(InnerLoop, TheKeyOfAKeyPressIsDispatched) {
     EXPECT_TRUE(h.runTurn());
     EXPECT_EQ(h.p.loop.ch, 'W');
     EXPECT_EQ(h.p.loop.delai, 1000);
-    h.gx.leftDown(300, 500);  // no box gives a key yet
-    h.gx.leftUp(300, 500);
+    h.gx.leftDown(545, 425);  // on the "nhp=" caption: a container gives no key
+    h.gx.leftUp(545, 425);
     EXPECT_TRUE(h.runTurn());
     EXPECT_EQ(h.p.loop.ch, -1);
     EXPECT_TRUE(h.runTurn());  // the release ends the inner loop too

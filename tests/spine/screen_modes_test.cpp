@@ -63,15 +63,19 @@ TEST(ScreenModes, DerivedValuesOfEveryMode) {
 
 TEST(ScreenModes, FunctionPlotPanelIsHalfAsWideInMode3AsInMode4) {
     Harness h;
-    // The panel stands right of box 20; with the box table zero it starts at x 2.
+    // The panel stands right of box 20: x 714 in mode 3, 637 in mode 4.
     lw::ecran(h.p, 3);
     const double long3 = h.p.screen.fctdrawlong;
+    EXPECT_EQ(h.p.screen.xdfctdraw, 714);
+    EXPECT_EQ(h.p.screen.ydfctdraw, 508);
+    EXPECT_EQ(h.p.screen.fctdrawhaut, 103);
     lw::ecran(h.p, 4);
     const double long4 = h.p.screen.fctdrawlong;
     const lw::BoxRec& b20 = h.p.panel.bt[20];
     EXPECT_EQ(h.p.screen.xdfctdraw, b20.x + b20.w + 2);
-    EXPECT_DOUBLE_EQ(long3, (1024 - (b20.x + b20.w + 2)) / 2.0);
-    EXPECT_DOUBLE_EQ(long4, 799 - (b20.x + b20.w + 2));
+    EXPECT_EQ(h.p.screen.xdfctdraw, 637);
+    EXPECT_DOUBLE_EQ(long3, (1024 - 714) / 2.0);
+    EXPECT_DOUBLE_EQ(long4, 799 - 637);
     EXPECT_EQ(h.p.screen.drawxyfctcontext.width(), static_cast<int>(long4));
     EXPECT_EQ(h.p.screen.drawxyfctcontext.height(), static_cast<int>(h.p.screen.fctdrawhaut));
 }
@@ -130,7 +134,8 @@ TEST(ScreenModes, TextOptions) {
         TextVAlign va;
         const char* name;
     } cases[] = {
-        {s.opt, &gfx::font8x16(), s.coulinbox, s.coulbkbox, TextDirection::Right, TextVAlign::Top, "opt"},
+        // The panel leaves opt on the window background for the values.
+        {s.opt, &gfx::font8x16(), s.coulinbox, s.coulfond, TextDirection::Right, TextVAlign::Top, "opt"},
         {s.optd, &gfx::font8x8(), s.coulinbox, s.coulfond, TextDirection::Right, TextVAlign::Top, "optd"},
         {s.optc, &gfx::font8x8(), s.coulclk, s.bkw, TextDirection::Up, TextVAlign::Bottom, "optc"},
         {s.optu, &gfx::font8x8(), s.coulu, s.bkw, TextDirection::Up, TextVAlign::Top, "optu"},
@@ -151,7 +156,8 @@ TEST(ScreenModes, TextOptions) {
 }
 
 // The title is drawn in the default font from the last row of the wave area
-// down; the first frame's copy of the wave area covers its top row.
+// down; the first frame's copy of the wave area covers its top row, the
+// outlines of the panel its bottom row.
 TEST(ScreenModes, TitleGlyphsStandBelowTheWaveArea) {
     for (int md : {0, 3}) {
         Harness h;
@@ -162,7 +168,7 @@ TEST(ScreenModes, TitleGlyphsStandBelowTheWaveArea) {
         const int n = static_cast<int>(std::strlen(s.title));
         auto checkGlyphs = [&](int firstRow) {
             for (int i = 0; i < n; ++i)
-                for (int r = firstRow; r < f.height; ++r)
+                for (int r = firstRow; r < f.height - 1; ++r)
                     for (int col = 0; col < 8; ++col) {
                         const auto code = static_cast<std::uint8_t>(s.title[i]);
                         const gfx::Color want = f.pixelOn(code, col, r) ? s.coulinbox : s.coulfond;

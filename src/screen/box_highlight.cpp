@@ -1,0 +1,55 @@
+#include "screen/box_highlight.h"
+
+#include "core/program.h"
+#include "screen/box_panel.h"
+#include "screen/box_table.h"
+#include "screen/miniatures.h"
+
+namespace lw {
+
+void invertb(Program& p, int b) {
+    PanelState& pn = p.panel;
+    const Point a = absolutePosition(pn.bt, b);
+    pn.sbt.clear(p.screen.coulforinvert);
+    pn.isbtinvert[b] = 1 - pn.isbtinvert[b];
+    if (isHiddenBox(b)) {
+        // A hidden box flashes green where it lies; a second call restores it.
+        const BoxRec& r = pn.bt[b];
+        gfx::bitBlt(p.scr(), a.x + 1, a.y + 1, pn.sbt, 1, 1, r.w - 1, r.h - 1, gfx::BlitOp::Xor);
+    } else if (b < 12) {
+        newinvertfctsinboxes(p, p.waves.nw, b);
+    } else {
+        newinvertb(p, b, a.x, a.y);
+    }
+}
+
+void newinvertb(Program& p, int b, int ax, int ay) {
+    const ScreenState& s = p.screen;
+    PanelState& pn = p.panel;
+    const int lit = pn.isbtinvert[b];
+    // Boxes of the stored panels always carry their text.
+    composeLabel(p, b, s.coulfgbta[lit], s.coulbkbta[lit], b > 70 || s.md != 0);
+    if (s.md != 0 || b < 47) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.sbt, 0, 0, pn.bt[b].w - 2, pn.bt[b].h - 2);
+}
+
+void newinvertfctsinboxes(Program& p, int wave, int b) {
+    const ScreenState& s = p.screen;
+    const int lit = p.panel.isbtinvert[b];
+    drawMiniature(p, wave, b, s.coulfgbtfct[lit], s.coulbkbtfct[lit], s.md);
+}
+
+void lightSettingBoxes(Program& p, int md) {
+    invertb(p, p.motion.dt == 0 ? 31 : 32);
+    invertb(p, 35 + md);
+    if (p.clocks.nclk > 0 && md != 0) {
+        if (p.clocks.showunits == 0) invertb(p, 48);
+        if (p.clocks.nohideclocks == 0) invertb(p, 51);
+    }
+    if (md != 0) {
+        if (p.motion.nohides0 != 0) invertb(p, 57);
+        if (p.motion.nohidesv != 0) invertb(p, 58);
+    }
+    if (md != 0 && p.shows.planewave != 0) invertb(p, 65);
+}
+
+}  // namespace lw

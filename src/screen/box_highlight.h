@@ -1,0 +1,19 @@
+// Lit boxes: drawn in inverted colours while held or while their setting is on.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+// Toggles the lit state of box b and redraws it. For a wave box the caller
+// passes the current wave's box.
+void invertb(Program& p, int b);
+// The label of key box b at (ax, ay) in the colours of its state.
+void newinvertb(Program& p, int b, int ax, int ay);
+// The miniature of slot wave in wave box b in the colours of its state.
+void newinvertfctsinboxes(Program& p, int wave, int b);
+
+// Mode entry: the boxes of the settings that are on.
+void lightSettingBoxes(Program& p, int md);
+
+}  // namespace lw

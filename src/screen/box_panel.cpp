@@ -1,0 +1,137 @@
+#include "screen/box_panel.h"
+
+#include <cstring>
+
+#include "core/program.h"
+#include "gfx/text.h"
+#include "screen/box_table.h"
+#include "screen/miniatures.h"
+
+namespace lw {
+namespace {
+
+// Exactly the caption's characters.
+void drawCaption(gfx::Context& ctx, const BoxText& t, int x, int y, const gfx::TextOption& o) {
+    gfx::drawString(ctx, t.str, static_cast<int>(std::strlen(t.str)), x, y, o);
+}
+
+// Outline and label of sub-box b at (x, y) of `ctx`, the label copied inside
+// the outline.
+void drawPanelKey(Program& p, gfx::Context& ctx, int b, int x, int y) {
+    const ScreenState& s = p.screen;
+    PanelState& pn = p.panel;
+    const BoxRec& r = pn.bt[b];
+    ctx.box(x, y, x + r.w, y + r.h, s.coulkey);
+    composeLabel(p, b, s.coulinbox, s.bk, true);
+    gfx::bitBlt(ctx, x + 1, y + 1, pn.sbt, 0, 0, r.w - 2, r.h - 2);
+}
+
+// The speed panel of the third system, composed in sbtT.
+void thirdSystemPanel(Program& p, const BoxGeometry& g) {
+    ScreenState& s = p.screen;
+    PanelState& pn = p.panel;
+    pn.sbtT = gfx::Context(g.W + 1, g.H + 1);
+    pn.ssbtT = gfx::Context(g.W + 1, g.H + 1);
+    pn.sbtT.clear(s.coulfond);
+    pn.sbtT.box(0, 0, g.W, g.H, s.coulkey);
+    for (int b = 72; b <= 75; ++b) drawPanelKey(p, pn.sbtT, b, pn.bt[b].x, pn.bt[b].y);
+    gfx::TextOption o = s.opt;
+    o.font = s.fonte;
+    o.bg = s.coulfond;
+    for (int j = 0; j < 3; ++j) {
+        BoxText& t = pn.bt[71].text[j];
+        drawCaption(pn.sbtT, t, t.tx, t.ty, o);
+        t.tx += gfx::textWidth(o, static_cast<int>(std::strlen(t.str)));
+    }
+}
+
+// The panel of the construction dialog, composed in sbtcw.
+void dialogPanel(Program& p) {
+    ScreenState& s = p.screen;
+    PanelState& pn = p.panel;
+    BoxRec& d = pn.bt[80];
+    pn.sbtcw = gfx::Context(d.w, d.h);
+    pn.ssbtcw = gfx::Context(d.w, d.h);
+    pn.sbtcw.clear(s.coulfond);
+    pn.sbtcw.box(0, 0, d.w - 1, d.h - 1, s.coulkey);
+    for (int b = 81; b <= 94; ++b) drawPanelKey(p, pn.sbtcw, b, pn.bt[b].x, pn.bt[b].y);
+    gfx::TextOption o = s.opt;
+    o.font = s.fonte;
+    o.bg = s.coulfond;
+    for (int j = 0; j < 12; ++j) drawCaption(pn.sbtcw, d.text[j], d.text[j].tx, d.text[j].ty, o);
+    // The smoothing count is written after "moothing:".
+    d.text[4].tx += 72;
+}
+
+}  // namespace
+
+void composeLabel(Program& p, int b, gfx::Color fg, gfx::Color bg, bool withText) {
+    const ScreenState& s = p.screen;
+    PanelState& pn = p.panel;
+    pn.sbt.clear(bg);
+    if (!withText) return;
+    gfx::TextOption o = s.opt;
+    o.fg = fg;
+    o.bg = bg;
+    // The small boxes take the 8x8 font; = and H of the third system's panel
+    // hold a single cell.
+    const bool small = (b >= 47 && b <= 70) || b == 74 || b == 75;
+    o.font = small ? s.fonte2 : s.fonte;
+    if (b == 74 || b == 75)
+        gfx::drawString(pn.sbt, pn.bt[b].text[0].str, 1, 1, 1, o);
+    else
+        gfx::drawString(pn.sbt, pn.bt[b].text[0].str, 2, 2, 1, o);
+}
+
+void boxesdraw(Program& p, int md) {
+    ScreenState& s = p.screen;
+    PanelState& pn = p.panel;
+    WaveState& w = p.waves;
+    gfx::Context& scr = p.scr();
+    const BoxGeometry g = boxGeometry(md);
+
+    pn.sbt = gfx::Context(g.W, g.H);
+    placeBoxes(pn, md, s.coulbox, s.coulkey);
+
+    // The main grid's outlines, then the miniatures in the wave boxes.
+    for (int k = 0; k < 21; ++k) {
+        const BoxRec& b = pn.bt[k];
+        scr.box(b.x, b.y, b.x + b.w, b.y + b.h, b.coulbt);
+    }
+    drawfctsinboxes(p, w.groupofw, w.groupofw + 11, 0, md);
+
+    // Labels of the sub-boxes; screen mode 0 shows the key boxes without text
+    // and not the small ones at all.
+    for (int b = 21; b <= 70; ++b) {
+        if (isHiddenBox(b)) continue;
+        composeLabel(p, b, s.coulinbox, s.bk, md != 0);
+        if (md != 0 || b < 47) {
+            const Point a = absolutePosition(pn.bt, b);
+            gfx::bitBlt(scr, a.x + 1, a.y + 1, pn.sbt, 0, 0, pn.bt[b].w - 1, pn.bt[b].h - 1);
+        }
+    }
+    // Outlines after the labels: they cover the label copy's last row and column.
+    for (int b = 21; b <= (md == 0 ? 46 : 70); ++b) {
+        if (isHiddenBox(b)) continue;
+        const Point a = absolutePosition(pn.bt, b);
+        scr.box(a.x, a.y, a.x + pn.bt[b].w, a.y + pn.bt[b].h, s.coulkey);
+    }
+
+    // Captions of the value fields, each in eight cells; the values are then
+    // written just after the caption.
+    s.opt.font = s.fonte;
+    s.opt.bg = s.coulfond;
+    for (int k = 12; k <= 18; ++k) {
+        BoxRec& b = pn.bt[k];
+        for (int j = 0; j < b.ntext; ++j) {
+            BoxText& t = b.text[j];
+            if (md != 0) gfx::drawString(scr, t.str, 8, b.x + t.tx, b.y + t.ty, s.opt);
+            if (k <= 16) t.tx += gfx::textWidth(s.opt, static_cast<int>(std::strlen(t.str)));
+        }
+    }
+
+    thirdSystemPanel(p, g);
+    dialogPanel(p);
+}
+
+}  // namespace lw

@@ -1,0 +1,44 @@
+// The 95 boxes of the panel: their keys, kinds and places in a screen mode.
+#pragma once
+
+#include <array>
+
+#include "screen/panel_state.h"
+
+namespace lw {
+
+enum BoxKind { kContainer = 0, kWaveBox = 1, kReleaseKey = 2, kRepeatKey = 3 };
+
+// The key each box stands for; -1 for boxes that give none.
+extern const std::array<int, 95> boxkey;
+
+// Sizes and places shared by the boxes of one screen mode.
+struct BoxGeometry {
+    int W, H;       // a box of the main grid
+    int Y0;         // top of the panel
+    int sw, sh;     // a key sub-box
+    int ya, yb;     // rows of the sub-boxes in their box
+    int g19;        // gap between the sub-box columns of boxes 19 and 20
+    int mw, mw3, mh;  // mini sub-boxes: width, width in the third column, height
+    int c0, c1, c2;   // columns of the mini sub-boxes
+    int top, bottom;  // rows of the mini sub-boxes
+    int R, R2;        // right columns of the dialog panel
+};
+BoxGeometry boxGeometry(int md);
+
+// Fills every record of the table for screen mode md: sizes, places,
+// parents, kinds, labels and captions, with the value fields not yet moved
+// past their captions. frame0 and frame are the outline colours recorded for
+// the wave boxes and for the other boxes of the main grid.
+void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame);
+
+struct Point {
+    int x, y;
+};
+// Screen position of a box, adding its parent's place.
+Point absolutePosition(const std::array<BoxRec, 95>& bt, int b);
+
+// Boxes that respond to clicks but are never drawn.
+constexpr bool isHiddenBox(int b) { return b == 63 || b == 64 || b == 66 || b == 68 || b == 70; }
+
+}  // namespace lw

@@ -1,0 +1,22 @@
+// Mouse clicks on the panel turned into the keys the boxes stand for.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+// The box under the pointer of the last event among boxes first..last (the
+// highest numbered one hit, so a sub-box wins over its container), or -1.
+// An outline itself belongs to no box.
+int minwb(const Program& p, int first, int last);
+
+// The key given by the last event on boxes first..last, or -1: wave boxes
+// answer the press, release keys a release inside the box pressed, repeat
+// keys the press and then, while held, after clkdly[0] and every clkdly[1].
+int givemousekey(Program& p, int first, int last);
+
+// After the key of the turn is taken: a right click marks the current wave,
+// or stands for one of the keys ',', ';' and ':' on the s, S and H boxes.
+void rightButtonRules(Program& p);
+
+}  // namespace lw

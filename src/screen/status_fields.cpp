@@ -1,0 +1,113 @@
+#include "screen/status_fields.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/program.h"
+#include "gfx/text.h"
+
+namespace lw {
+
+const char* const kShowCaptions[7][4] = {
+    {"Show 1/7.", "Onde sur ligne.", "x(t) et y(t) sont ", "ind\x82pendants. "},
+    {"2/7,onde de l'espace.", "Vue sur une ligne.", "Onde centrale. x(t),", "y(t) ind\x82pendants."},
+    {"3/7,onde de l'espace.", "Vue sur une grille.", "x(t) et y(t) sont", "ind\x82pendants."},
+    {"4/7,onde compression.", "Vue sur grille.", "Si centrale,utiliser", "x,X,y,Y.0-b inactifs."},
+    {"Show 5/7,", "onde de l'espace.", "Ici z(t)=x(t)+y(t).", " "},
+    {"Show 6/7,", "onde de l'espace.", "z(t)=x(t)+y(t)", "Petit \x82" "cran."},
+    {"Show 7/7,", "onde de l'espace.", "z(t)=x(t)+y(t).", "Nuances gris."},
+};
+
+namespace {
+
+// The first n characters of text at the value place of line j of box b,
+// `down` pixels lower. A short text ends in the blanks of its format, which
+// wipe a longer earlier value.
+void writeValue(Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
+    const BoxRec& r = p.panel.bt[b];
+    gfx::drawString(p.scr(), text, n, r.x + r.text[j].tx, r.y + r.text[j].ty + down, o);
+}
+
+gfx::TextOption small(const ScreenState& s) {
+    gfx::TextOption o = s.opt;
+    o.font = s.fonte2;
+    return o;
+}
+
+}  // namespace
+
+void ecritvb(Program& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", p.motion.v);
+    writeValue(p, 12, 0, text, 6, p.screen.opt);
+    std::snprintf(text, sizeof text, "%.6f", p.motion.beta);
+    writeValue(p, 12, 2, text, 6, p.screen.opt);
+}
+
+void ecritc(Program& p) {
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "%.3f", p.motion.c);
+    // The sixth cell is the terminating zero byte, drawn blank.
+    writeValue(p, 12, 1, text, 6, small(p.screen), 4);
+}
+
+void ecritorr(Program& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", p.motion.orr);
+    writeValue(p, 13, 0, text, 5, p.screen.opt);
+}
+
+void ecritdt(Program& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", p.motion.sdt);
+    // .0025 rather than 0.0025
+    const char* shown = text[0] == '0' ? text + 1 : text;
+    writeValue(p, 14, 0, shown, 5, p.screen.opt);
+}
+
+void ecritnperiod(Program& p) {
+    const bool compression = p.shows.whatisshow == 3 && p.shows.planewave == 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d    ", compression ? p.shows.nperiodcomp : p.waves.nperiod);
+    writeValue(p, 15, 0, text, 4, p.screen.opt);
+}
+
+void ecritdelai(Program& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%d     ", p.loop.delai / p.loop.ddelai);
+    writeValue(p, 16, 0, text, 4, p.screen.opt);
+}
+
+void ecritvbT(Program& p, int md) {
+    const gfx::TextOption o = md == 4 ? small(p.screen) : p.screen.opt;
+    const int down = md == 4 ? 4 : 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", p.motion.vT);
+    writeValue(p, 71, 0, text, 6, o, down);
+    std::snprintf(text, sizeof text, "%.6f", p.motion.betaT);
+    writeValue(p, 71, 2, text, 6, o, down);
+}
+
+void ecritcT(Program& p, int md) {
+    char text[64];
+    std::snprintf(text, sizeof text, md == 4 ? "%.2f" : "%.3f", p.motion.c);
+    writeValue(p, 71, 1, text, md == 4 ? 1 : 3, small(p.screen), 4);
+}
+
+void ecritview(Program& p, int md) {
+    const ScreenState& s = p.screen;
+    const BoxRec& b19 = p.panel.bt[19];
+    const int x = b19.x + b19.w + 2;
+    const int y = b19.y + 1;
+    const int h = gfx::textHeight(s.optview, 1);
+    gfx::Context& scr = p.scr();
+    scr.setClipBox(x, y, widt(md), y + 4 * h + 2);
+    scr.clearClipBox(s.coulfond);
+    scr.resetClipBox();
+    for (int i = 0; i < 4; ++i) {
+        const char* line = kShowCaptions[p.shows.whatisshow][i];
+        gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), x, y + i * (h + 1), s.optview);
+    }
+}
+
+}  // namespace lw

@@ -1,0 +1,21 @@
+// The profile functions of the wave slots and the sign function.
+#pragma once
+
+#include <array>
+
+#include "wave/wave_state.h"
+
+namespace lw {
+
+// The built-in profiles l0 .. l38, in table order.
+extern const std::array<Profile, 39> kBuiltinProfiles;
+
+// The constructed wave of slot nwf, transverse and along the string: linear
+// interpolation between its samples.
+double lwbp(const WaveState& w, double u);
+double lwbpx(const WaveState& w, double u);
+
+// -1, 0 or 1.
+int signe(int n);
+
+}  // namespace lw

@@ -1,0 +1,22 @@
+// Filling the wave table, the half-period limits of a screen mode and the
+// common extent of the miniatures.
+#pragma once
+
+#include "wave/wave_state.h"
+
+namespace lw {
+
+// Start-up: the profile table, the periods of the slots and the saved copies
+// of the built-in values.
+void fillWaveTable(WaveState& w, double c);
+
+// Screen-mode entry: the half-periods of each slot that fit `width` pixels,
+// then the current wave cut down to them.
+void computeMaxPeriods(WaveState& w, int width);
+
+// The horizontal extent, in units, of nperiodboxdraw periods of slots
+// first..last with their x displacement scaled by reduix: the common scale of
+// the miniatures.
+double getmaxxwmaxyw(WaveState& w, double reduix, int first, int last);
+
+}  // namespace lw
