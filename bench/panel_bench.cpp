@@ -1,0 +1,52 @@
+// Cost of what the panel draws outside the frames: a whole screen-mode entry,
+// the twelve miniatures, and lighting one box and one wave box.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "gfx/headless_display.h"
+#include "screen/box_highlight.h"
+#include "screen/miniatures.h"
+#include "screen/screen_modes.h"
+
+namespace {
+
+struct Started {
+    gfx::HeadlessDisplay gx;
+    std::unique_ptr<lw::Program> p = std::make_unique<lw::Program>(gx);
+    Started() { lw::startup(*p); }
+};
+
+void BM_ModeEntry(benchmark::State& state) {
+    Started s;
+    const int md = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        s.p->screen.md = md;
+        lw::ecran(*s.p, md);
+        benchmark::DoNotOptimize(s.gx.screen().pixel(0, 0));
+    }
+    state.SetLabel("mode " + std::to_string(md));
+}
+BENCHMARK(BM_ModeEntry)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_Miniatures(benchmark::State& state) {
+    Started s;
+    for (auto _ : state) lw::drawfctsinboxes(*s.p, 0, 11, 0, 3);
+}
+BENCHMARK(BM_Miniatures)->Unit(benchmark::kMillisecond);
+
+// Lit and unlit again: what a click on a key box or a slot change costs.
+void BM_InvertTwice(benchmark::State& state) {
+    Started s;
+    const int box = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        lw::invertb(*s.p, box);
+        lw::invertb(*s.p, box);
+    }
+    state.SetLabel(box < 12 ? "wave box" : "key box");
+}
+BENCHMARK(BM_InvertTwice)->Arg(3)->Arg(27)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
