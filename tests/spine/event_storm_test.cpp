@@ -3,6 +3,7 @@
 #include <random>
 
 #include "gfx/events.h"
+#include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 
@@ -32,7 +33,11 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         for (int step = 0; step < 2000; ++step) {
             const int x = pick(1400) - 200, y = pick(1000) - 100;
-            switch (pick(6)) {
+            // The middle of a random box of the panel.
+            const int b = pick(h.p.panel.lastbox + 1);
+            const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
+            const int bx = a.x + h.p.panel.bt[b].w / 2, by = a.y + h.p.panel.bt[b].h / 2;
+            switch (pick(9)) {
                 case 0: {
                     const int k = keys[pick(static_cast<int>(keys.size()))];
                     h.gx.key(k);
@@ -43,6 +48,24 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
                 case 2: h.gx.leftUp(x, y); break;
                 case 3: h.gx.rightDown(x, y); h.gx.rightUp(x, y); break;
                 case 4: h.gx.move(x, y); break;
+                case 5:
+                case 6: {
+                    // A click on a box, held for a few frames, released inside
+                    // or outside; a key that answers the exit question if the
+                    // box was the exit box, and does nothing otherwise.
+                    h.gx.leftDown(bx, by);
+                    for (int i = pick(4); i > 0; --i) {
+                        h.gx.clockStep(pick(600000));
+                        h.gx.move(bx, by);
+                    }
+                    if (pick(4) == 0)
+                        h.gx.leftUp(x, y);
+                    else
+                        h.gx.leftUp(bx, by);
+                    h.gx.key(0xFF);
+                    break;
+                }
+                case 7: h.gx.rightDown(bx, by); h.gx.rightUp(bx, by); break;
                 default: h.gx.clockStep(pick(600000)); break;
             }
             h.runTurn(3);
@@ -53,6 +76,14 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         EXPECT_LE(h.p.loop.delai, 250000);
         EXPECT_GE(h.p.motion.sdt, h.p.motion.ddt);
         EXPECT_EQ(h.gx.screen().width(), lw::kModes[md].windowWidth);
+        // Whatever was pressed, every box held by the mouse was let go again.
+        if (h.p.panel.inwbcd < 0) {
+            for (int k = 21; k <= 70; ++k) {
+                if (k != 31 && k != 32 && k != 35 + md && k != 43 && k != 57 && k != 58) {
+                    EXPECT_EQ(h.p.panel.isbtinvert[k], 0) << "mode " << md << " box " << k;
+                }
+            }
+        }
     }
 }
 
