@@ -1,0 +1,328 @@
+// Lit boxes: which boxes a mode entry and the start-up light, what a lit box
+// looks like, and that lighting is undone exactly by a second toggle.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gfx/color.h"
+#include "gfx/context.h"
+#include "gfx/font.h"
+#include "screen/box_highlight.h"
+#include "screen/box_table.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+
+namespace lwtest {
+namespace {
+
+using gfx::Color;
+using gfx::Context;
+using gfx::Font;
+
+constexpr Color kCoulbox = gfx::allocColor(120, 100, 100);
+constexpr Color kCoulkey = gfx::allocColor(0, 150, 150);
+constexpr Color kBk = gfx::allocColor(0, 0, 140);
+constexpr Color kGrey = gfx::allocColor(128, 128, 128);
+constexpr Color kGreen = gfx::allocColor(0, 255, 0);
+constexpr Color kBkbox = gfx::allocColor(0, 50, 20);
+
+std::set<int> litBoxes(const lwtest::Harness& h) {
+    std::set<int> lit;
+    for (int b = 0; b < 95; ++b)
+        if (h.p.panel.isbtinvert[b] != 0) lit.insert(b);
+    return lit;
+}
+
+// A copy of a screen rectangle, to compare before and after.
+struct Area {
+    int x, y, w, h;
+    std::vector<Color> px;
+};
+
+Area grab(const Context& c, int x, int y, int w, int h) {
+    Area a{x, y, w, h, {}};
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) a.px.push_back(c.pixel(x + i, y + j));
+    return a;
+}
+
+// The first pixel that differs, or "" when none does.
+std::string firstDifference(const Context& c, const Area& a) {
+    for (int j = 0; j < a.h; ++j)
+        for (int i = 0; i < a.w; ++i)
+            if (c.pixel(a.x + i, a.y + j) != a.px[static_cast<std::size_t>(j * a.w + i)])
+                return "(" + std::to_string(a.x + i) + "," + std::to_string(a.y + j) + ")";
+    return "";
+}
+
+// The area of box b and a margin of two pixels around its outline.
+Area around(lwtest::Harness& h, int b) {
+    const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
+    return grab(h.gx.screen(), p.x - 2, p.y - 2, h.p.panel.bt[b].w + 5, h.p.panel.bt[b].h + 5);
+}
+
+// Counts the interior pixels of the box at (ax, ay), w x h, that differ from a
+// label of `cells` cells of font f drawn at (ox, oy) of the label context,
+// whose (0, 0) lies at (ax + 1, ay + 1).
+int labelMisses(const Context& c, int ax, int ay, int w, int h, const char* text, int cells, const Font& f,
+                int ox, int oy, Color fg, Color bg, std::string& where) {
+    const std::size_t len = std::strlen(text);
+    int n = 0;
+    for (int j = 0; j <= h - 2; ++j)
+        for (int i = 0; i <= w - 2; ++i) {
+            const int cx = i - ox, cy = j - oy;
+            Color want = bg;
+            if (cx >= 0 && cy >= 0 && cx < cells * f.width && cy < f.height &&
+                static_cast<std::size_t>(cx / f.width) < len &&
+                f.pixelOn(static_cast<std::uint8_t>(text[cx / f.width]), cx % f.width, cy))
+                want = fg;
+            const Color got = c.pixel(ax + 1 + i, ay + 1 + j);
+            if (got == want) continue;
+            if (n++ == 0) {
+                std::ostringstream s;
+                s << "(" << ax + 1 + i << "," << ay + 1 + j << ") got " << std::hex << got << " want " << want;
+                where = s.str();
+            }
+        }
+    return n;
+}
+
+TEST(BoxHighlight, StartupLightsTheCurrentWaveComponentAndSettings) {
+    Harness h;
+    // Box 3 for nw = 3, & for ncomp = 2, P while moving, F4 for mode 3, s and
+    // S while S0 and S1 are shown.
+    EXPECT_EQ(litBoxes(h), (std::set<int>{3, 32, 38, 43, 57, 58}));
+}
+
+struct SettingCase {
+    const char* name;
+    int md;
+    bool paused, clocks, unitsHidden, timesHidden, s0Hidden, s1Hidden, plane;
+    std::set<int> lit;
+};
+
+// A mode entry clears every lit box and lights those of the settings that
+// are on; most of them only outside mode 0.
+TEST(BoxHighlight, ModeEntryLightsTheBoxesOfTheSettings) {
+    const SettingCase cases[] = {
+        {"load values, mode 4", 4, false, false, false, false, false, false, false, {32, 39, 57, 58}},
+        {"paused", 3, true, false, false, false, false, false, false, {31, 38, 57, 58}},
+        {"clocks, labels shown", 3, false, true, false, false, false, false, false, {32, 38, 57, 58}},
+        {"clocks, units and times hidden", 3, false, true, true, true, false, false, false, {32, 38, 48, 51, 57, 58}},
+        {"units hidden without clocks", 3, false, false, true, true, false, false, false, {32, 38, 57, 58}},
+        {"S0 and S1 hidden, plane wave", 2, false, false, false, false, true, true, true, {32, 37, 65}},
+        {"mode 0 shows only pause and mode", 0, true, true, true, true, false, false, true, {31, 35}},
+        {"mode 1", 1, false, false, false, false, false, true, false, {32, 36, 57}},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        if (c.paused) h.p.motion.dt = 0;
+        h.p.clocks.nclk = c.clocks ? 3 : 0;
+        h.p.clocks.showunits = c.unitsHidden ? 0 : 1;
+        h.p.clocks.nohideclocks = c.timesHidden ? 0 : 1;
+        h.p.motion.nohides0 = c.s0Hidden ? 0 : 1;
+        h.p.motion.nohidesv = c.s1Hidden ? 0 : 1;
+        h.p.shows.planewave = c.plane ? 1 : 0;
+        lw::ecran(h.p, c.md);
+        EXPECT_EQ(litBoxes(h), c.lit);
+    }
+}
+
+struct LabelCase {
+    int box;
+    const char* label;
+    bool small;  // 8x8 font
+};
+
+// One toggle draws the label in the other state's colours inside the outline;
+// the outline and everything around stay.
+TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
+    const LabelCase cases[] = {
+        {21, "+\x1E", false}, {27, "++", false}, {31, "p", false}, {32, "P", false}, {38, "F4", false},
+        {42, "< ", false},    {46, "x", false},  {47, "k", true},  {51, "h", true},  {58, "S", true},
+        {69, "J", true},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.box));
+        Harness h;
+        const auto& bt = h.p.panel.bt;
+        const lw::Point a = lw::absolutePosition(bt, c.box);
+        const int w = bt[c.box].w, hh = bt[c.box].h;
+        const Area outside = grab(h.gx.screen(), a.x - 2, a.y - 2, w + 5, hh + 5);
+        const int before = h.p.panel.isbtinvert[c.box];
+        lw::invertb(h.p, c.box);
+        const int lit = h.p.panel.isbtinvert[c.box];
+        EXPECT_EQ(lit, 1 - before);
+        const Font& f = c.small ? gfx::font8x8() : gfx::font8x16();
+        std::string where;
+        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, w, hh, c.label, 2, f, 2, 1, lit ? kGreen : kGrey,
+                              lit ? kGrey : kBk, where),
+                  0)
+            << where;
+        // Outside the interior nothing changed: compare the margin only.
+        for (int j = 0; j < outside.h; ++j)
+            for (int i = 0; i < outside.w; ++i) {
+                const int x = outside.x + i, y = outside.y + j;
+                if (x > a.x && x < a.x + w && y > a.y && y < a.y + hh) continue;
+                EXPECT_EQ(h.screenAt(x, y), outside.px[static_cast<std::size_t>(j * outside.w + i)]) << x << "," << y;
+            }
+    }
+}
+
+// Two toggles of any box leave the screen and the record as they were, in a
+// mode with text and in mode 0.
+TEST(BoxHighlight, TwoTogglesRestoreEveryBox) {
+    for (int md : {3, 0}) {
+        Harness h;
+        if (md != 3) lw::ecran(h.p, md);
+        std::vector<int> boxes{h.p.waves.nw - h.p.waves.groupofw};
+        for (int b = 21; b <= 70; ++b) boxes.push_back(b);
+        for (int b : boxes) {
+            const Area a = around(h, b);
+            const auto record = h.p.panel.isbtinvert;
+            lw::invertb(h.p, b);
+            EXPECT_NE(h.p.panel.isbtinvert[b], record[b]) << b;
+            lw::invertb(h.p, b);
+            EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << "mode " << md << " box " << b;
+            EXPECT_EQ(h.p.panel.isbtinvert, record) << "mode " << md << " box " << b;
+        }
+    }
+}
+
+// A hidden box flashes its interior green by XOR and the second toggle puts
+// back every pixel.
+TEST(BoxHighlight, HiddenBoxFlashesByXor) {
+    Harness h;
+    const Context& scr = h.gx.screen();
+    for (int b : {63, 64, 66, 68, 70}) {
+        SCOPED_TRACE("box " + std::to_string(b));
+        const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
+        const int w = h.p.panel.bt[b].w, hh = h.p.panel.bt[b].h;
+        const Area before = grab(scr, p.x - 2, p.y - 2, w + 5, hh + 5);
+        lw::invertb(h.p, b);
+        EXPECT_EQ(h.p.panel.isbtinvert[b], 1);
+        int flashed = 0, wrong = 0;
+        for (int j = 0; j < before.h; ++j)
+            for (int i = 0; i < before.w; ++i) {
+                const int x = before.x + i, y = before.y + j;
+                const Color was = before.px[static_cast<std::size_t>(j * before.w + i)];
+                const bool inside = x > p.x && x < p.x + w && y > p.y && y < p.y + hh;
+                const Color want = inside ? was ^ kGreen : was;
+                flashed += inside;
+                wrong += scr.pixel(x, y) != want;
+            }
+        EXPECT_EQ(flashed, (w - 1) * (hh - 1));
+        EXPECT_EQ(wrong, 0);
+        lw::invertb(h.p, b);
+        EXPECT_EQ(h.p.panel.isbtinvert[b], 0);
+        EXPECT_EQ(firstDifference(scr, before), "");
+    }
+}
+
+// Mode 0: a lit key box is a plain grey rectangle; the small boxes do not
+// change on the screen at all.
+TEST(BoxHighlight, Mode0LitKeyBoxIsPlainGrey) {
+    Harness h;
+    lw::ecran(h.p, 0);
+    h.p.screen.md = 0;
+    const auto& bt = h.p.panel.bt;
+    for (int b : {21, 27, 46}) {
+        lw::invertb(h.p, b);
+        const lw::Point a = lw::absolutePosition(bt, b);
+        std::string where;
+        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, bt[b].w, bt[b].h, "", 2, gfx::font8x16(), 2, 1, kGreen, kGrey,
+                              where),
+                  0)
+            << b << " " << where;
+    }
+    for (int b : {47, 52, 57, 65}) {
+        const Area a = around(h, b);
+        lw::invertb(h.p, b);
+        EXPECT_EQ(h.p.panel.isbtinvert[b], 1);
+        EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << b;
+    }
+}
+
+// A lit wave box is its miniature in green on the frame colour: the same
+// drawing as unlit with the two colours swapped for the lit pair.
+TEST(BoxHighlight, LitWaveBoxRecoloursItsMiniature) {
+    Harness h;
+    const Context& scr = h.gx.screen();
+    const lw::BoxRec& r = h.p.panel.bt[5];
+    const Area unlit = grab(scr, r.x + 1, r.y + 1, r.w - 1, r.h - 1);
+    // Select slot 5 the way the wave keys do: unlight 3, light 5.
+    lw::invertb(h.p, 3);
+    h.p.waves.nw = 5;
+    lw::invertb(h.p, 5);
+    EXPECT_EQ(h.p.panel.isbtinvert[3], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[5], 1);
+    int wrong = 0, green = 0;
+    for (int j = 0; j < unlit.h; ++j)
+        for (int i = 0; i < unlit.w; ++i) {
+            const Color was = unlit.px[static_cast<std::size_t>(j * unlit.w + i)];
+            ASSERT_TRUE(was == kGrey || was == kBkbox) << i << "," << j;
+            const Color now = scr.pixel(unlit.x + i, unlit.y + j);
+            wrong += now != (was == kGrey ? kGreen : kCoulbox);
+            green += now == kGreen;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(green, 60);
+    // Box 3 is back in the normal colours.
+    const lw::BoxRec& r3 = h.p.panel.bt[3];
+    for (int y = r3.y + 1; y < r3.y + r3.h; ++y)
+        for (int x = r3.x + 1; x < r3.x + r3.w; ++x) {
+            const Color c = scr.pixel(x, y);
+            ASSERT_TRUE(c == kGrey || c == kBkbox) << x << "," << y;
+        }
+}
+
+struct PanelKeyCase {
+    int box;
+    const char* label;
+    int cells, ox, oy;
+    bool small;
+};
+
+// The keys of the stored panels are lit on the screen where the panel is
+// shown; the stored images stay unlit.
+TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
+    const PanelKeyCase cases[] = {
+        {72, "+\x1E", 2, 2, 1, false}, {74, "=", 1, 1, 1, true}, {75, "H", 1, 1, 1, true},
+        {87, " s", 2, 2, 1, false},    {93, "Ok", 2, 2, 1, false}, {94, "xy", 2, 2, 1, false},
+    };
+    for (const PanelKeyCase& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.box));
+        Harness h;
+        lw::PanelState& pn = h.p.panel;
+        // Show the panel the box belongs to at its place, as its owner does.
+        const int owner = c.box < 80 ? 71 : 80;
+        const Context& stored = owner == 71 ? pn.sbtT : pn.sbtcw;
+        gfx::bitBlt(h.gx.screen(), pn.bt[owner].x, pn.bt[owner].y, stored, 0, 0, stored.width() - 1,
+                    stored.height() - 1);
+        const Context image = stored;
+        lw::invertb(h.p, c.box);
+        EXPECT_EQ(pn.isbtinvert[c.box], 1);
+        const lw::Point a = lw::absolutePosition(pn.bt, c.box);
+        const Font& f = c.small ? gfx::font8x8() : gfx::font8x16();
+        std::string where;
+        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, pn.bt[c.box].w, pn.bt[c.box].h, c.label, c.cells, f, c.ox,
+                              c.oy, kGreen, kGrey, where),
+                  0)
+            << where;
+        // The outline stays, and so does the stored image.
+        EXPECT_EQ(h.screenAt(a.x, a.y), kCoulkey);
+        EXPECT_EQ(h.screenAt(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h), kCoulkey);
+        int changed = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != stored.pixel(x, y);
+        EXPECT_EQ(changed, 0);
+    }
+}
+
+}  // namespace
+}  // namespace lwtest

@@ -1,0 +1,284 @@
+// The box table: the sizes derived from a mode's box size, where every box
+// lands, what it is and which key it gives, and where the value fields and the
+// dialog texts end up once the panel has been drawn.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gfx/events.h"
+#include "screen/box_table.h"
+#include "screen/panel_state.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+
+namespace {
+
+using lw::BoxGeometry;
+using lw::PanelState;
+using lwtest::Harness;
+
+struct GeometryCase {
+    int md;
+    BoxGeometry want;
+};
+
+// Worked out by hand from W x H with truncating division.
+TEST(BoxGeometry, DerivedSizesForEachBoxSize) {
+    const GeometryCase cases[] = {
+        // W, H, Y0, sw, sh, ya, yb, g19, mw, mw3, mh, c0, c1, c2, top, bottom, R, R2
+        {3, {100, 50, 404, 22, 18, 4, 26, 15, 20, 19, 12, 28, 52, 76, 3, 34, 154, 181}},
+        {1, {89, 42, 347, 19, 16, 3, 22, 14, 17, 16, 10, 25, 46, 67, 2, 30, 138, 162}},
+        {2, {89, 42, 300, 19, 16, 3, 22, 14, 17, 16, 10, 25, 46, 67, 2, 30, 138, 162}},
+        {4, {89, 42, 404, 19, 16, 3, 22, 14, 17, 16, 10, 25, 46, 67, 2, 30, 138, 162}},
+        // (5 - 6) / 3 truncates to 0, and the mini rows start above the box.
+        {0, {35, 5, 177, 9, 3, 0, 3, 2, 7, 6, 1, 15, 26, 37, -1, 7, 57, 71}},
+    };
+    for (const GeometryCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.md));
+        const BoxGeometry g = lw::boxGeometry(c.md);
+        const BoxGeometry& e = c.want;
+        EXPECT_EQ(g.W, e.W);
+        EXPECT_EQ(g.H, e.H);
+        EXPECT_EQ(g.Y0, e.Y0);
+        EXPECT_EQ(g.sw, e.sw);
+        EXPECT_EQ(g.sh, e.sh);
+        EXPECT_EQ(g.ya, e.ya);
+        EXPECT_EQ(g.yb, e.yb);
+        EXPECT_EQ(g.g19, e.g19);
+        EXPECT_EQ(g.mw, e.mw);
+        EXPECT_EQ(g.mw3, e.mw3);
+        EXPECT_EQ(g.mh, e.mh);
+        EXPECT_EQ(g.c0, e.c0);
+        EXPECT_EQ(g.c1, e.c1);
+        EXPECT_EQ(g.c2, e.c2);
+        EXPECT_EQ(g.top, e.top);
+        EXPECT_EQ(g.bottom, e.bottom);
+        EXPECT_EQ(g.R, e.R);
+        EXPECT_EQ(g.R2, e.R2);
+    }
+}
+
+struct Placed {
+    int md, box, x, y, w, h;
+};
+
+PanelState placed(int md) {
+    PanelState pn;
+    lw::placeBoxes(pn, md, 1, 2);
+    return pn;
+}
+
+// Absolute rectangles, each worked out from the grid cell of the box or of its
+// parent plus the sub-box's place in it.
+TEST(BoxTable, AbsoluteRectanglesInModes3And4) {
+    const Placed cases[] = {
+        // Mode 3: 100 x 50 boxes, 102 apart across, 52 down, from y 404.
+        {3, 0, 0, 404, 100, 50},    {3, 1, 0, 456, 100, 50},    {3, 2, 0, 508, 100, 50},
+        {3, 3, 102, 404, 100, 50},  {3, 5, 102, 508, 100, 50},  {3, 6, 204, 404, 100, 50},
+        {3, 9, 306, 404, 100, 50},  {3, 11, 306, 508, 100, 50}, {3, 12, 408, 404, 100, 50},
+        {3, 14, 408, 508, 100, 50}, {3, 16, 510, 456, 100, 50}, {3, 20, 612, 508, 100, 50},
+        {3, 71, 714, 404, 100, 50},
+        {3, 21, 410, 408, 22, 18},  {3, 22, 410, 430, 22, 18},  {3, 27, 512, 408, 22, 18},
+        {3, 28, 512, 430, 22, 18},  {3, 31, 512, 512, 22, 18},  {3, 32, 512, 534, 22, 18},
+        {3, 35, 614, 460, 22, 18},  {3, 37, 651, 460, 22, 18},  {3, 38, 651, 482, 22, 18},
+        {3, 39, 688, 460, 22, 18},  {3, 40, 688, 482, 22, 18},  {3, 43, 651, 512, 22, 18},
+        {3, 46, 688, 534, 22, 18},
+        {3, 47, 436, 459, 20, 12},  {3, 48, 436, 490, 20, 12},  {3, 50, 460, 490, 20, 12},
+        {3, 51, 484, 459, 19, 12},  {3, 52, 484, 490, 19, 12},  {3, 57, 586, 407, 19, 12},
+        {3, 58, 586, 438, 19, 12},  {3, 59, 436, 511, 20, 12},  {3, 62, 460, 542, 20, 12},
+        {3, 63, 484, 511, 19, 12},  {3, 66, 538, 490, 20, 12},  {3, 70, 586, 490, 19, 12},
+        {3, 72, 716, 408, 22, 18},  {3, 73, 716, 430, 22, 18},  {3, 74, 800, 421, 11, 12},
+        {3, 75, 787, 421, 11, 12},
+        {3, 80, 408, 404, 305, 155}, {3, 81, 410, 408, 22, 18}, {3, 84, 410, 480, 22, 18},
+        {3, 86, 410, 530, 22, 18},  {3, 87, 562, 408, 22, 18},  {3, 90, 589, 458, 22, 18},
+        {3, 93, 562, 508, 22, 18},  {3, 94, 589, 508, 22, 18},
+        // Mode 4: 89 x 42 boxes, 91 apart across, 44 down, from y 404.
+        {4, 0, 0, 404, 89, 42},     {4, 11, 273, 492, 89, 42},  {4, 20, 546, 492, 89, 42},
+        {4, 71, 637, 404, 89, 42},
+        {4, 21, 366, 407, 19, 16},  {4, 22, 366, 426, 19, 16},  {4, 27, 457, 407, 19, 16},
+        {4, 38, 581, 470, 19, 16},  {4, 39, 614, 451, 19, 16},  {4, 46, 614, 514, 19, 16},
+        {4, 47, 389, 450, 17, 10},  {4, 52, 431, 478, 16, 10},  {4, 66, 480, 478, 17, 10},
+        {4, 74, 713, 418, 10, 10},  {4, 75, 701, 418, 10, 10},
+        {4, 80, 364, 404, 272, 131}, {4, 87, 502, 407, 19, 16}, {4, 90, 526, 449, 19, 16},
+        {4, 94, 526, 491, 19, 16},
+        // Mode 0: the tiny panel, whose mini boxes stick out of their parents.
+        {0, 20, 222, 191, 35, 5},   {0, 21, 150, 177, 9, 3},    {0, 39, 246, 184, 9, 3},
+        {0, 47, 163, 183, 7, 1},    {0, 52, 185, 191, 6, 1},    {0, 74, 300, 177, 5, 1},
+        {0, 80, 148, 177, 110, 20}, {0, 94, 219, 187, 9, 3},
+        // Modes 1 and 2 only move the panel's top.
+        {1, 0, 0, 347, 89, 42},     {1, 21, 366, 350, 19, 16},  {1, 47, 389, 393, 17, 10},
+        {2, 21, 366, 303, 19, 16},  {2, 86, 366, 300 + 84 + 22, 19, 16},
+    };
+    for (const Placed& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.md) + " box " + std::to_string(c.box));
+        const PanelState pn = placed(c.md);
+        const lw::Point a = lw::absolutePosition(pn.bt, c.box);
+        EXPECT_EQ(a.x, c.x);
+        EXPECT_EQ(a.y, c.y);
+        EXPECT_EQ(pn.bt[c.box].w, c.w);
+        EXPECT_EQ(pn.bt[c.box].h, c.h);
+    }
+}
+
+// Modes 1, 2 and 4 share the box size: every sub-box keeps its size and place
+// in its parent, and the boxes of the grid move with the panel's top.
+TEST(BoxTable, Modes1And2DifferFromMode4OnlyByThePanelTop) {
+    const PanelState m4 = placed(4);
+    for (const auto& [md, y0] : {std::pair{1, 347}, std::pair{2, 300}}) {
+        const PanelState m = placed(md);
+        for (int b = 0; b < 95; ++b) {
+            if (b >= 76 && b <= 79) continue;
+            SCOPED_TRACE("mode " + std::to_string(md) + " box " + std::to_string(b));
+            const lw::BoxRec& r = m.bt[b];
+            const lw::BoxRec& r4 = m4.bt[b];
+            EXPECT_EQ(r.parent, r4.parent);
+            EXPECT_EQ(r.x, r4.x);
+            EXPECT_EQ(r.w, r4.w);
+            EXPECT_EQ(r.h, r4.h);
+            if (r.parent < 0) {
+                EXPECT_EQ(r.y - y0, r4.y - 404);
+            } else {
+                EXPECT_EQ(r.y, r4.y);
+            }
+        }
+    }
+}
+
+struct Identity {
+    int box, key, kind, parent;
+    const char* label;  // text entry 0; nullptr where the box has none
+};
+
+// Keys, kinds, parents and labels of a spread of boxes, from the box table.
+TEST(BoxTable, KeysKindsParentsAndLabels) {
+    using namespace gfx;
+    constexpr int C = lw::kContainer, Wv = lw::kWaveBox, Rl = lw::kReleaseKey, Rp = lw::kRepeatKey;
+    const Identity cases[] = {
+        {0, '0', Wv, -1, nullptr},      {9, '9', Wv, -1, nullptr},     {10, 'a', Wv, -1, nullptr},
+        {11, 'b', Wv, -1, nullptr},     {12, -1, C, -1, "v="},         {13, -1, C, -1, "or="},
+        {17, -1, C, -1, "pause"},       {18, -1, C, -1, " t=0"},       {19, -1, C, -1, nullptr},
+        {20, -1, C, -1, nullptr},       {21, K_UP, Rp, 12, "+\x1E"},   {22, K_DOWN, Rp, 12, "-\x1F"},
+        {23, K_RIGHT, Rp, 13, "+\x10"}, {24, K_LEFT, Rp, 13, "-\x11"}, {25, 'D', Rp, 14, "+D"},
+        {26, 'd', Rp, 14, "-d"},        {27, '+', Rl, 15, "++"},       {28, '-', Rl, 15, "--"},
+        {29, 'W', Rp, 16, "+W"},        {30, 'w', Rp, 16, "-w"},       {31, 'p', Rp, 17, "p"},
+        {32, 'P', Rl, 17, "P"},         {33, 'o', Rl, 18, "o"},        {34, 'i', Rl, 18, "i"},
+        {35, K_F1, Rl, 19, "F1"},       {37, K_F3, Rl, 19, "F3"},      {39, K_F5, Rl, 19, "F5"},
+        {40, 'T', Rl, 19, "T"},         {41, '>', Rl, 20, " >"},       {42, '<', Rl, 20, "< "},
+        {43, '&', Rl, 20, "&"},         {44, 'f', Rl, 20, "f"},        {45, 'F', Rl, 20, "F"},
+        {46, K_ESC, Rl, 20, "x"},       {47, 'k', Rl, 13, "k"},        {48, 'u', Rl, 13, "u"},
+        {50, 'z', Rl, 13, "z"},         {51, 'h', Rl, 13, "h"},        {52, 'g', Rl, 13, "g"},
+        {53, 'r', Rp, 15, "r"},         {56, 'M', Rp, 15, "M"},        {57, 's', Rl, 15, "s"},
+        {58, 'S', Rl, 15, "S"},         {59, 'x', Rp, 14, "x"},        {62, 'Y', Rp, 14, "Y"},
+        {63, 'z', Rp, 14, "z"},         {64, 'Z', Rp, 14, "Z"},        {65, 'n', Rl, 16, "n"},
+        {66, 'E', Rl, 16, "E"},         {67, 'j', Rp, 16, "j"},        {68, 'q', Rl, 16, "q"},
+        {69, 'J', Rp, 16, "J"},         {70, 'Q', Rl, 16, "Q"},        {71, -1, C, -1, "v="},
+        {72, 'V', Rp, 71, "+\x1E"},     {73, 'v', Rp, 71, "-\x1F"},    {74, '=', Rl, 71, "="},
+        {75, 'H', Rl, 71, "H"},         {80, -1, C, -1, nullptr},      {81, 'x', Rl, 80, " x"},
+        {82, 'd', Rl, 80, " d"},        {83, 'e', Rl, 80, " E"},       {84, 'y', Rl, 80, " y"},
+        {85, 'p', Rl, 80, " p"},        {86, 'P', Rl, 80, " P"},       {87, 's', Rp, 80, " s"},
+        {88, 'c', Rl, 80, " c"},        {89, K_RIGHT, Rp, 80, "+\x10"}, {90, K_LEFT, Rp, 80, "-\x11"},
+        {91, 'Y', Rl, 80, " y"},        {92, 'X', Rl, 80, " x"},       {93, 'o', Rl, 80, "Ok"},
+        {94, '&', Rl, 80, "xy"},
+    };
+    const PanelState pn = placed(3);
+    for (const Identity& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.box));
+        EXPECT_EQ(lw::boxkey[c.box], c.key);
+        EXPECT_EQ(pn.bt[c.box].kind, c.kind);
+        EXPECT_EQ(pn.bt[c.box].parent, c.parent);
+        if (c.label != nullptr) {
+            EXPECT_STREQ(pn.bt[c.box].text[0].str, c.label);
+        }
+    }
+    for (int b = 76; b <= 79; ++b) EXPECT_EQ(lw::boxkey[b], -1) << b;
+
+    // Labels of the key boxes sit at (1, 1), those of the small ones at (0, 0).
+    for (int b = 21; b <= 70; ++b) {
+        const int t = b <= 46 ? 1 : 0;
+        EXPECT_EQ(pn.bt[b].text[0].tx, t) << b;
+        EXPECT_EQ(pn.bt[b].text[0].ty, t) << b;
+        EXPECT_EQ(pn.bt[b].ntext, 1) << b;
+    }
+}
+
+TEST(BoxTable, HiddenBoxesAreExactlyTheFiveUndrawnOnes) {
+    for (int b = 0; b < 95; ++b) {
+        const bool hidden = b == 63 || b == 64 || b == 66 || b == 68 || b == 70;
+        EXPECT_EQ(lw::isHiddenBox(b), hidden) << b;
+    }
+}
+
+// The outline colour is kept for the boxes of the grid only.
+TEST(BoxTable, FrameColoursRecordedForTheGrid) {
+    PanelState pn;
+    lw::placeBoxes(pn, 3, 0x111111, 0x222222);
+    for (int b = 0; b <= 20; ++b) EXPECT_EQ(pn.bt[b].coulbt, b < 12 ? 0x111111u : 0x222222u) << b;
+    for (int b : {21, 46, 47, 70, 71, 80, 94}) EXPECT_EQ(pn.bt[b].coulbt, 0u) << b;
+}
+
+struct Field {
+    int box, entry;
+    const char* caption;
+    int tx, ty;
+};
+
+// Where the values go once the panel is drawn in mode 3 (c0 = 28, H = 50):
+// past the caption for boxes 12 to 16 and 71, at the caption for 17 and 18.
+TEST(BoxTable, ValueFieldsAfterTheCaptionShift) {
+    Harness h;
+    const Field cases[] = {
+        {12, 0, "v=", 44, 1},     {12, 1, "c=", 44, 16},      {12, 2, "b=", 44, 31},
+        {13, 0, "or=", 52, 17},   {14, 0, "dt=", 52, 17},     {15, 0, "nhp=", 60, 17},
+        {16, 0, "dly=", 60, 17},  {17, 0, "pause", 28, 5},    {17, 1, "move", 28, 27},
+        {18, 0, " t=0", 28, 5},   {18, 1, "t=v=or=0", 28, 27}, {71, 0, "v=", 44, 1},
+        {71, 1, "c=", 44, 16},    {71, 2, "b=", 44, 31},
+    };
+    for (const Field& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.box) + " entry " + std::to_string(c.entry));
+        const lw::BoxText& t = h.p.panel.bt[c.box].text[c.entry];
+        EXPECT_STREQ(t.str, c.caption);
+        EXPECT_EQ(t.tx, c.tx);
+        EXPECT_EQ(t.ty, c.ty);
+    }
+    EXPECT_EQ(h.p.panel.bt[12].ntext, 3);
+    EXPECT_EQ(h.p.panel.bt[71].ntext, 3);
+    EXPECT_EQ(h.p.panel.bt[17].ntext, 2);
+    EXPECT_EQ(h.p.panel.bt[18].ntext, 2);
+
+    // A second mode entry rebuilds the table: the shift is not applied twice.
+    lw::ecran(h.p, 4);
+    EXPECT_EQ(h.p.panel.bt[12].text[0].tx, 25 + 16);
+    EXPECT_EQ(h.p.panel.bt[15].text[0].tx, 25 + 32);
+    EXPECT_EQ(h.p.panel.bt[15].text[0].ty, (42 - 16) / 2);
+}
+
+struct DialogText {
+    int entry;
+    const char* text;
+    int tx, ty;
+};
+
+// The dialog panel's texts in mode 3 (sw = 22): just right of their box, at
+// (b.x + 24, b.y + 2), the smoothing field 72 further on, the title at the
+// bottom.
+TEST(BoxTable, DialogTextsRightOfTheirBoxes) {
+    Harness h;
+    const DialogText cases[] = {
+        {0, "wave,draw 2\xF8", 26, 6},  {1, "o x=y if y", 26, 28},     {2, "xit", 26, 56},
+        {3, "wave,draw 1\xF8", 26, 78}, {4, "moothing:", 178 + 72, 6}, {5, "ancel s.and r.", 178, 28},
+        {6, "rotate w.", 205, 56},      {7, "worked w.", 205, 78},     {8, "show xy w.", 205, 106},
+        {9, " Wave drawing", 152, 130}, {10, "ick-up y w.", 26, 106},  {11, "ick-up xy w.", 26, 128},
+    };
+    const lw::BoxRec& d = h.p.panel.bt[80];
+    EXPECT_EQ(d.ntext, 12);
+    EXPECT_EQ(d.kind, lw::kContainer);
+    for (const DialogText& c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry));
+        EXPECT_STREQ(d.text[c.entry].str, c.text);
+        EXPECT_EQ(d.text[c.entry].tx, c.tx);
+        EXPECT_EQ(d.text[c.entry].ty, c.ty);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,602 @@
+// The box panel as drawn on the screen after start-up (mode 3), in the other
+// box sizes, in the tiny mode 0, the miniatures of the wave boxes, and the two
+// panels composed off screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gfx/color.h"
+#include "gfx/context.h"
+#include "gfx/font.h"
+#include "screen/box_table.h"
+#include "screen/miniatures.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+#include "support/picture.h"
+#include "support/pixels.h"
+#include "wave/profiles.h"
+
+namespace lwtest {
+namespace {
+
+using gfx::Color;
+using gfx::Context;
+using gfx::Font;
+
+constexpr Color kCoulbox = gfx::allocColor(120, 100, 100);
+constexpr Color kCoulkey = gfx::allocColor(0, 150, 150);
+constexpr Color kBk = gfx::allocColor(0, 0, 140);
+constexpr Color kGrey = gfx::allocColor(128, 128, 128);
+constexpr Color kGreen = gfx::allocColor(0, 255, 0);
+constexpr Color kFond = gfx::allocColor(0, 0, 60);
+constexpr Color kBkbox = gfx::allocColor(0, 50, 20);
+
+// Counts the pixels of the outline x..x+w, y..y+h that are not `col`; the
+// first one is described in `where`.
+int outlineMisses(const Context& c, int x, int y, int w, int h, Color col, std::string& where) {
+    int n = 0;
+    auto check = [&](int px, int py) {
+        if (c.pixel(px, py) == col) return;
+        if (n++ == 0) where = "(" + std::to_string(px) + "," + std::to_string(py) + ")";
+    };
+    for (int i = x; i <= x + w; ++i) {
+        check(i, y);
+        check(i, y + h);
+    }
+    for (int j = y + 1; j < y + h; ++j) {
+        check(x, j);
+        check(x + w, j);
+    }
+    return n;
+}
+
+// What a text of `cells` character cells of font f, drawn with its top-left
+// corner at (ox, oy), puts at (i, j): fg on a set glyph bit, bg elsewhere in
+// its cells (byte 0 and the end of a short string are blank cells), `outside`
+// beyond them.
+Color textPixel(const char* text, int cells, const Font& f, int ox, int oy, int i, int j, Color fg,
+                Color bg, Color outside) {
+    const int c = i - ox, r = j - oy;
+    if (c < 0 || r < 0 || c >= cells * f.width || r >= f.height) return outside;
+    // Cells past the string's end are blank, as byte 0 draws.
+    const std::size_t cell = static_cast<std::size_t>(c / f.width);
+    if (cell >= std::strlen(text)) return bg;
+    const auto code = static_cast<unsigned char>(text[cell]);
+    return f.pixelOn(code, c % f.width, r) ? fg : bg;
+}
+
+// Compares the interior of the box outline at (ax, ay), w x h, with a label of
+// `cells` cells drawn at (ox, oy) of the label context on bg: the label
+// context's (0, 0) lies at (ax + 1, ay + 1).
+int labelMisses(const Context& c, int ax, int ay, int w, int h, const char* text, int cells, const Font& f,
+                int ox, int oy, Color fg, Color bg, std::string& where) {
+    int n = 0;
+    for (int j = 0; j <= h - 2; ++j)
+        for (int i = 0; i <= w - 2; ++i) {
+            const Color want = textPixel(text, cells, f, ox, oy, i, j, fg, bg, bg);
+            const Color got = c.pixel(ax + 1 + i, ay + 1 + j);
+            if (got == want) continue;
+            if (n++ == 0) {
+                std::ostringstream s;
+                s << "(" << ax + 1 + i << "," << ay + 1 + j << ") got " << std::hex << got << " want " << want;
+                where = s.str();
+            }
+        }
+    return n;
+}
+
+// Compares the cells of a text drawn with its top-left corner at (x, y).
+int textMisses(const Context& c, int x, int y, const char* text, int cells, const Font& f, Color fg, Color bg,
+               std::string& where) {
+    int n = 0;
+    for (int j = 0; j < f.height; ++j)
+        for (int i = 0; i < cells * f.width; ++i) {
+            const Color want = textPixel(text, cells, f, 0, 0, i, j, fg, bg, bg);
+            if (c.pixel(x + i, y + j) == want) continue;
+            if (n++ == 0) where = "(" + std::to_string(x + i) + "," + std::to_string(y + j) + ")";
+        }
+    return n;
+}
+
+bool savePicture(const Context& c, const std::string& name) { return savePng(c, pictureDir() + "/" + name); }
+
+// The boxes a setting lights at a mode entry, and what start-up adds.
+const std::set<int> kLitAtStartup{3, 32, 38, 43, 57, 58};
+
+TEST(PanelDrawing, GridOutlinesInMode3) {
+    Harness h;
+    const Context& scr = h.gx.screen();
+    for (int k = 0; k <= 20; ++k) {
+        SCOPED_TRACE("box " + std::to_string(k));
+        const lw::BoxRec& b = h.p.panel.bt[k];
+        std::string where;
+        EXPECT_EQ(outlineMisses(scr, b.x, b.y, b.w, b.h, k < 12 ? kCoulbox : kCoulkey, where), 0) << where;
+        // The gap column after the box and the gap row below it stay background.
+        EXPECT_EQ(scr.pixel(b.x + b.w + 1, b.y + b.h / 2), kFond);
+        if (k % 3 != 2) {
+            EXPECT_EQ(scr.pixel(b.x + b.w / 2, b.y + b.h + 1), kFond);
+        }
+    }
+    // The third system's box is not on the screen while S2 is off.
+    for (int x = 714; x <= 814; ++x) EXPECT_EQ(scr.pixel(x, 404), kFond) << x;
+    EXPECT_TRUE(savePicture(scr, "panel_mode3.png"));
+}
+
+// Outline of every drawn sub-box in coulkey, and its interior: the label in
+// the box's font, two cells at (2, 1), grey on blue, or green on grey while lit.
+TEST(PanelDrawing, SubBoxOutlinesAndLabels) {
+    struct ModeCase {
+        int md;
+        std::set<int> lit;
+    };
+    const ModeCase modes[] = {{3, kLitAtStartup}, {4, {32, 39, 57, 58}}, {1, {32, 36, 57, 58}}};
+    for (const ModeCase& mc : modes) {
+        Harness h;
+        if (mc.md != 3) lw::ecran(h.p, mc.md);
+        const Context& scr = h.gx.screen();
+        const auto& bt = h.p.panel.bt;
+        for (int b = 21; b <= 70; ++b) {
+            if (lw::isHiddenBox(b)) continue;
+            SCOPED_TRACE("mode " + std::to_string(mc.md) + " box " + std::to_string(b));
+            const lw::Point a = lw::absolutePosition(bt, b);
+            std::string where;
+            EXPECT_EQ(outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where), 0) << where;
+            const bool lit = mc.lit.count(b) != 0;
+            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0);
+            const Font& f = b <= 46 ? gfx::font8x16() : gfx::font8x8();
+            EXPECT_EQ(labelMisses(scr, a.x, a.y, bt[b].w, bt[b].h, bt[b].text[0].str, 2, f, 2, 1,
+                                  lit ? kGreen : kGrey, lit ? kGrey : kBk, where),
+                      0)
+                << where;
+        }
+        if (mc.md == 4) {
+            EXPECT_TRUE(savePicture(scr, "panel_mode4.png"));
+        }
+    }
+}
+
+// The glyphs of the arrow labels really are the triangles of code page 437.
+TEST(PanelDrawing, ArrowLabelsUseTheTriangleGlyphs) {
+    Harness h;
+    const Context& scr = h.gx.screen();
+    const Font& f = gfx::font8x16();
+    for (const auto& [b, code] : {std::pair{21, 0x1E}, {22, 0x1F}, {23, 0x10}, {24, 0x11}}) {
+        const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
+        // The second cell starts 8 + 2 pixels inside the label context.
+        int on = 0, match = 0;
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 8; ++c) {
+                const bool set = f.pixelOn(static_cast<std::uint8_t>(code), c, r);
+                on += set;
+                match += (scr.pixel(a.x + 1 + 10 + c, a.y + 2 + r) == kGrey) == set;
+            }
+        EXPECT_GT(on, 10) << b;
+        EXPECT_EQ(match, 128) << b;
+    }
+}
+
+TEST(PanelDrawing, HiddenBoxesAreNotDrawn) {
+    for (int md : {3, 4}) {
+        Harness h;
+        if (md != 3) lw::ecran(h.p, md);
+        for (int b : {63, 64, 66, 68, 70}) {
+            const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
+            const lw::BoxRec& r = h.p.panel.bt[b];
+            int other = 0;
+            for (int y = a.y; y <= a.y + r.h; ++y)
+                for (int x = a.x; x <= a.x + r.w; ++x) other += h.screenAt(x, y) != kFond;
+            EXPECT_EQ(other, 0) << "mode " << md << " box " << b;
+        }
+    }
+}
+
+// Captions in 8x16 on the window background, each where its field begins; the
+// value written after it covers the rest of the caption's eight cells.
+TEST(PanelDrawing, CaptionsOfTheValueFields) {
+    Harness h;
+    struct Caption {
+        int box, x, y, cells;
+        const char* text;
+    };
+    // Boxes 12..18 at x 408 / 510 / 612, rows 404 / 456 / 508; captions at
+    // c0 = 28 across and at 1, 16, 31, 17, ya + 1 = 5 or yb + 1 = 27 down.
+    const Caption cases[] = {
+        {12, 436, 405, 2, "v="},     {12, 436, 420, 2, "c="},      {12, 436, 435, 2, "b="},
+        {13, 436, 473, 3, "or="},    {14, 436, 525, 3, "dt="},     {15, 538, 421, 4, "nhp="},
+        {16, 538, 473, 4, "dly="},   {17, 538, 513, 8, "pause"},   {17, 538, 535, 8, "move"},
+        {18, 640, 409, 8, " t=0"},   {18, 640, 431, 8, "t=v=or=0"},
+    };
+    for (const Caption& c : cases) {
+        std::string where;
+        EXPECT_EQ(textMisses(h.gx.screen(), c.x, c.y, c.text, c.cells, gfx::font8x16(), kGrey, kFond, where), 0)
+            << c.text << " " << where;
+    }
+}
+
+// A wave box's interior: the digit in the top-left cell, the plot right of it,
+// on the miniature background; lit, the same in green on the frame colour.
+TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
+    Harness h;
+    const Context& scr = h.gx.screen();
+    const Font& f = gfx::font8x16();
+    for (int b = 0; b < 12; ++b) {
+        SCOPED_TRACE("box " + std::to_string(b));
+        const lw::BoxRec& r = h.p.panel.bt[b];
+        const bool lit = b == 3;
+        const Color fg = lit ? kGreen : kGrey, bg = lit ? kCoulbox : kBkbox;
+        const char digit[2] = {static_cast<char>(b < 10 ? '0' + b : 'a' + b - 10), 0};
+        std::string where;
+        EXPECT_EQ(textMisses(scr, r.x + 1, r.y + 1, digit, 1, f, fg, bg, where), 0) << where;
+        int plot = 0, foreign = 0;
+        for (int y = r.y + 1; y < r.y + r.h; ++y)
+            for (int x = r.x + 1; x < r.x + r.w; ++x) {
+                const Color c = scr.pixel(x, y);
+                plot += x >= r.x + 10 && c == fg;
+                foreign += c != fg && c != bg;
+            }
+        EXPECT_EQ(foreign, 0);
+        EXPECT_GT(plot, 60);  // two periods across some 89 columns
+    }
+    EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
+}
+
+// Mode 0: plots only in the wave boxes, bare blue key boxes (grey while lit),
+// and nothing at all of the small boxes 47..70.
+TEST(PanelDrawing, Mode0PanelHasNoText) {
+    Harness h;
+    lw::ecran(h.p, 0);
+    h.p.screen.md = 0;
+    const Context& scr = h.gx.screen();
+    const auto& bt = h.p.panel.bt;
+    EXPECT_TRUE(savePicture(scr, "panel_mode0.png"));
+
+    const std::set<int> lit{32, 35};
+    for (int b = 0; b < 95; ++b) EXPECT_EQ(h.p.panel.isbtinvert[b], lit.count(b) ? 1 : 0) << b;
+
+    // Everything the mode draws: the grid outlines, the wave box interiors and
+    // the key boxes 21..46 with their outlines.
+    auto inRect = [](int x, int y, int ax, int ay, int w, int h) {
+        return x >= ax && x <= ax + w && y >= ay && y <= ay + h;
+    };
+    auto drawn = [&](int x, int y) {
+        for (int b = 0; b <= 46; ++b) {
+            const lw::Point a = lw::absolutePosition(bt, b);
+            if (b <= 20) {
+                if (b < 12 ? inRect(x, y, a.x, a.y, bt[b].w, bt[b].h)
+                           : (inRect(x, y, a.x, a.y, bt[b].w, bt[b].h) &&
+                              !inRect(x, y, a.x + 1, a.y + 1, bt[b].w - 2, bt[b].h - 2)))
+                    return true;
+            } else if (inRect(x, y, a.x, a.y, bt[b].w, bt[b].h)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    for (int b = 21; b <= 46; ++b) {
+        SCOPED_TRACE("box " + std::to_string(b));
+        const lw::Point a = lw::absolutePosition(bt, b);
+        std::string where;
+        EXPECT_EQ(outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where), 0) << where;
+        const Color inside = lit.count(b) ? kGrey : kBk;
+        for (int y = a.y + 1; y < a.y + bt[b].h; ++y)
+            for (int x = a.x + 1; x < a.x + bt[b].w; ++x) EXPECT_EQ(scr.pixel(x, y), inside) << x << "," << y;
+    }
+    for (int b = 47; b <= 70; ++b) {
+        const lw::Point a = lw::absolutePosition(bt, b);
+        for (int y = a.y; y <= a.y + bt[b].h; ++y)
+            for (int x = a.x; x <= a.x + bt[b].w; ++x)
+                if (!drawn(x, y)) {
+                    EXPECT_EQ(scr.pixel(x, y), kFond) << "box " << b << " at " << x << "," << y;
+                }
+    }
+    // No digit: the first nine columns of each wave box are plain background.
+    for (int b = 0; b < 12; ++b)
+        for (int y = bt[b].y + 1; y < bt[b].y + bt[b].h; ++y)
+            for (int x = bt[b].x + 1; x <= bt[b].x + 9; ++x) EXPECT_EQ(scr.pixel(x, y), kBkbox) << b;
+    // No caption or value anywhere in the panel: no grey on the background
+    // outside the wave boxes and the lit key boxes.
+    int grey = 0;
+    for (int y = 177; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool allowed = false;
+            for (int b = 0; b < 12 && !allowed; ++b) allowed = inRect(x, y, bt[b].x, bt[b].y, bt[b].w, bt[b].h);
+            for (int b : lit) {
+                const lw::Point a = lw::absolutePosition(bt, b);
+                allowed = allowed || inRect(x, y, a.x, a.y, bt[b].w, bt[b].h);
+            }
+            grey += !allowed && scr.pixel(x, y) == kGrey;
+        }
+    EXPECT_EQ(grey, 0);
+}
+
+// The third system's panel lives in sbtT, one pixel larger than a box: its
+// outline, the keys 72..75 with their labels, and the speed captions.
+TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
+    Harness h;
+    const Context& t = h.p.panel.sbtT;
+    const auto& bt = h.p.panel.bt;
+    ASSERT_EQ(t.width(), 101);
+    ASSERT_EQ(t.height(), 51);
+    EXPECT_TRUE(savePicture(t, "third_system_panel_mode3.png"));
+    EXPECT_EQ(h.p.panel.ssbtT.width(), 101);
+    EXPECT_EQ(h.p.panel.ssbtT.height(), 51);
+    std::string where;
+    EXPECT_EQ(outlineMisses(t, 0, 0, 100, 50, kCoulkey, where), 0) << where;
+    struct Key {
+        int box, x, y, w, h, cells, ox, oy;
+        const char* label;
+        const Font* font;
+    };
+    const Key keys[] = {
+        {72, 2, 4, 22, 18, 2, 2, 1, "+\x1E", &gfx::font8x16()},
+        {73, 2, 26, 22, 18, 2, 2, 1, "-\x1F", &gfx::font8x16()},
+        {74, 86, 17, 11, 12, 1, 1, 1, "=", &gfx::font8x8()},
+        {75, 73, 17, 11, 12, 1, 1, 1, "H", &gfx::font8x8()},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE("box " + std::to_string(k.box));
+        EXPECT_EQ(bt[k.box].x, k.x);
+        EXPECT_EQ(bt[k.box].y, k.y);
+        EXPECT_EQ(outlineMisses(t, k.x, k.y, k.w, k.h, kCoulkey, where), 0) << where;
+        EXPECT_EQ(labelMisses(t, k.x, k.y, k.w, k.h, k.label, k.cells, *k.font, k.ox, k.oy, kGrey, kBk, where), 0)
+            << where;
+    }
+    // Captions at c0 = 28, exact length, on the panel's background.
+    for (const auto& [text, y] : {std::pair{"v=", 1}, {"c=", 16}, {"b=", 31}})
+        EXPECT_EQ(textMisses(t, 28, y, text, 2, gfx::font8x16(), kGrey, kFond, where), 0) << text << " " << where;
+    // Right of the captions nothing is written yet.
+    for (int y = 1; y < 47; ++y)
+        for (int x = 44; x < 73; ++x) EXPECT_EQ(t.pixel(x, y), kFond) << x << "," << y;
+    // The background between the keys is the window's.
+    EXPECT_EQ(t.pixel(1, 1), kFond);
+    EXPECT_EQ(t.pixel(99, 49), kFond);
+    // Nothing of it reaches the screen.
+    for (int y = 404; y <= 454; ++y)
+        for (int x = 714; x <= 814; ++x) ASSERT_EQ(h.screenAt(x, y), kFond) << x << "," << y;
+}
+
+// The construction dialog's panel in sbtcw: (3W + 5) x (3H + 5), its outline
+// one pixel inside the far edges, fourteen keys and twelve texts.
+TEST(PanelDrawing, DialogPanelComposedOffScreen) {
+    Harness h;
+    const Context& d = h.p.panel.sbtcw;
+    const auto& bt = h.p.panel.bt;
+    ASSERT_EQ(d.width(), 305);
+    ASSERT_EQ(d.height(), 155);
+    EXPECT_TRUE(savePicture(d, "dialog_panel_mode3.png"));
+    EXPECT_EQ(h.p.panel.ssbtcw.width(), 305);
+    EXPECT_EQ(h.p.panel.ssbtcw.height(), 155);
+    std::string where;
+    EXPECT_EQ(outlineMisses(d, 0, 0, 304, 154, kCoulkey, where), 0) << where;
+    struct Key {
+        int box, x, y;
+        const char* label;
+    };
+    // Left column at 2, right columns at R = 154 and R2 = 181; rows ya = 4,
+    // yb = 26, then 50 and 100 further down.
+    const Key keys[] = {
+        {81, 2, 4, " x"},     {82, 2, 26, " d"},     {83, 2, 54, " E"},        {84, 2, 76, " y"},
+        {85, 2, 104, " p"},   {86, 2, 126, " P"},    {87, 154, 4, " s"},       {88, 154, 26, " c"},
+        {89, 154, 54, "+\x10"}, {90, 181, 54, "-\x11"}, {91, 154, 76, " y"},   {92, 181, 76, " x"},
+        {93, 154, 104, "Ok"}, {94, 181, 104, "xy"},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE("box " + std::to_string(k.box));
+        EXPECT_EQ(bt[k.box].x, k.x);
+        EXPECT_EQ(bt[k.box].y, k.y);
+        EXPECT_EQ(outlineMisses(d, k.x, k.y, 22, 18, kCoulkey, where), 0) << where;
+        EXPECT_EQ(labelMisses(d, k.x, k.y, 22, 18, k.label, 2, gfx::font8x16(), 2, 1, kGrey, kBk, where), 0)
+            << where;
+    }
+    struct Text {
+        int x, y;
+        const char* text;
+    };
+    const Text texts[] = {
+        {26, 6, "wave,draw 2\xF8"}, {26, 28, "o x=y if y"},     {26, 56, "xit"},         {26, 78, "wave,draw 1\xF8"},
+        {178, 6, "moothing:"},      {178, 28, "ancel s.and r."}, {205, 56, "rotate w."}, {205, 78, "worked w."},
+        {205, 106, "show xy w."},   {152, 130, " Wave drawing"}, {26, 106, "ick-up y w."}, {26, 128, "ick-up xy w."},
+    };
+    for (const Text& t : texts) {
+        const int n = static_cast<int>(std::string(t.text).size());
+        EXPECT_EQ(textMisses(d, t.x, t.y, t.text, n, gfx::font8x16(), kGrey, kFond, where), 0)
+            << t.text << " " << where;
+        // Exact length: the cell after the text is untouched background.
+        EXPECT_EQ(d.pixel(t.x + 8 * n, t.y + 8), kFond) << t.text;
+    }
+    // Nothing of it reaches the screen: box 12 still shows its caption there.
+    std::string w2;
+    EXPECT_EQ(textMisses(h.gx.screen(), 436, 405, "v=", 2, gfx::font8x16(), kGrey, kFond, w2), 0) << w2;
+}
+
+// The stored panels carry their labels and texts in every mode, mode 0
+// included, at that mode's sizes: (W + 1) x (H + 1) and (3W + 5) x (3H + 5).
+TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
+    Harness h;
+    lw::ecran(h.p, 0);
+    const Context& t = h.p.panel.sbtT;
+    const Context& d = h.p.panel.sbtcw;
+    EXPECT_EQ(t.width(), 36);
+    EXPECT_EQ(t.height(), 6);
+    EXPECT_EQ(d.width(), 110);
+    EXPECT_EQ(d.height(), 20);
+    // The outlines' top and left edges; the keys and texts drawn afterwards
+    // overrun the bottom edge in a box only 5 pixels high.
+    for (int x = 0; x < 36; ++x) EXPECT_EQ(t.pixel(x, 0), kCoulkey) << x;
+    for (int x = 0; x < 110; ++x) EXPECT_EQ(d.pixel(x, 0), kCoulkey) << x;
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(t.pixel(0, y), kCoulkey) << y;
+    for (int y = 0; y < 20; ++y) EXPECT_EQ(d.pixel(0, y), kCoulkey) << y;
+    // The three speed captions all start at (c0, 1) = (15, 1) here; "b=" is
+    // drawn last, its top rows clipped to the panel.
+    int captionMisses = 0;
+    for (int y = 1; y < 5; ++y)
+        for (int x = 15; x < 31; ++x)
+            captionMisses += t.pixel(x, y) != textPixel("b=", 2, gfx::font8x16(), 15, 1, x, y, kGrey, kFond, kFond);
+    EXPECT_EQ(captionMisses, 0);
+    EXPECT_GT(countColour(t, kGrey), 0);
+    EXPECT_GT(countColour(d, kGrey), 20);
+}
+
+// Test profiles with pictures worked out by hand. With twelve slots of
+// period 10 and no displacement along the string, the common extent is two
+// periods, 20 units (19.975 when the last sample falls short), so in a
+// 100 x 50 box k = (int)(89 * 50 / 20) = 222 user units per unit, ky = 222, and
+// the plot runs over s = 0 .. 4440, pixel columns 10 .. 98 of the label
+// context.
+double twoLevel(const lw::WaveState&, double u) { return u > -5.0 ? 2.0 : -2.0; }
+double flat(const lw::WaveState&, double) { return 0.0; }
+double minusFour(const lw::WaveState&, double) { return -4.0; }
+
+void useProfile(lw::WaveState& w, int first, lw::Profile fy, int xIndex) {
+    for (int n = first; n < first + 12; ++n) {
+        w.l[n] = w.sl[n] = fy;
+        w.per[n] = 10;
+        w.lxw[n] = xIndex;
+    }
+}
+
+// twoLevel taken backwards: 2 (py = 111 * 2 = 222, row 20) for s < 5k = 1110,
+// that is columns 10..32, then -2 (row 28) for columns 32..98.
+bool twoLevelPoint(int sx, int sy) { return (sy == 20 && sx >= 10 && sx <= 32) || (sy == 28 && sx >= 32 && sx <= 98); }
+// flat: user y 0, the middle row 24.
+bool flatPoint(int sx, int sy) { return sy == 24 && sx >= 10 && sx <= 98; }
+
+// Compares the interior of wave box r with the digit at (1, 1) of the label
+// context and the given plot, fg on bg; the label context's (1, 1) lies at the
+// box's (x + 1, y + 1).
+int miniatureMisses(const Context& scr, const lw::BoxRec& r, char digit, bool (*point)(int, int), Color fg,
+                    Color bg, std::string& where) {
+    const char text[2] = {digit, 0};
+    int n = 0;
+    for (int sy = 1; sy < r.h; ++sy)
+        for (int sx = 1; sx < r.w; ++sx) {
+            Color want = textPixel(text, 1, gfx::font8x16(), 1, 1, sx, sy, fg, bg, bg);
+            if (point(sx, sy)) want = fg;
+            const Color got = scr.pixel(r.x + sx, r.y + sy);
+            if (got == want) continue;
+            if (n++ == 0) {
+                std::ostringstream s;
+                s << "(" << sx << "," << sy << ") got " << std::hex << got << " want " << want;
+                where = s.str();
+            }
+        }
+    return n;
+}
+
+char digitOf(int b) { return static_cast<char>(b < 10 ? '0' + b : 'a' + b - 10); }
+
+// The plot of f(-x) at the common scale, its leftmost point at the plot's left
+// edge whatever constant displacement the slot has along the string.
+TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
+    for (const bool displaced : {false, true}) {
+        SCOPED_TRACE(displaced ? "displaced by -4" : "no displacement");
+        Harness h;
+        lw::WaveState& w = h.p.waves;
+        if (displaced) w.l[30] = minusFour;
+        useProfile(w, 0, twoLevel, displaced ? 30 : 24);
+        lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
+        EXPECT_EQ(w.nwf, 0);  // restored
+        for (int b = 0; b < 12; ++b) {
+            std::string where;
+            EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where),
+                      0)
+                << "box " << b << " " << where;
+        }
+        // The outlines around them are left alone.
+        std::string where;
+        EXPECT_EQ(outlineMisses(h.gx.screen(), 102, 404, 100, 50, kCoulbox, where), 0) << where;
+    }
+}
+
+// A lit wave box redraws the same miniature in green on the frame colour.
+TEST(Miniatures, LitMiniatureIsTheSamePlotInLitColours) {
+    Harness h;
+    useProfile(h.p.waves, 0, twoLevel, 24);
+    lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
+    h.p.panel.isbtinvert[5] = 1;
+    lw::drawMiniature(h.p, 5, 5, kGreen, kCoulbox, 3);
+    std::string where;
+    EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[5], '5', twoLevelPoint, kGreen, kCoulbox, where), 0)
+        << where;
+}
+
+// The second group: box 0 shows slot 12 and still reads "0".
+TEST(Miniatures, SecondGroupShowsSlotsTwelveUpInTheSameBoxes) {
+    Harness h;
+    lw::WaveState& w = h.p.waves;
+    useProfile(w, 0, flat, 24);
+    useProfile(w, 12, twoLevel, 24);
+    w.groupofw = 12;
+    lw::drawfctsinboxes(h.p, 12, 23, 0, 3);
+    for (int b : {0, 4, 11}) {
+        std::string where;
+        EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where), 0)
+            << "box " << b << " " << where;
+    }
+    // And back to the first group.
+    w.groupofw = 0;
+    lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
+    std::string where;
+    EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[0], '0', flatPoint, kGrey, kBkbox, where), 0) << where;
+}
+
+struct MarkCase {
+    const char* name;
+    int iscalloc;
+    bool constructed;  // the slot shows its constructed wave
+    int markedwave, cordmarkedwave;
+    char mark;  // 'c', 'd' or 0
+    bool star;
+};
+
+// "c" at (10, 1) while a constructed wave exists but the built-in profile is
+// shown, "d" while the constructed one is; "*" at (w - 16, h - 16) for the
+// marked slot in the state it was marked in.
+TEST(Miniatures, ConstructedAndMarkedWaveMarks) {
+    const MarkCase cases[] = {
+        {"plain", 0, false, -1, 0, 0, false},
+        {"constructed, built-in shown", 1, false, -1, 0, 'c', false},
+        {"constructed shown", 1, true, -1, 0, 'd', false},
+        {"marked built-in", 0, false, 4, 0, 0, true},
+        {"marked built-in, mark meant the constructed", 0, false, 4, 1, 0, false},
+        {"marked constructed", 1, true, 4, 1, 'd', true},
+        {"marked constructed, mark meant the built-in", 1, true, 4, 0, 'd', false},
+        {"another slot marked", 1, false, 7, 0, 'c', false},
+        {"marked, drawn in its box only", 0, false, 4, 2, 0, true},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        lw::WaveState& w = h.p.waves;
+        useProfile(w, 0, twoLevel, 24);
+        w.iscalloc[4] = c.iscalloc;
+        if (c.constructed) {
+            w.l[4] = lw::lwbp;
+            w.wbp[4] = std::vector<double>(251, 2.0);  // one sample per 1/25 over the period
+        }
+        w.markedwave = c.markedwave;
+        w.cordmarkedwave = c.cordmarkedwave;
+        lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
+        const Context& scr = h.gx.screen();
+        const lw::BoxRec& r = h.p.panel.bt[4];
+        const char mark[2] = {c.mark, 0};
+        std::string where;
+        EXPECT_EQ(textMisses(scr, r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), kGrey, kBkbox, where), 0)
+            << "mark " << where;
+        EXPECT_EQ(textMisses(scr, r.x + 84, r.y + 34, c.star ? "*" : "", 1, gfx::font8x16(), kGrey, kBkbox, where),
+                  0)
+            << "star " << where;
+        // A slot without a constructed wave, never marked, carries no mark.
+        const lw::BoxRec& r9 = h.p.panel.bt[9];
+        EXPECT_EQ(textMisses(scr, r9.x + 84, r9.y + 34, "", 1, gfx::font8x16(), kGrey, kBkbox, where), 0) << where;
+        EXPECT_EQ(textMisses(scr, r9.x + 10, r9.y + 1, "", 1, gfx::font8x16(), kGrey, kBkbox, where), 0) << where;
+    }
+}
+
+}  // namespace
+}  // namespace lwtest
