@@ -101,6 +101,8 @@ void rightButtonRules(Program& p) {
         p.panel.isbtinvert[b] = 0;
         invertb(p, b);
     }
+    // (A right click on the current screen mode's box, going back one show,
+    // comes with the show switch.)
     // The s, S and H boxes choose the central wave of S0, S1 or S2 while the
     // plane wave is on.
     if (minwb(p, 75, 75) == 75) p.loop.ch = ':';

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X window, on a private virtual X server:
-#   1. the first picture shows the window background, the wave area and the
-#      title in the right colours;
+#   1. the first picture shows the window background, the wave area, the
+#      title and the box panel in the right colours;
+#   1b. holding the mouse on the "+W" box lights it and changes the delay
+#      field; the release unlights it;
 #   2. Escape then "y" ends the program with status 0;
 #   3. a second run ends with status 0 when the window is asked to close the way
 #      a window manager asks (WM_DELETE_WINDOW).
@@ -184,6 +186,11 @@ background 1010 20 0,0,60
 background 512 760 0,0,60
 wave-area 500 200 0,0,140
 wave-area 10 380 0,0,140
+wave-box-0-outline 0 404 120,100,100
+wave-box-0-outline 100 454 120,100,100
+key-container-12-outline 408 404 0,150,150
+lit-wave-box-3-background 104 452 120,100,100
+unlit-wave-box-0-background 2 452 0,50,20
 EOF
     # The title: grey text in rows 392..404 within x 0..160.
     local grey
@@ -219,6 +226,42 @@ if [[ -n $problems ]]; then
 else
     echo "first picture is right"
 fi
+
+# --- Run 1b: a held box ------------------------------------------------------
+# Pixels of colour $3 in the window rectangle $1 (WxH+X+Y, window coordinates)
+# of picture $2.
+count_colour() {
+    local size=${1%%+*} rest=${1#*+}
+    local x=${rest%%+*} y=${rest#*+}
+    timeout 10 convert "$2" -crop "${size}+$((win_x + x))+$((win_y + y))" +repage -depth 8 txt:- |
+        grep -ci "$3"
+}
+crop() {  # window rectangle $1 of picture $2 into $3
+    local size=${1%%+*} rest=${1#*+}
+    local x=${rest%%+*} y=${rest#*+}
+    timeout 10 convert "$2" -crop "${size}+$((win_x + x))+$((win_y + y))" +repage "$3"
+}
+plus_w="23x19+512+460"   # the +W box, outline included
+dly_value="32x16+570+473"  # the delay value after "dly="
+crop "$dly_value" "$shot" "$work/dly_before.png"
+timeout 5 xdotool mousemove "$((win_x + 523))" "$((win_y + 469))" || fail "could not move the pointer"
+sleep 0.3
+timeout 5 xdotool mousedown 1 || fail "could not press the left button"
+sleep 0.4
+timeout 10 import -window root "$work/held.png" || fail "screenshot while held failed"
+timeout 5 xdotool mouseup 1 || fail "could not release the left button"
+sleep 0.4
+timeout 10 import -window root "$work/released.png" || fail "screenshot after the release failed"
+cp "$work/held.png" "$outdir/x11_window_held_box.png" 2>/dev/null
+green=$(count_colour "$plus_w" "$work/held.png" '#00FF00')
+((green >= 10)) || fail "the held +W box has $green green label pixels, expected at least 10"
+green=$(count_colour "$plus_w" "$work/released.png" '#00FF00')
+((green == 0)) || fail "the released +W box still has $green green pixels"
+crop "$dly_value" "$work/released.png" "$work/dly_after.png"
+changed=$(timeout 10 compare -metric AE "$work/dly_before.png" "$work/dly_after.png" null: 2>&1 | tr -dc '0-9')
+[[ -n $changed && $changed -gt 0 ]] || fail "the delay field did not change after holding +W"
+kill -0 "$prog_pid" 2>/dev/null || die "the program ended after the click"
+echo "held box checked"
 
 timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
 timeout 5 xdotool key Escape || fail "could not send Escape"
