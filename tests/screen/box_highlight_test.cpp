@@ -15,6 +15,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/panel_colours.h"
 
 namespace lwtest {
 namespace {
@@ -22,13 +23,6 @@ namespace {
 using gfx::Color;
 using gfx::Context;
 using gfx::Font;
-
-constexpr Color kCoulbox = gfx::allocColor(120, 100, 100);
-constexpr Color kCoulkey = gfx::allocColor(0, 150, 150);
-constexpr Color kBk = gfx::allocColor(0, 0, 140);
-constexpr Color kGrey = gfx::allocColor(128, 128, 128);
-constexpr Color kGreen = gfx::allocColor(0, 255, 0);
-constexpr Color kBkbox = gfx::allocColor(0, 50, 20);
 
 std::set<int> litBoxes(const lwtest::Harness& h) {
     std::set<int> lit;

@@ -16,6 +16,7 @@
 #include "screen/miniatures.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/panel_colours.h"
 #include "support/picture.h"
 #include "support/pixels.h"
 #include "wave/profiles.h"
@@ -26,14 +27,6 @@ namespace {
 using gfx::Color;
 using gfx::Context;
 using gfx::Font;
-
-constexpr Color kCoulbox = gfx::allocColor(120, 100, 100);
-constexpr Color kCoulkey = gfx::allocColor(0, 150, 150);
-constexpr Color kBk = gfx::allocColor(0, 0, 140);
-constexpr Color kGrey = gfx::allocColor(128, 128, 128);
-constexpr Color kGreen = gfx::allocColor(0, 255, 0);
-constexpr Color kFond = gfx::allocColor(0, 0, 60);
-constexpr Color kBkbox = gfx::allocColor(0, 50, 20);
 
 // Counts the pixels of the outline x..x+w, y..y+h that are not `col`; the
 // first one is described in `where`.
