@@ -15,6 +15,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/label_pixels.h"
 #include "support/panel_colours.h"
 
 namespace lwtest {
@@ -57,32 +58,6 @@ std::string firstDifference(const Context& c, const Area& a) {
 Area around(lwtest::Harness& h, int b) {
     const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
     return grab(h.gx.screen(), p.x - 2, p.y - 2, h.p.panel.bt[b].w + 5, h.p.panel.bt[b].h + 5);
-}
-
-// Counts the interior pixels of the box at (ax, ay), w x h, that differ from a
-// label of `cells` cells of font f drawn at (ox, oy) of the label context,
-// whose (0, 0) lies at (ax + 1, ay + 1).
-int labelMisses(const Context& c, int ax, int ay, int w, int h, const char* text, int cells, const Font& f,
-                int ox, int oy, Color fg, Color bg, std::string& where) {
-    const std::size_t len = std::strlen(text);
-    int n = 0;
-    for (int j = 0; j <= h - 2; ++j)
-        for (int i = 0; i <= w - 2; ++i) {
-            const int cx = i - ox, cy = j - oy;
-            Color want = bg;
-            if (cx >= 0 && cy >= 0 && cx < cells * f.width && cy < f.height &&
-                static_cast<std::size_t>(cx / f.width) < len &&
-                f.pixelOn(static_cast<std::uint8_t>(text[cx / f.width]), cx % f.width, cy))
-                want = fg;
-            const Color got = c.pixel(ax + 1 + i, ay + 1 + j);
-            if (got == want) continue;
-            if (n++ == 0) {
-                std::ostringstream s;
-                s << "(" << ax + 1 + i << "," << ay + 1 + j << ") got " << std::hex << got << " want " << want;
-                where = s.str();
-            }
-        }
-    return n;
 }
 
 TEST(BoxHighlight, StartupLightsTheCurrentWaveComponentAndSettings) {
