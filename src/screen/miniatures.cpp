@@ -5,6 +5,30 @@
 #include "wave/wave_table.h"
 
 namespace lw {
+namespace {
+
+// Two periods of slot n's profile taken backwards, f(-x), each point moved by
+// its displacement along the string, in the label context's user window at k
+// user units per unit; the leftmost point at the left edge of the plot area.
+void plotProfile(Program& p, int n, int k, int ky, gfx::Color fg) {
+    const ScreenState& s = p.screen;
+    WaveState& w = p.waves;
+    const double umin = static_cast<int>(k * abscissaExtent(w, n, s.reduix).xmin);
+    const int savednwf = w.nwf;
+    w.nwf = n;
+    const Profile fy = w.l[n];
+    const Profile fx = w.l[w.lxw[n]];
+    const double last = k * w.per[n] * w.nperiodboxdraw;
+    for (int i = 0; i <= last; ++i) {
+        const double u = -static_cast<double>(i) / k;
+        const int py = static_cast<int>(ky * fy(w, u) * s.reduiy);
+        const int px = static_cast<int>(k * fx(w, u) * s.reduix + (i - umin));
+        p.panel.sbt.usrPlot(px, py, fg);
+    }
+    w.nwf = savednwf;
+}
+
+}  // namespace
 
 void drawMiniature(Program& p, int n, int b, gfx::Color fg, gfx::Color bg, int md) {
     const ScreenState& s = p.screen;
@@ -37,32 +61,8 @@ void drawMiniature(Program& p, int n, int b, gfx::Color fg, gfx::Color bg, int m
     }
 
     sbt.setUserWindow(-cw * 50, hh, pw * 50, -hh);
-    if (k <= 0) {  // an extent too wide for one pixel per unit: no plot
-        gfx::bitBlt(p.scr(), box.x + 1, box.y + 1, sbt, 1, 1, box.w - 1, box.h - 1);
-        return;
-    }
-    const int savednwf = w.nwf;
-    w.nwf = n;
-    const Profile fy = w.l[n];
-    const Profile fx = w.l[w.lxw[n]];
-    // The leftmost point of the plot goes to the left edge of the plot area.
-    double umin = 1000.0;
-    for (double u = 0; u <= w.per[n]; u += 0.025) {
-        const double x = u + fx(w, -u) * s.reduix;
-        if (x < umin) umin = x;
-    }
-    umin = static_cast<double>(static_cast<int>(k * umin));
-    // Two periods of the profile taken backwards, f(-x), each point moved by
-    // its displacement along the string.
-    const double last = k * w.per[n] * w.nperiodboxdraw;
-    for (int i = 0; i <= last; ++i) {
-        const double u = -static_cast<double>(i) / k;
-        const int py = static_cast<int>(ky * fy(w, u) * s.reduiy);
-        const int px = static_cast<int>(k * fx(w, u) * s.reduix + (i - umin));
-        sbt.usrPlot(px, py, fg);
-    }
-    w.nwf = savednwf;
-
+    // An extent too wide for one user unit per point leaves the plot out.
+    if (k > 0) plotProfile(p, n, k, ky, fg);
     gfx::bitBlt(p.scr(), box.x + 1, box.y + 1, sbt, 1, 1, box.w - 1, box.h - 1);
 }
 

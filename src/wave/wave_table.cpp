@@ -34,21 +34,25 @@ void computeMaxPeriods(WaveState& w, int width) {
     if (w.nperiod > most) w.nperiod = most;
 }
 
-double getmaxxwmaxyw(WaveState& w, double reduix, int first, int last) {
-    double maxxw = 0;
+Extent abscissaExtent(WaveState& w, int n, double reduix) {
     const int savednwf = w.nwf;
-    for (int i = first; i <= last; ++i) {
-        w.nwf = i;
-        double xmin = 1000, xmax = -1000;
-        // The abscissa of each point is moved by the x profile taken at -u.
-        for (double u = 0; u <= w.per[i]; u += 0.025) {
-            const double x = u + w.f(w.lxw[i], -u) * reduix;
-            xmin = std::min(xmin, x);
-            xmax = std::max(xmax, x);
-        }
-        maxxw = std::max(maxxw, (w.nperiodboxdraw - 1) * w.per[i] + xmax - xmin);
+    w.nwf = n;
+    Extent e{1000, -1000};
+    for (double u = 0; u <= w.per[n]; u += 0.025) {
+        const double x = u + w.f(w.lxw[n], -u) * reduix;
+        e.xmin = std::min(e.xmin, x);
+        e.xmax = std::max(e.xmax, x);
     }
     w.nwf = savednwf;
+    return e;
+}
+
+double getmaxxwmaxyw(WaveState& w, double reduix, int first, int last) {
+    double maxxw = 0;
+    for (int i = first; i <= last; ++i) {
+        const Extent e = abscissaExtent(w, i, reduix);
+        maxxw = std::max(maxxw, (w.nperiodboxdraw - 1) * w.per[i] + e.xmax - e.xmin);
+    }
     return maxxw;
 }
 

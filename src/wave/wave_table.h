@@ -14,6 +14,14 @@ void fillWaveTable(WaveState& w, double c);
 // then the current wave cut down to them.
 void computeMaxPeriods(WaveState& w, int width);
 
+// Smallest and largest abscissa u + x(-u) * reduix over one period of slot n,
+// u stepping by 0.025: a period of the slot drawn backwards, each point moved
+// by its displacement along the string. nwf is n meanwhile.
+struct Extent {
+    double xmin, xmax;
+};
+Extent abscissaExtent(WaveState& w, int n, double reduix);
+
 // The horizontal extent, in units, of nperiodboxdraw periods of slots
 // first..last with their x displacement scaled by reduix: the common scale of
 // the miniatures.
