@@ -40,7 +40,8 @@ void drawMiniature(Program& p, int n, int b, gfx::Color fg, gfx::Color bg, int m
     // The scale: 50 user units per pixel, the plot right of the digit's cell.
     const int cw = s.fonte->width + 2;
     const int pw = box.w - cw - 1;
-    const int k = static_cast<int>(pw * 50 / s.maxxw);
+    const double scale = s.maxxw > 0 ? pw * 50 / s.maxxw : 0;
+    const int k = scale < 1e6 ? static_cast<int>(scale) : 0;
     const int ky = k * w.ux / w.uy;
     const int hh = box.h * 50 / 2;
 
