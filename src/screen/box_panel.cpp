@@ -10,9 +10,9 @@
 namespace lw {
 namespace {
 
-// Exactly the caption's characters.
-void drawCaption(gfx::Context& ctx, const BoxText& t, int x, int y, const gfx::TextOption& o) {
-    gfx::drawString(ctx, t.str, static_cast<int>(std::strlen(t.str)), x, y, o);
+// Exactly the text's characters, at its place in a stored panel.
+void drawPanelText(gfx::Context& ctx, const BoxText& t, const gfx::TextOption& o) {
+    gfx::drawString(ctx, t.str, static_cast<int>(std::strlen(t.str)), t.tx, t.ty, o);
 }
 
 // Outline and label of sub-box b at (x, y) of `ctx`, the label copied inside
@@ -26,28 +26,26 @@ void drawPanelKey(Program& p, gfx::Context& ctx, int b, int x, int y) {
     gfx::bitBlt(ctx, x + 1, y + 1, pn.sbt, 0, 0, r.w - 2, r.h - 2);
 }
 
-// The speed panel of the third system, composed in sbtT.
+// The speed panel of the third system, composed in sbtT. The texts of both
+// stored panels take opt as the captions left it: 8x16 on the background.
 void thirdSystemPanel(Program& p, const BoxGeometry& g) {
-    ScreenState& s = p.screen;
+    const ScreenState& s = p.screen;
     PanelState& pn = p.panel;
     pn.sbtT = gfx::Context(g.W + 1, g.H + 1);
     pn.ssbtT = gfx::Context(g.W + 1, g.H + 1);
     pn.sbtT.clear(s.coulfond);
     pn.sbtT.box(0, 0, g.W, g.H, s.coulkey);
     for (int b = 72; b <= 75; ++b) drawPanelKey(p, pn.sbtT, b, pn.bt[b].x, pn.bt[b].y);
-    gfx::TextOption o = s.opt;
-    o.font = s.fonte;
-    o.bg = s.coulfond;
     for (int j = 0; j < 3; ++j) {
         BoxText& t = pn.bt[71].text[j];
-        drawCaption(pn.sbtT, t, t.tx, t.ty, o);
-        t.tx += gfx::textWidth(o, static_cast<int>(std::strlen(t.str)));
+        drawPanelText(pn.sbtT, t, s.opt);
+        t.tx += gfx::textWidth(s.opt, static_cast<int>(std::strlen(t.str)));
     }
 }
 
 // The panel of the construction dialog, composed in sbtcw.
 void dialogPanel(Program& p) {
-    ScreenState& s = p.screen;
+    const ScreenState& s = p.screen;
     PanelState& pn = p.panel;
     BoxRec& d = pn.bt[80];
     pn.sbtcw = gfx::Context(d.w, d.h);
@@ -55,10 +53,7 @@ void dialogPanel(Program& p) {
     pn.sbtcw.clear(s.coulfond);
     pn.sbtcw.box(0, 0, d.w - 1, d.h - 1, s.coulkey);
     for (int b = 81; b <= 94; ++b) drawPanelKey(p, pn.sbtcw, b, pn.bt[b].x, pn.bt[b].y);
-    gfx::TextOption o = s.opt;
-    o.font = s.fonte;
-    o.bg = s.coulfond;
-    for (int j = 0; j < 12; ++j) drawCaption(pn.sbtcw, d.text[j], d.text[j].tx, d.text[j].ty, o);
+    for (int j = 0; j < 12; ++j) drawPanelText(pn.sbtcw, d.text[j], s.opt);
     // The smoothing count is written after "moothing:".
     d.text[4].tx += 72;
 }
@@ -130,7 +125,7 @@ void boxesdraw(Program& p, int md) {
         }
     }
 
-    thirdSystemPanel(p, g);
+    thirdSystemPanel(p, g);  // after the captions: opt is set for them
     dialogPanel(p);
 }
 
