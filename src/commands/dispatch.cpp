@@ -1,9 +1,14 @@
 #include "commands/dispatch.h"
 
+#include "commands/colour_keys.h"
+#include "commands/screen_mode_keys.h"
 #include "core/exit_question.h"
 #include "core/frame_timing.h"
 #include "core/program.h"
 #include "gfx/events.h"
+#include "shows/line_view.h"
+#include "wave/motion.h"
+#include "wave/third_system.h"
 
 namespace lw {
 namespace {
@@ -14,17 +19,58 @@ struct Row {
     void (*handler)(Program&);
 };
 
+bool thirdsOn(const Program& p) { return p.motion.thirds != 0; }
+
+// B hands its work on to T, later in the same pass.
+void hideThird(Program& p) { p.loop.ch = 'T'; }
+
+using namespace gfx;
+
 // The command table in dispatch order. Every row is tested, whatever the rows
 // before it did; the order lets a rewritten code reach its own row later.
+// The comments hold the places of keys whose features are still to come.
 constexpr Row kRows[] = {
+    // , ; :  the central waves in the plane wave
     {'W', nullptr, delayUp},
     {'w', nullptr, delayDown},
     {'D', nullptr, stepUp},
     {'d', nullptr, stepDown},
+    {'c', nullptr, nextBackground},
+    {'C', nullptr, toggleMovingColour},
+    // u z  unit labels
+    {'g', nullptr, observerFollows},
+    {K_UP, nullptr, speedUp},
+    {K_DOWN, nullptr, speedDown},
+    {'V', thirdsOn, speedUpT},
+    {'v', thirdsOn, speedDownT},
+    {'o', nullptr, alignOrigins},
     {'p', nullptr, pauseOrStep},
     {'P', nullptr, move},
-    {gfx::K_ESC, nullptr, exitQuestion},
-    {gfx::K_ESC, nullptr, leaveProgram},
+    {'i', nullptr, resetMotion},  // rewrites i to T while S2 is on
+    // k K h  clocks
+    {K_RIGHT, nullptr, redPointRight},
+    {K_LEFT, nullptr, redPointLeft},
+    // 0-9 a b  wave slots
+    {'>', nullptr, [](Program& p) { componentKey(p, 0); }},
+    {'<', nullptr, [](Program& p) { componentKey(p, 1); }},
+    {'&', nullptr, [](Program& p) { componentKey(p, 2); }},
+    // + - r R m M  half-periods and places of the waves
+    {'s', nullptr, toggleS0},
+    {'S', nullptr, toggleS1},
+    // f  wave construction
+    {K_F1, nullptr, [](Program& p) { screenModeKey(p, 0); }},
+    {K_F2, nullptr, [](Program& p) { screenModeKey(p, 1); }},
+    {K_F3, nullptr, [](Program& p) { screenModeKey(p, 2); }},
+    {K_F4, nullptr, [](Program& p) { screenModeKey(p, 3); }},  // F4, F5 may rewrite to T
+    {K_F5, nullptr, [](Program& p) { screenModeKey(p, 4); }},
+    // L N F  next show, wave groups
+    {'B', thirdsOn, hideThird},
+    {'T', nullptr, thirdSystem},
+    {'=', thirdsOn, twins},
+    {'H', thirdsOn, toggleS2},
+    // x X y Y  amplitudes;  n J j  plane wave;  A I  automatic show;  PgDn PgUp  help
+    {K_ESC, nullptr, exitQuestion},
+    {K_ESC, nullptr, leaveProgram},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Constants shared across the program.
 #pragma once
 
+#include <cmath>
+
 namespace lw {
 
 constexpr double pi = 3.141592653589793;
@@ -9,5 +11,7 @@ constexpr int lgshow = 294;        // entries of the automatic show's script
 
 // Nearest integer, halves away from zero.
 constexpr int R(double x) { return x > 0 ? static_cast<int>(x + 0.5) : static_cast<int>(x - 0.5); }
+// The same, kept as a double: no overflow however far a system has travelled.
+inline double Rd(double x) { return x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5); }
 
 }  // namespace lw

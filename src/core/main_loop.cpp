@@ -8,6 +8,9 @@
 #include "gfx/events.h"
 #include "gfx/text.h"
 #include "screen/mouse_keys.h"
+#include "shows/clocks.h"
+#include "shows/line_view.h"
+#include "wave/motion.h"
 
 namespace lw {
 namespace {
@@ -44,6 +47,9 @@ void advanceTime(Program& p) {
 bool frame(Program& p) {
     ScreenState& s = p.screen;
     s.sg.clear(s.bkw);
+    framePrelude(p);
+    clockBlock(p);
+    if (p.shows.whatisshow <= 1) drawLineShow(p);
     gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
     distanceValues(p);
     advanceTime(p);

@@ -10,6 +10,7 @@
 #include "screen/box_panel.h"
 #include "screen/status_fields.h"
 #include "shows/compression.h"
+#include "wave/motion.h"
 #include "wave/wave_table.h"
 
 namespace lw {
@@ -20,14 +21,8 @@ void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
     s.hpl = md == 0 ? 2.0 : 3.0;
     s.width = widt(md);
     s.height = heigh(md);
-    const int h = heigh(md);
-    s.midv = h / 2 + h / 6;
-    s.mids = h / 2 - h / 6;
-    s.smidv = s.midv;
-    s.smids = s.mids;
-    s.sTmids = h / 2;
-    s.sTmidv = h / 2 + h / 4;
-    s.sTmidvT = h / 2 - h / 4;
+    computeLayouts(s, heigh(md));
+    takeTwoSystemRows(s);
     m.followsv = 0;
     s.width = static_cast<int>(static_cast<int>(s.width / sh.wgrid) * sh.wgrid);
     s.milecw = s.width / 2;

@@ -1,0 +1,177 @@
+#include "shows/line_view.h"
+
+#include <cmath>
+
+#include "commands/wave_selection.h"
+#include "core/constants.h"
+#include "core/program.h"
+#include "screen/box_highlight.h"
+#include "wave/motion.h"
+
+namespace lw {
+namespace {
+
+// Displacements of one point of a line: y across it, x along it.
+struct Displacement {
+    double Y, X;
+};
+
+// The four profiles of the drawn components at the two wave arguments.
+struct Profiles {
+    const WaveState& w;
+    int ify, igy, ifx, igx;
+
+    // The wave on a string.
+    Displacement line(double up, double um) const {
+        return {w.f(ify, up) - w.f(igy, um), w.f(ifx, up) - w.f(igx, um)};
+    }
+    // A central wave at distance r from its centre: on the far side the
+    // outgoing and incoming profiles change places.
+    Displacement central(double up, double um, double r) const {
+        if (r > 0) {
+            const Displacement d = line(up, um);
+            return {d.Y / r, d.X / r};
+        }
+        return {(w.f(igy, up) - w.f(ify, um)) / r, (w.f(igx, up) - w.f(ifx, um)) / r};
+    }
+};
+
+// A system's motion as the renderer reads it; S0 has factors 1 and phases 0.
+struct System {
+    double xv, beta, kpv, kmv, phpv, phmv;
+};
+
+struct Line {
+    const Program& p;
+    gfx::Context& sg;
+    Profiles f;
+    bool central;  // show 2/7
+    double ct, ux, uy, reducx, reducy;
+
+    // The displacement at world coordinate x of the system.
+    Displacement at(const System& sy, double x) const {
+        const double epsilon = p.shows.epsilon;
+        if (!central) return f.line((ct - x) * sy.kpv + sy.phpv, (ct + x) * sy.kmv + sy.phmv);
+        double r = (x - sy.xv) / sy.beta;
+        if (r == 0) {
+            // The exact centre is taken a little beside it.
+            x = sy.xv + epsilon;
+            r = epsilon / sy.beta;
+        }
+        return f.central((ct - x) * sy.kpv + sy.phpv, (ct + x) * sy.kmv + sy.phmv, r);
+    }
+
+    int column(double x) const { return static_cast<int>(wrapColumn(p.screen, x)); }
+
+    // The string at rest outside the segment between columns xa and xb, and
+    // the ticks at its ends.
+    void rest(int xa, int xb, double row, gfx::Color lineColour) const {
+        const int y = static_cast<int>(row);
+        if (xb < xa) {
+            sg.hline(xb, xa, y, lineColour);  // the segment wraps across the edge
+        } else {
+            sg.hline(0, xa, y, lineColour);
+            sg.hline(xb, p.screen.width, y, lineColour);
+        }
+        tick(xa, row, p.screen.coul);
+        tick(xb, row, p.screen.coul);
+    }
+
+    void tick(int x, double row, gfx::Color c) const {
+        const double hpl = p.screen.hpl;
+        sg.vline(x, static_cast<int>(row - hpl), static_cast<int>(row + hpl), c);
+    }
+
+    void point(double a, const Displacement& d, double row, gfx::Color c) const {
+        const double py = row - Rd(d.Y * reducy * uy);
+        sg.plot(column(a + Rd(d.X * reducx * ux)), static_cast<int>(py), c);
+    }
+
+    void dot(double a, const Displacement& d, double row) const {
+        const double py = row - Rd(d.Y * reducy * uy);
+        sg.filledCircle(column(a + Rd(d.X * reducx * ux)), static_cast<int>(py), 2, p.screen.coul1);
+    }
+
+    // S1 or S2: samples from Sxxd to Sxxf, the rest of the string, its ticks
+    // and its red point.
+    void moving(const System& sy, double Sxxd, double Sxxf, double sxxd, double sxxf, double sorr,
+                double row) const {
+        const gfx::Color c = p.screen.coulv;
+        const long n = static_cast<long>(Sxxf - Sxxd);
+        for (long i = 0; i <= n; ++i) {
+            const double a = Sxxd + i;
+            point(a, at(sy, a / ux), row, c);
+        }
+        rest(column(sxxd), column(sxxf), row, c);
+        tick(column(sorr), row, p.screen.coul1);
+        dot(sorr, at(sy, sy.xv + sy.beta * p.motion.orr), row);
+    }
+
+    // S0: its segment starts at its origin (or is centred there) and keeps
+    // both exact end columns.
+    void atRest(double row) const {
+        const MotionState& m = p.motion;
+        const System s0{0, 1, 1, 1, 0, 0};
+        const gfx::Color c = p.screen.coul;
+        double e = Rd(m.lgh0p);
+        if (e > m.lgh0p) e -= 1;
+        const double a0 = central ? -e : 0;
+        const long n = static_cast<long>(e - a0);
+        for (long i = 0; i <= n; ++i) {
+            const double a = a0 + i;
+            point(a, at(s0, a / ux), row, c);
+        }
+        rest(column(a0), column(m.lgh0p), row, c);
+        tick(column(Rd(ux * m.orr)), row, p.screen.coul1);
+        dot(Rd(ux * m.orr), at(s0, m.orr), row);
+    }
+};
+
+}  // namespace
+
+void drawLineShow(Program& p) {
+    const MotionState& m = p.motion;
+    const ScreenState& s = p.screen;
+    const ShowState& sh = p.shows;
+    const Line ln{p,
+                  p.screen.sg,
+                  {p.waves, sh.ify, sh.igy, sh.ifx, sh.igx},
+                  sh.whatisshow == 1,
+                  m.ct,
+                  static_cast<double>(p.waves.ux),
+                  static_cast<double>(p.waves.uy),
+                  sh.reducx,
+                  sh.reducy};
+    // Later systems are drawn over earlier ones.
+    if (m.nohidesvT != 0)
+        ln.moving({m.xvT, m.betaT, m.kpvT, m.kmvT, m.phpvT, m.phmvT}, m.SxxdT, m.SxxfT, m.sxxdT, m.sxxfT,
+                  m.sorrT, s.midvT);
+    if (m.nohidesv != 0)
+        ln.moving({m.xv, m.beta, m.kpv, m.kmv, m.phpv, m.phmv}, m.Sxxd, m.Sxxf, m.sxxd, m.sxxf, m.sorr, s.midv);
+    if (m.nohides0 != 0) ln.atRest(s.mids);
+}
+
+void drawSystemLabel(Program& p, int system) {
+    const ScreenState& s = p.screen;
+    const ShowState& sh = p.shows;
+    static const char* const kNames[3] = {"So", "S1", "S2"};
+    // The small screen mode has no room for the labels of S0 and S1.
+    if (system != 2 && s.md == 0) return;
+    const double row = system == 0 ? s.mids : (system == 1 ? s.midv : s.midvT);
+    int y;
+    if (sh.whatisshow <= 3)
+        y = static_cast<int>(row) - 18;
+    else
+        y = static_cast<int>(s.milech - (s.milech - row) * sh.sinalpha * sh.reducp) - 10;
+    gfx::drawString(p.screen.sg, kNames[system], 2, 0, y, s.optu);
+}
+
+void componentKey(Program& p, int ncomp) {
+    ShowState& sh = p.shows;
+    invertb(p, 41 + sh.ncomp);
+    sh.ncomp = ncomp;
+    invertb(p, 41 + ncomp);
+    changewshow(p, p.waves.nw, sh.ncomp, p.screen.md);
+}
+
+}  // namespace lw
