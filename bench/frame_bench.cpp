@@ -8,6 +8,7 @@
 #include "core/startup.h"
 #include "gfx/headless_display.h"
 #include "screen/screen_modes.h"
+#include "wave/third_system.h"
 
 namespace {
 
@@ -34,5 +35,23 @@ void BM_SpineFrame(benchmark::State& state) {
     state.SetLabel("mode " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_SpineFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of a line show in screen mode 3: show 1/7 or 2/7 (range 0),
+// two or three systems shown (range 1).
+void BM_LineShowFrame(benchmark::State& state) {
+    Bench b(3);
+    lw::Program& p = *b.p;
+    p.shows.whatisshow = static_cast<int>(state.range(0));
+    p.screen.origin = p.screen.originshow[p.shows.whatisshow];
+    const bool three = state.range(1) == 3;
+    if (three) lw::thirdSystem(p);
+    for (auto _ : state) {
+        lw::frame(p);
+        benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));
+    }
+    state.SetLabel(std::string(p.shows.whatisshow == 0 ? "show 1/7" : "show 2/7") +
+                   (three ? ", three systems" : ", two systems"));
+}
+BENCHMARK(BM_LineShowFrame)->ArgsProduct({{0, 1}, {2, 3}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

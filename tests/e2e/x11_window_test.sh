@@ -4,6 +4,9 @@
 #      title and the box panel in the right colours;
 #   1b. holding the mouse on the "+W" box lights it and changes the delay
 #      field; the release unlights it;
+#   1c. the waves move; paused at t = 0, S1's line is drawn like S0's until
+#      Up speeds S1 up, which changes its wave and its speed field; T adds
+#      S2's line on top and its panel beside the box panel;
 #   2. Escape then "y" ends the program with status 0;
 #   3. a second run ends with status 0 when the window is asked to close the way
 #      a window manager asks (WM_DELETE_WINDOW).
@@ -263,7 +266,65 @@ changed=$(timeout 10 compare -metric AE "$work/dly_before.png" "$work/dly_after.
 kill -0 "$prog_pid" 2>/dev/null || die "the program ended after the click"
 echo "held box checked"
 
+# --- Run 1c: motion -----------------------------------------------------------
+# The rows of S0 and S1 and the bands of the wave area around them.
+s0_band="1000x131+0+66"
+s1_band="1000x131+0+196"
+differing() {  # pixels that differ between two pictures
+    timeout 10 compare -metric AE "$1" "$2" null: 2>&1 | tr -dc '0-9'
+}
+bands_differ() {  # pixels that differ between S0's and S1's bands of picture $1
+    crop "$s0_band" "$1" "$work/band0.png"
+    crop "$s1_band" "$1" "$work/band1.png"
+    differing "$work/band0.png" "$work/band1.png"
+}
+send() {  # keys for the program
+    timeout 10 xdotool key --delay 20 "$@" || fail "could not send the keys $*"
+}
 timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
+wave_area="1000x392+0+0"
+timeout 10 import -window root "$work/moving1.png" || fail "screenshot failed"
+sleep 0.3
+timeout 10 import -window root "$work/moving2.png" || fail "screenshot failed"
+crop "$wave_area" "$work/moving1.png" "$work/area1.png"
+crop "$wave_area" "$work/moving2.png" "$work/area2.png"
+moved=$(differing "$work/area1.png" "$work/area2.png")
+[[ -n $moved && $moved -gt 100 ]] || fail "the wave area changed in only '${moved}' pixels in 0.3 s"
+
+send p o  # paused at t = 0
+sleep 0.4
+timeout 10 import -window root "$work/at_rest.png" || fail "screenshot failed"
+[[ $(pixel 100 131) == 255,255,255 ]] || fail "no rest line of S0 on row 131"
+[[ $(pixel 100 261) == 255,255,255 ]] || fail "no rest line of S1 on row 261"
+same=$(bands_differ "$work/at_rest.png")
+[[ -n $same && $same -lt 100 ]] || fail "at rest S1's band differs from S0's in '${same}' pixels"
+speed_field="90x48+410+406"
+crop "$speed_field" "$work/at_rest.png" "$work/speed_before.png"
+send --repeat 30 Up
+sleep 0.4
+timeout 10 import -window root "$work/speeded.png" || fail "screenshot failed"
+cp "$work/speeded.png" "$outdir/x11_window_s1_moving.png" 2>/dev/null
+apart=$(bands_differ "$work/speeded.png")
+[[ -n $apart && $apart -gt 200 ]] || fail "after Up S1's band differs from S0's in only '${apart}' pixels"
+crop "$speed_field" "$work/speeded.png" "$work/speed_after.png"
+changed=$(differing "$work/speed_before.png" "$work/speed_after.png")
+[[ -n $changed && $changed -gt 0 ]] || fail "the speed field did not change after Up"
+
+shot="$work/speeded.png"
+[[ $(pixel 714 404) == 0,0,60 ]] || fail "something stands at S2's panel place before T"
+[[ $(pixel 100 98) == 0,0,140 ]] || fail "something is drawn on S2's row before T"
+send T
+sleep 0.4
+timeout 10 import -window root "$work/three.png" || fail "screenshot failed"
+cp "$work/three.png" "$outdir/x11_window_three_systems.png" 2>/dev/null
+shot="$work/three.png"
+[[ $(pixel 714 404) == 0,150,150 ]] || fail "no outline of S2's panel at (714, 404) after T"
+for row in 98 196 294; do
+    [[ $(pixel 100 "$row") == 255,255,255 ]] || fail "no rest line on row $row with three systems"
+done
+kill -0 "$prog_pid" 2>/dev/null || die "the program ended during the motion keys"
+echo "motion checked: the bands of S0 and S1 differ in $same pixels at rest, $apart after Up"
+
 timeout 5 xdotool key Escape || fail "could not send Escape"
 sleep 0.5
 timeout 5 xdotool key y || fail "could not send y"
