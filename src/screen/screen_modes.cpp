@@ -27,8 +27,7 @@ void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
     s.width = static_cast<int>(static_cast<int>(s.width / sh.wgrid) * sh.wgrid);
     s.milecw = s.width / 2;
     s.milech = s.height / 2;
-    for (double& o : s.originshow) o = s.width / 2;
-    s.originshow[0] = s.width / 4;
+    resetOrigins(s);
 }
 
 // Base amplitude factors of the mode times the current wave's table factors.

@@ -115,8 +115,9 @@ void align(const MotionState& m, double v, double beta, double& xv0, double& php
 }  // namespace
 
 double wrapColumn(const ScreenState& s, double x) {
+    // The exact remainder of q - trunc(q / width) * width, also far away.
     const double q = x + s.origin;
-    double r = q - std::trunc(q / s.width) * s.width;
+    double r = std::fmod(q, static_cast<double>(s.width));
     if (r < 0) r += s.width;
     return r;
 }
@@ -194,6 +195,11 @@ void alignOrigins(Program& p) {
     if (p.screen.md != 0) ecritorr(p);
 }
 
+void resetOrigins(ScreenState& s) {
+    for (double& o : s.originshow) o = s.width / 2;
+    s.originshow[0] = s.width / 4;
+}
+
 void computeLayouts(ScreenState& s, int height) {
     const int h = height;
     s.smids = h / 2 - h / 6;
@@ -233,30 +239,21 @@ void resetMotion(Program& p) {
     m.phpvT = m.phmvT = 0;
     k.orru = m.orr;
 
-    for (double& o : s.originshow) o = s.width / 2;
-    s.originshow[0] = s.width / 4;
+    resetOrigins(s);
     s.origin = s.originshow[p.shows.whatisshow];
 
-    if (m.followsv != 0) {
-        m.followsv = 0;
-        invertb(p, 52);
-    }
-    if (k.nohideclocks == 0) {
-        k.nohideclocks = 1;
-        invertb(p, 51);
-    }
-    if (k.showunits == 0) {
-        k.showunits = 1;
-        invertb(p, 48);
-    }
-    if (m.nohides0 == 0) {
-        m.nohides0 = 1;
-        invertb(p, 57);
-    }
-    if (m.nohidesv == 0) {
-        m.nohidesv = 1;
-        invertb(p, 58);
-    }
+    // Each setting goes back to its start value, its box with it.
+    auto restore = [&p](int& flag, int start, int box) {
+        if (flag != start) {
+            flag = start;
+            invertb(p, box);
+        }
+    };
+    restore(m.followsv, 0, 52);
+    restore(k.nohideclocks, 1, 51);
+    restore(k.showunits, 1, 48);
+    restore(m.nohides0, 1, 57);
+    restore(m.nohidesv, 1, 58);
 
     if (md != 0) {
         ecritvb(p);

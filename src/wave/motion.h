@@ -31,6 +31,9 @@ void toggleS1(Program& p);   // S
 // aside: two systems (S0 above S1) and three (S2 on top).
 void computeLayouts(ScreenState& s, int height);
 void takeTwoSystemRows(ScreenState& s);
+// Every show's remembered origin: the middle of the wave area, and a quarter
+// of its width for the wave on a string.
+void resetOrigins(ScreenState& s);
 void takeThreeSystemRows(ScreenState& s);
 
 // The distance captions below the wave area: drawn, or wiped with blanks.

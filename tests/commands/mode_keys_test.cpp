@@ -1,0 +1,280 @@
+// Keys c and C (background of the wave area, colour of the moving systems)
+// and F1 to F5 (screen modes), alone and with the third system on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_loop.h"
+#include "gfx/events.h"
+#include "screen/box_table.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+#include "support/pixels.h"
+
+namespace {
+
+using lwtest::Harness;
+using gfx::Color;
+
+// --- c and C -------------------------------------------------------------------
+
+enum Named { Bk, Noir, Blanc, Orange };
+
+struct ColourCase {
+    const char* keys;
+    Named bkw, coul, coulv;
+};
+
+Color colourOf(const lw::ScreenState& s, Named n) {
+    switch (n) {
+        case Bk: return s.bk;
+        case Noir: return s.noir;
+        case Blanc: return s.blanc;
+        case Orange: return s.coul2;
+    }
+    return 0;
+}
+
+TEST(ColourKeys, BackgroundCycleAndMovingSystemsColour) {
+    // From the colours of every mode entry: dark blue background, white lines.
+    const ColourCase cases[] = {
+        {"", Bk, Blanc, Blanc},
+        {"c", Noir, Blanc, Blanc},
+        {"cc", Blanc, Noir, Noir},     // on white, lines black
+        {"ccc", Bk, Blanc, Blanc},     // the colours of before
+        {"cccc", Noir, Blanc, Blanc},  // and round again
+        {"C", Bk, Blanc, Orange},
+        {"CC", Bk, Blanc, Blanc},
+        {"cC", Noir, Blanc, Orange},
+        {"cCC", Noir, Blanc, Blanc},
+        {"Ccc", Blanc, Noir, Bk},      // a distinct colour stays distinct on white
+        {"Cccc", Bk, Blanc, Orange},
+        {"ccC", Blanc, Noir, Bk},
+        {"ccCC", Blanc, Noir, Noir},
+        {"ccCc", Bk, Blanc, Blanc},    // C on white is forgotten on the way back
+        {"CccCc", Bk, Blanc, Orange},
+        {"cCcc", Bk, Blanc, Orange},
+    };
+    for (const ColourCase& c : cases) {
+        SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
+        Harness h;
+        const lw::ScreenState& s = h.p.screen;
+        for (const char* k = c.keys; *k; ++k) h.press(*k);
+        EXPECT_EQ(s.bkw, colourOf(s, c.bkw));
+        EXPECT_EQ(s.coul, colourOf(s, c.coul));
+        EXPECT_EQ(s.coulv, colourOf(s, c.coulv));
+        // The clock and unit labels stand on the wave area's background.
+        EXPECT_EQ(s.optc.bg, s.bkw);
+        EXPECT_EQ(s.optu.bg, s.bkw);
+    }
+}
+
+TEST(ColourKeys, TheNextFrameClearsTheWaveAreaToTheNewBackground) {
+    Harness h;
+    const lw::ScreenState& s = h.p.screen;
+    const int area = s.width * s.height;
+    for (Color expected : {s.noir, s.blanc, s.bk}) {
+        const Color old = s.bkw;
+        h.press('c');
+        ASSERT_EQ(s.bkw, expected);
+        // Nothing is redrawn at once.
+        EXPECT_EQ(s.sg.pixel(0, 0), old);
+        EXPECT_EQ(h.screenAt(s.width - 1, s.height - 1), old);
+        lw::frame(h.p);
+        EXPECT_EQ(s.sg.pixel(0, 0), expected);
+        EXPECT_EQ(s.sg.pixel(s.width - 1, s.height - 1), expected);
+        EXPECT_EQ(h.screenAt(s.width - 1, s.height - 1), expected);
+        EXPECT_GT(lwtest::countColour(s.sg, expected), area * 3 / 4);
+    }
+}
+
+// --- F1 to F5 ------------------------------------------------------------------
+
+struct ModeCase {
+    int key;
+    int md;
+    int windowWidth, windowHeight;
+    int width;      // of the wave area: the mode's, down to whole grid cells of 25
+    double dt;      // from 0.0025 in mode 3
+    int modeSets;   // window openings
+};
+
+void expectModeBoxesLit(const Harness& h) {
+    const lw::PanelState& pn = h.p.panel;
+    EXPECT_EQ(pn.isbtinvert[3], 1);   // the current wave, slot 3
+    EXPECT_EQ(pn.isbtinvert[43], 1);  // both components
+    EXPECT_EQ(pn.isbtinvert[35 + h.p.screen.md], 1);
+    for (int b : {0, 1, 2, 4, 41, 42}) EXPECT_EQ(pn.isbtinvert[b], 0) << b;
+}
+
+TEST(ScreenModeKeys, EachKeyFromMode3) {
+    const ModeCase cases[] = {
+        {gfx::K_F1, 0, 320, 200, 300, 0.00125, 2},
+        {gfx::K_F2, 1, 640, 480, 625, 0.0025 * 2 / 3, 1},
+        {gfx::K_F3, 2, 640, 480, 625, 0.0025 * 2 / 3, 2},
+        {gfx::K_F5, 4, 800, 600, 775, 0.0025, 1},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key));
+        Harness h;
+        const int sets = h.gx.modeSets;
+        h.press(c.key);
+        EXPECT_EQ(h.p.screen.md, c.md);
+        EXPECT_EQ(h.gx.screen().width(), c.windowWidth);
+        EXPECT_EQ(h.gx.screen().height(), c.windowHeight);
+        EXPECT_EQ(h.gx.modeSets - sets, c.modeSets);
+        EXPECT_NEAR(h.p.motion.dt, c.dt, 1e-15);
+        EXPECT_NEAR(h.p.motion.sdt, c.dt, 1e-15);
+        EXPECT_EQ(h.p.screen.width, c.width);
+        EXPECT_EQ(h.p.panel.lastbox, 70);
+        expectModeBoxesLit(h);
+    }
+}
+
+TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
+    Harness h;
+    lw::MotionState& m = h.p.motion;
+    int sets = h.gx.modeSets;
+    h.press(gfx::K_F1);
+    EXPECT_DOUBLE_EQ(m.dt, 0.00125);  // 0.0025 x 1.5 / 3
+    EXPECT_DOUBLE_EQ(m.sdt, 0.00125);
+    EXPECT_EQ(h.gx.modeSets - sets, 2);
+    sets = h.gx.modeSets;
+    h.press(gfx::K_F4);
+    EXPECT_DOUBLE_EQ(m.dt, 0.0025);  // x 3 / 1.5
+    EXPECT_DOUBLE_EQ(m.sdt, 0.0025);
+    EXPECT_EQ(h.gx.modeSets - sets, 1);
+    EXPECT_EQ(h.p.screen.md, 3);
+    EXPECT_EQ(h.gx.screen().width(), 1024);
+    expectModeBoxesLit(h);
+
+    // While paused only the chosen step changes; dt stays 0.
+    h.press('p');
+    ASSERT_EQ(m.dt, 0.0);
+    h.press(gfx::K_F2);
+    EXPECT_EQ(m.dt, 0.0);
+    EXPECT_DOUBLE_EQ(m.sdt, 0.0025 * 2 / 3);
+    EXPECT_EQ(h.p.panel.isbtinvert[31], 1);  // the pause box, lit by the mode entry
+}
+
+// After the keys `before` from start-up, the third system on or off and the
+// visibility of S0 and S1 as given, then the mode key.
+struct ThirdCase {
+    const char* what;
+    std::vector<int> before;
+    int key;
+    int md;
+    int thirds;
+    int nohides0, nohidesv;
+};
+
+TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
+    using namespace gfx;
+    const ThirdCase cases[] = {
+        {"F5: on again in mode 4", {'T'}, K_F5, 4, 1, 1, 1},
+        {"F4 from mode 4: on again in mode 3", {'T', K_F5}, K_F4, 3, 1, 1, 1},
+        {"F1: off in mode 0", {'T'}, K_F1, 0, 0, 1, 1},
+        {"F2: off in mode 1", {'T'}, K_F2, 1, 0, 1, 1},
+        {"F3: off in mode 2", {'T'}, K_F3, 2, 0, 1, 1},
+        {"F2 with only S2 shown: S0 shown again", {'T', 's', 'S'}, K_F2, 1, 0, 1, 0},
+        {"F1 with only S2 shown", {'T', 's', 'S'}, K_F1, 0, 0, 1, 0},
+        {"F3 with S0 and S2 shown", {'T', 'S'}, K_F3, 2, 0, 1, 0},
+        {"F5 with only S2 shown: S2 stays the one shown", {'T', 's', 'S'}, K_F5, 4, 1, 0, 0},
+        {"F2 with S1 hidden, third system off", {'S'}, K_F2, 1, 0, 1, 0},
+        {"F5 with the third system off stays off", {}, K_F5, 4, 0, 1, 1},
+    };
+    for (const ThirdCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        for (int k : c.before) h.press(k);
+        h.press(c.key);
+        const lw::MotionState& m = h.p.motion;
+        const lw::ScreenState& s = h.p.screen;
+        const lw::PanelState& pn = h.p.panel;
+        const int H = s.height;
+        EXPECT_EQ(s.md, c.md);
+        EXPECT_EQ(m.thirds, c.thirds);
+        EXPECT_EQ(m.nohidesvT, c.thirds);
+        EXPECT_EQ(m.nohides0, c.nohides0);
+        EXPECT_EQ(m.nohidesv, c.nohidesv);
+        EXPECT_EQ(pn.isbtinvert[40], c.thirds);
+        EXPECT_EQ(pn.lastbox, c.thirds ? 75 : 70);
+        if (c.md != 0) {
+            EXPECT_EQ(pn.isbtinvert[57], c.nohides0);
+            EXPECT_EQ(pn.isbtinvert[58], c.nohidesv);
+        }
+        if (c.thirds) {
+            EXPECT_EQ(pn.isbtinvert[75], 1);
+            EXPECT_EQ(s.mids, H / 2);
+            EXPECT_EQ(s.midv, H / 2 + H / 4);
+            EXPECT_EQ(s.midvT, H / 2 - H / 4);
+            EXPECT_EQ(h.p.loop.ch, 'T');
+        } else {
+            EXPECT_EQ(s.mids, H / 2 - H / 6);
+            EXPECT_EQ(s.midv, H / 2 + H / 6);
+            EXPECT_EQ(h.p.loop.ch, c.key);
+        }
+        EXPECT_EQ(h.gx.screen().width(), lw::kModes[c.md].windowWidth);
+        expectModeBoxesLit(h);
+    }
+}
+
+// The mode key's rewrite reaches T later in the pass: S2 comes back with its
+// own motion (not copied from S1 again), its panel drawn at box 71's place,
+// and its keys reachable.
+TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
+    Harness h;
+    const lw::MotionState& m = h.p.motion;
+    h.press('T');
+    ASSERT_EQ(m.firstthirds, 0);
+    h.press('V');
+    h.press(gfx::K_UP);
+    h.press(gfx::K_UP);
+    const double vT = m.vT, kpvT = m.kpvT, phpvT = m.phpvT, xvT0 = m.xvT0;
+    ASSERT_NEAR(vT, 0.02, 1e-12);
+    ASSERT_NE(m.v, vT);
+    const int sets = h.gx.modeSets;
+
+    h.press(gfx::K_F5);
+    EXPECT_EQ(h.gx.modeSets - sets, 1);  // T in mode 4 opens no window of its own
+    EXPECT_EQ(h.p.screen.md, 4);
+    EXPECT_EQ(m.thirds, 1);
+    EXPECT_EQ(m.nohidesvT, 1);
+    EXPECT_EQ(m.firstthirds, 0);
+    EXPECT_EQ(m.vT, vT);
+    EXPECT_EQ(m.kpvT, kpvT);
+    EXPECT_EQ(m.phpvT, phpvT);
+    EXPECT_EQ(m.xvT0, xvT0);
+    EXPECT_DOUBLE_EQ(m.dt, 0.0025);
+
+    // The keys of the stored panel and its outline are on the screen.
+    const lw::PanelState& pn = h.p.panel;
+    const gfx::Context& stored = pn.sbtT;
+    const lw::BoxRec& b71 = pn.bt[71];
+    ASSERT_EQ(stored.width(), b71.w + 1);
+    int compared = 0, differ = 0;
+    auto compare = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                ++compared;
+                differ += h.screenAt(b71.x + x, b71.y + y) != stored.pixel(x, y);
+            }
+    };
+    for (int b : {72, 73}) compare(pn.bt[b].x, pn.bt[b].y, pn.bt[b].x + pn.bt[b].w, pn.bt[b].y + pn.bt[b].h);
+    compare(0, 0, b71.w, 0);
+    compare(0, 0, 0, b71.h);
+    EXPECT_GT(compared, 800);
+    EXPECT_EQ(differ, 0);
+
+    // The panel's V box answers in the new mode.
+    h.p.autoshow.suitesh = 0;
+    h.p.autoshow.automatic = 0;
+    const lw::Point a = lw::absolutePosition(pn.bt, 72);
+    h.gx.leftDown(a.x + pn.bt[72].w / 2, a.y + pn.bt[72].h / 2);
+    ASSERT_TRUE(h.runTurn(1));
+    EXPECT_EQ(h.p.loop.ch, 'V');
+    EXPECT_GT(m.vT, vT);
+}
+
+}  // namespace

@@ -1,0 +1,780 @@
+// The line shows: which pixels each system's samples, string at rest, ticks
+// and red dot take, how the components move, the central wave seen along a
+// line, the labels of the systems, the component keys, and a frame that
+// allocates nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/wave_selection.h"
+#include "gfx/color.h"
+#include "gfx/context.h"
+#include "gfx/text.h"
+#include "screen/box_table.h"
+#include "screen/screen_modes.h"
+#include "shows/clocks.h"
+#include "shows/line_view.h"
+#include "support/alloc_counter.h"
+#include "support/harness.h"
+#include "support/panel_colours.h"
+#include "support/pixels.h"
+#include "wave/motion.h"
+#include "wave/third_system.h"
+
+namespace {
+
+using gfx::Color;
+using gfx::Context;
+using lwtest::Harness;
+using Rows = std::vector<int>;
+
+// The moving systems' lines get a colour of their own, so that a pixel tells
+// which system drew it (at start-up both are white).
+constexpr Color kMoving = gfx::allocColor(0, 200, 0);
+
+constexpr int kNone = 24;  // the zero profile
+
+// A started program with time standing still and nothing of the automatic
+// show asking for keys; slot 3 (a triangle of period 10), two half-periods.
+struct Lines : Harness {
+    Lines() {
+        p.autoshow.suitesh = 0;
+        p.autoshow.automatic = 0;
+        p.motion.dt = 0;
+        p.screen.coulv = kMoving;
+    }
+    const Context& sg() const { return p.screen.sg; }
+    Color at(int x, int y) const { return p.screen.sg.pixel(x, y); }
+    void components(int ify, int igy, int ifx, int igx) {
+        p.shows.ify = ify;
+        p.shows.igy = igy;
+        p.shows.ifx = ifx;
+        p.shows.igx = igx;
+    }
+    // The screen column of a pixel offset from origin.
+    int W(int a) const {
+        const int w = p.screen.width;
+        const int q = a + static_cast<int>(p.screen.origin);
+        return ((q % w) + w) % w;
+    }
+};
+
+// The rows of column x in colour c, top to bottom, within [y0, y1].
+Rows rowsOf(const Context& g, int x, Color c, int y0 = 0, int y1 = 100000) {
+    Rows r;
+    for (int y = std::max(y0, 0); y <= std::min(y1, g.height() - 1); ++y)
+        if (g.pixel(x, y) == c) r.push_back(y);
+    return r;
+}
+
+Rows span(int y0, int y1) {
+    Rows r;
+    for (int y = y0; y <= y1; ++y) r.push_back(y);
+    return r;
+}
+
+Rows merged(Rows a, const Rows& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    return a;
+}
+
+// Slot 3's profile worked by hand, in pixels of displacement (uy = 25) for an
+// amplitude factor of 1: l3(a/25) runs from -4 at a = 0 up to 4 at a = 125
+// and back down at 250, its period of 10 units; it is even.
+double tri3(double a) {
+    const double m = std::fmod(std::fabs(a), 250.0);
+    return m <= 125 ? 1.6 * m - 100 : 300 - 1.6 * m;
+}
+
+// The rounded displacement in rows, upward positive; the cases are chosen
+// so that no value lies near a half.
+int up(double pixels) { return static_cast<int>(std::lround(pixels)); }
+
+// The red dot: rows yc-1..yc+1 five pixels wide, rows yc-2 and yc+2 three;
+// cut at the edges of the area (only its centre is brought into the area).
+void expectDot(const Lines& h, int xc, int yc) {
+    const Color red = h.p.screen.coul1;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (xc + dx < 0 || xc + dx >= h.p.screen.width) continue;
+            const bool in = std::abs(dy) < 2 || std::abs(dx) < 2;
+            EXPECT_EQ(h.at(xc + dx, yc + dy) == red, in) << "dot at " << xc << "," << yc << " +" << dx << "," << dy;
+        }
+    for (int d : {-3, 3}) {
+        EXPECT_NE(h.at(xc + d, yc), red) << xc << "," << yc;
+        EXPECT_NE(h.at(xc, yc + d), red) << xc << "," << yc;
+    }
+}
+
+// --- The two lines of show 1/7 at v = 0 -------------------------------------
+//
+// Slot 3's forward component alone, frozen at t = 0, with the amplitude factor
+// 1.25: sample a of either line lies 2a - 125 rows above its row up to a = 125
+// and 375 - 2a above from there, never on the row itself. The red point is at
+// 4 units, column offset 100, where the wave stands 75 rows above the row.
+// S0 (row 131) samples offsets 0 to 250, S1 (row 261) 1 to 249; both segments
+// end at offsets 0 and 250.
+
+struct WrapCase {
+    double origin;
+    int xa, xb;  // screen columns of the segment's ends
+    const char* what;
+};
+
+constexpr WrapCase kWrapCases[] = {
+    {250, 250, 500, "inside the area"},
+    {900, 900, 150, "across the right edge"},
+    {-100, 900, 150, "a negative origin"},
+    {750, 750, 0, "ending on column 0"},
+    {749, 749, 999, "ending on the last column"},
+};
+
+void drawForwardFrozen(Lines& h, double origin) {
+    h.components(3, kNone, kNone, kNone);
+    h.p.shows.reducy = 1.25;
+    h.p.motion.t = 0;
+    h.p.motion.orr = 4;
+    h.p.screen.origin = origin;
+    lw::frame(h.p);
+}
+
+TEST(LineShow, SamplesOfEachSystemLieOnTheirRowsOnBothSidesOfTheEdge) {
+    for (const WrapCase& c : kWrapCases) {
+        SCOPED_TRACE(c.what);
+        Lines h;
+        drawForwardFrozen(h, c.origin);
+        const Color white = h.p.screen.coul;
+        ASSERT_EQ(h.W(0), c.xa);
+        ASSERT_EQ(h.W(250), c.xb);
+        for (int a = 0; a <= 250; ++a) {
+            if (a >= 98 && a <= 102) continue;  // under the red dots
+            const int lift = up(1.25 * tri3(a));
+            EXPECT_EQ(h.at(h.W(a), 131 - lift), white) << "S0 offset " << a;
+            if (a == 0 || a == 250) continue;
+            EXPECT_EQ(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
+            // One sample of each system in the column and nothing else.
+            EXPECT_EQ(rowsOf(h.sg(), h.W(a), white).size(), 1u) << a;
+            EXPECT_EQ(rowsOf(h.sg(), h.W(a), kMoving).size(), 1u) << a;
+        }
+        // The end columns: the ticks of both lines and S0's own sample, 125
+        // rows below its row; S1 samples neither end.
+        const Rows ends = merged(merged(span(128, 134), {256}), span(258, 264));
+        for (int x : {c.xa, c.xb}) {
+            EXPECT_EQ(rowsOf(h.sg(), x, white), ends) << "column " << x;
+            EXPECT_EQ(rowsOf(h.sg(), x, kMoving), Rows{}) << "column " << x;
+        }
+        // Just outside the segment only the strings at rest.
+        for (int a : {-1, 251}) {
+            EXPECT_EQ(rowsOf(h.sg(), h.W(a), white), Rows{131}) << "offset " << a;
+            EXPECT_EQ(rowsOf(h.sg(), h.W(a), kMoving), Rows{261}) << "offset " << a;
+        }
+    }
+}
+
+TEST(LineShow, StringAtRestTicksAndRedPointsAtEveryColumn) {
+    for (const WrapCase& c : kWrapCases) {
+        SCOPED_TRACE(c.what);
+        Lines h;
+        drawForwardFrozen(h, c.origin);
+        const lw::ScreenState& s = h.p.screen;
+        const int red = h.W(100);
+        auto atRest = [&](int x) { return c.xb < c.xa ? x >= c.xb && x <= c.xa : x <= c.xa || x >= c.xb; };
+        struct Line {
+            int row;
+            Color colour;
+        };
+        for (const Line& ln : {Line{131, s.coul}, Line{261, kMoving}}) {
+            int wrong = 0;
+            for (int x = 0; x < s.width; ++x) {
+                Color want = s.bkw;  // inside the segment no sample falls on the row
+                if (x == c.xa || x == c.xb)
+                    want = s.coul;
+                else if (x == red)
+                    want = s.coul1;
+                else if (atRest(x))
+                    want = ln.colour;
+                if (h.at(x, ln.row) != want && wrong++ < 5)
+                    ADD_FAILURE() << "row " << ln.row << " column " << x << ": " << std::hex << h.at(x, ln.row)
+                                  << " want " << want;
+            }
+            EXPECT_EQ(wrong, 0) << "row " << ln.row;
+            // End ticks three rows each way in S0's colour, the red tick in red.
+            for (int x : {c.xa, c.xb}) {
+                EXPECT_EQ(rowsOf(h.sg(), x, s.coul, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3)) << x;
+            }
+            EXPECT_EQ(rowsOf(h.sg(), red, s.coul1, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3));
+        }
+        expectDot(h, red, 131 - 75);
+        expectDot(h, red, 261 - 75);
+    }
+}
+
+// --- Motion of the components -----------------------------------------------
+
+// Four half-periods: nodes at offsets 125, 250 and 375 inside the segment
+// (columns 375, 500, 625). Over one whole period the samples there never
+// leave the rows, while the point beside the first antinode swings nearly
+// 100 rows each way.
+TEST(LineShowMotion, NodesOfTheStandingWaveStayOnTheRestRows) {
+    Lines h;
+    h.p.waves.nperiod = 4;
+    h.p.motion.dt = 0.01;  // one period of ct = 10 in 200 frames
+    const Color white = h.p.screen.coul;
+    int bottom = 0, top = 1000;  // the extreme rows of that point
+    for (int k = 0; k < 200; ++k) {
+        lw::frame(h.p);
+        for (int x : {375, 500, 625}) {
+            ASSERT_EQ(rowsOf(h.sg(), x, white), Rows{131}) << "frame " << k << " column " << x;
+            ASSERT_EQ(rowsOf(h.sg(), x, kMoving), Rows{261}) << "frame " << k << " column " << x;
+        }
+        const Rows r = rowsOf(h.sg(), 312, white);
+        ASSERT_EQ(r.size(), 1u) << k;
+        bottom = std::max(bottom, r[0]);
+        top = std::min(top, r[0]);
+    }
+    EXPECT_EQ(bottom, 131 + 99);
+    EXPECT_EQ(top, 131 - 99);
+}
+
+// One component alone travels at c: with dt = 0.04 the wave moves c dt ux = 5
+// pixels per frame, right for the forward one and left for the backward one.
+TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
+    struct Case {
+        int ncomp;
+        int step;  // columns per frame
+        const char* what;
+    } cases[] = {{0, 5, "forward, to the right"}, {1, -5, "backward, to the left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines h;
+        if (c.ncomp == 0)
+            h.components(3, kNone, kNone, kNone);
+        else
+            h.components(kNone, 3, kNone, kNone);
+        h.p.motion.dt = 0.04;
+        struct System {
+            Color colour;
+            int row;
+        };
+        const System systems[] = {{h.p.screen.coul, 131}, {kMoving, 261}};
+        // Rows of samples 3..247 (clear of the red dots at offset 0), frame by frame.
+        auto sampleRows = [&](const System& sy) {
+            std::vector<int> r(251, -1);
+            for (int a = 3; a <= 247; ++a) {
+                const Rows rows = rowsOf(h.sg(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
+                EXPECT_EQ(rows.size(), 1u) << a;
+                if (rows.size() == 1) r[a] = rows[0];
+            }
+            return r;
+        };
+        lw::frame(h.p);
+        std::vector<std::vector<int>> first;
+        for (const System& sy : systems) first.push_back(sampleRows(sy));
+        for (int k = 1; k <= 12; ++k) {
+            lw::frame(h.p);
+            for (int i = 0; i < 2; ++i) {
+                const std::vector<int> now = sampleRows(systems[i]);
+                int compared = 0, moved = 0;
+                for (int a = 3; a <= 247; ++a) {
+                    const int from = a - c.step * k;
+                    if (from < 3 || from > 247) continue;
+                    ++compared;
+                    moved += now[a] != first[i][a];
+                    EXPECT_EQ(now[a], first[i][from]) << "system " << i << " frame " << k << " offset " << a;
+                }
+                EXPECT_GT(compared, 100);
+                EXPECT_GT(moved, 50) << "frame " << k;  // the picture did change
+            }
+        }
+    }
+}
+
+// --- A moving system --------------------------------------------------------
+//
+// At v = 0.6c: beta = 0.8, forward factor kpv = 2, backward kmv = 0.5, set by
+// hand with t = 0 and its origin at S0's. Its segment is 0.8 of S0's (200
+// pixels): samples 1 to 199, end ticks at offsets 0 and 200. The forward
+// profile is squeezed twice, the backward one stretched twice, and a phase of
+// 5 (half of slot 3's period) turns either one over. The red point at 5 of its
+// own units lies 4 units from its origin: offset 100, where the dot rides on
+// the sample.
+
+struct MovingCase {
+    int system;  // 1 or 2
+    int ncomp;
+    double php, phm;
+    double (*lift)(double a);  // rows above the line, amplitude factor 0.25
+    const char* what;
+};
+
+double fwd(double a) { return 0.25 * tri3(2 * a); }
+double fwdTurned(double a) { return -0.25 * tri3(2 * a); }
+double bwd(double a) { return -0.25 * tri3(a / 2); }
+double bwdTurned(double a) { return 0.25 * tri3(a / 2); }
+double standingTurned(double a) { return fwdTurned(a) + bwd(a); }
+
+const MovingCase kMovingCases[] = {
+    {1, 0, 0, 0, fwd, "S1 forward"},
+    {1, 1, 0, 0, bwd, "S1 backward"},
+    {1, 0, 5, 0, fwdTurned, "S1 forward, phase 5"},
+    {1, 1, 0, 5, bwdTurned, "S1 backward, phase 5"},
+    {1, 2, 5, 0, standingTurned, "S1 both, forward phase 5"},
+    {2, 0, 0, 0, fwd, "S2 forward"},
+    {2, 1, 0, 5, bwdTurned, "S2 backward, phase 5"},
+    {2, 2, 5, 0, standingTurned, "S2 both, forward phase 5"},
+};
+
+TEST(LineShow, AMovingSystemCarriesItsOwnFactorsPhasesAndLength) {
+    for (const MovingCase& c : kMovingCases) {
+        SCOPED_TRACE(c.what);
+        Lines h;
+        lw::MotionState& m = h.p.motion;
+        if (c.system == 2) lw::thirdSystem(h.p);  // S2 on: rows 98 (S2), 196 (S0), 294 (S1)
+        m.nohides0 = 0;
+        if (c.ncomp == 0) h.components(3, kNone, kNone, kNone);
+        if (c.ncomp == 1) h.components(kNone, 3, kNone, kNone);
+        h.p.shows.reducy = 0.25;
+        double& v = c.system == 1 ? m.v : m.vT;
+        double& beta = c.system == 1 ? m.beta : m.betaT;
+        double& kpv = c.system == 1 ? m.kpv : m.kpvT;
+        double& kmv = c.system == 1 ? m.kmv : m.kmvT;
+        double& phpv = c.system == 1 ? m.phpv : m.phpvT;
+        double& phmv = c.system == 1 ? m.phmv : m.phmvT;
+        v = 3, beta = 0.8, kpv = 2, kmv = 0.5, phpv = c.php, phmv = c.phm;
+        m.orr = 5;
+        lw::frame(h.p);
+        const int row = static_cast<int>(c.system == 1 ? h.p.screen.midv : h.p.screen.midvT);
+        ASSERT_EQ(row, c.system == 1 ? 261 : 98);
+        for (int a = 1; a <= 199; ++a) {
+            if (a >= 98 && a <= 102) continue;  // the red dot
+            EXPECT_EQ(rowsOf(h.sg(), 250 + a, kMoving, row - 55, row + 55), Rows{row - up(c.lift(a))})
+                << "offset " << a;
+        }
+        EXPECT_EQ(rowsOf(h.sg(), 450, h.p.screen.coul, row - 4, row + 4), span(row - 3, row + 3));
+        EXPECT_EQ(rowsOf(h.sg(), 450, kMoving, row - 55, row + 55), Rows{}) << "no sample at its end";
+        EXPECT_EQ(rowsOf(h.sg(), 451, kMoving, row - 55, row + 55), Rows{row}) << "string at rest";
+        // The dot's middle row (the red tick may cross the rest of it).
+        const int dot = row - up(c.lift(100));
+        for (int x = 345; x <= 355; ++x)
+            EXPECT_EQ(h.at(x, dot) == h.p.screen.coul1, x >= 348 && x <= 352) << "dot row " << dot << " column " << x;
+    }
+}
+
+// S2 first, then S1, then S0, each over the ones before. S1 is moved 2 units
+// (50 pixels) ahead so that its string at rest and its end tick stand where
+// an earlier system's wave passes; the forward wave at t = 0 is drawn tall
+// enough to cross the later system's row. Each pixel is looked at with each
+// system alone (the earlier one puts the moving colour there, the later one
+// S0's white) and with both.
+TEST(LineShow, LaterSystemsAreDrawnOverEarlierOnes) {
+    struct Case {
+        int earlier, later;  // systems
+        double reducy;
+        int x, y;
+        const char* what;
+    } cases[] = {
+        // S0's first sample, 130 rows down, on S1's string at rest.
+        {1, 0, 1.3, 250, 261, "S0 over S1"},
+        // S2's sample at offset 50, 196 rows down, on S1's end tick.
+        {2, 1, 9.8, 300, 294, "S1 over S2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](bool earlier, bool later) {
+            Lines h;
+            lw::MotionState& m = h.p.motion;
+            if (c.earlier == 2) lw::thirdSystem(h.p);  // rows 98 (S2), 196 (S0), 294 (S1)
+            h.components(3, kNone, kNone, kNone);
+            m.xv0 = 2;
+            m.orr = 4;
+            h.p.shows.reducy = c.reducy;
+            int* shown[3] = {&m.nohides0, &m.nohidesv, &m.nohidesvT};
+            *shown[0] = 0;
+            *shown[c.earlier] = earlier;
+            *shown[c.later] = later;
+            lw::frame(h.p);
+            const Color px = h.at(c.x, c.y);
+            return px == h.p.screen.coul ? "white" : px == kMoving ? "moving" : "other";
+        };
+        EXPECT_STREQ(draw(true, false), "moving");
+        EXPECT_STREQ(draw(false, true), "white");
+        EXPECT_STREQ(draw(true, true), "white");
+    }
+}
+
+// --- Hidden systems ---------------------------------------------------------
+
+TEST(LineShow, AHiddenSystemDrawsNothingAtAll) {
+    struct Case {
+        bool three;
+        int hidden;  // system 0, 1 or 2
+    } cases[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}, {true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.three ? "three systems" : "two systems") + ", S" +
+                     std::to_string(c.hidden) + " hidden");
+        Lines h;
+        lw::MotionState& m = h.p.motion;
+        const lw::ScreenState& s = h.p.screen;
+        if (c.three) lw::thirdSystem(h.p);
+        (c.hidden == 0 ? m.nohides0 : c.hidden == 1 ? m.nohidesv : m.nohidesvT) = 0;
+        h.components(3, kNone, kNone, kNone);
+        h.p.shows.reducy = 0.25;  // samples within 25 rows of their line
+        lw::frame(h.p);
+        const int rows[3] = {static_cast<int>(s.mids), static_cast<int>(s.midv), static_cast<int>(s.midvT)};
+        for (int sys = 0; sys < (c.three ? 3 : 2); ++sys) {
+            int other = 0, red = 0, label = 0, line = 0;
+            for (int y = rows[sys] - 30; y <= rows[sys] + 30; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    const Color px = h.at(x, y);
+                    other += px != s.bkw;
+                    red += px == s.coul1;
+                    label += px == s.coulu;
+                    line += px == (sys == 0 ? s.coul : kMoving);
+                }
+            if (sys == c.hidden) {
+                EXPECT_EQ(other, 0) << "S" << sys;
+            } else {
+                EXPECT_EQ(red, 21 + 7) << "S" << sys << ": red dot and red tick";
+                EXPECT_GT(label, 0) << "S" << sys;
+                EXPECT_GT(line, 700) << "S" << sys;
+            }
+        }
+    }
+}
+
+// --- Show 2/7: the central wave along a line through its centre --------------
+//
+// Both systems at rest, t = 0.5 (ct = 2.5), amplitude factors 0.5, origin 500:
+// S0 samples offsets -250..250 (slot 3) and S1 -250..249.
+
+struct CentralCase {
+    int slot, ncomp;
+    double reducx;
+    const char* what;
+};
+
+void drawCentral(Lines& h, const CentralCase& c, double orr, double t = 0.5) {
+    lw::changewshow(h.p, c.slot, c.ncomp, h.p.screen.md);
+    h.p.waves.nw = c.slot;
+    h.p.shows.whatisshow = 1;
+    h.p.screen.origin = 500;
+    h.p.shows.reducx = c.reducx;
+    h.p.shows.reducy = 0.5;
+    h.p.motion.t = t;
+    h.p.motion.orr = orr;
+    lw::frame(h.p);
+}
+
+// With no sideways displacement every sample stands above its column: the
+// curve on one side of the centre is the mirror image of the other.
+TEST(CentralLineShow, TheCurveIsSymmetricAboutTheCentre) {
+    const CentralCase cases[] = {
+        {3, 2, 0.5, "slot 3, both components"}, {3, 0, 0.5, "slot 3, outgoing"}, {3, 1, 0.5, "slot 3, incoming"},
+        {10, 2, 0, "slot 10, both"},            {10, 0, 0, "slot 10, outgoing"}, {10, 1, 0, "slot 10, incoming"},
+    };
+    for (const CentralCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines h;
+        drawCentral(h, c, 5);  // red points at offset 125
+        for (Color colour : {h.p.screen.coul, kMoving}) {
+            int seen = 0, bent = 0;
+            for (int a = 1; a <= 249; ++a) {
+                if (a >= 123 && a <= 127) continue;
+                const Rows right = rowsOf(h.sg(), 500 + a, colour), left = rowsOf(h.sg(), 500 - a, colour);
+                EXPECT_EQ(right, left) << "offset " << a << std::hex << " colour " << colour;
+                seen += right.size() == 1;
+                bent += right.size() == 1 && right[0] != 131 && right[0] != 261;
+            }
+            EXPECT_GT(seen, 180);
+            EXPECT_GT(bent, 150);
+        }
+    }
+}
+
+// The ends, outgoing component at t = 0: at 10 units from the centre
+// l3(-10) / 10 = -0.4 on both sides, 5 rows below the row. S0 samples both
+// ends, S1 the back end only (a moving system skips a column at or beyond its
+// exact front end).
+TEST(CentralLineShow, SegmentEndsFromMinusLToL) {
+    Lines h;
+    drawCentral(h, {3, 0, 0.5, ""}, 5, 0);
+    const Color white = h.p.screen.coul;
+    const Rows ticks = merged(span(128, 134), span(258, 264));
+    EXPECT_EQ(rowsOf(h.sg(), 250, white), merged(ticks, {136}));
+    EXPECT_EQ(rowsOf(h.sg(), 750, white), merged(ticks, {136}));
+    EXPECT_EQ(rowsOf(h.sg(), 250, kMoving), Rows{266});
+    EXPECT_EQ(rowsOf(h.sg(), 750, kMoving), Rows{});
+    for (int x : {249, 751}) {
+        EXPECT_EQ(rowsOf(h.sg(), x, white), Rows{131}) << x;
+        EXPECT_EQ(rowsOf(h.sg(), x, kMoving), Rows{261}) << x;
+    }
+}
+
+// At the exact centre the distance 0 is replaced by epsilon = 0.05: the
+// sample there is finite and sits where the wave at 0.05 units is.
+// Slot 3: (f(2.45) - f(2.55)) / 0.05 = -3.2 for both components, -1.6 for
+// either alone; times 12.5 pixels.
+TEST(CentralLineShow, TheSampleAtTheCentreIsTakenBesideIt) {
+    struct Case {
+        int ncomp;
+        int lift;
+    } cases[] = {{2, -40}, {0, -20}, {1, -20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ncomp " + std::to_string(c.ncomp));
+        Lines h;
+        drawCentral(h, {3, c.ncomp, 0.5, ""}, 5);
+        EXPECT_EQ(rowsOf(h.sg(), 500, h.p.screen.coul), Rows{131 - c.lift});
+        EXPECT_EQ(rowsOf(h.sg(), 500, kMoving), Rows{261 - c.lift});
+    }
+}
+
+// Slot 10: y profile 3 sin u, x profile 6 cos(u/2). Beyond the centre the
+// profiles change places, so with d = |x| both halves stand at the same height
+// and are shifted the same way:
+//   both:     Y = -6 cos 2.5 sin(d)/d,   X = 12 sin 1.25 sin(d/2)/d
+//   outgoing: Y = 3 sin(2.5 - d)/d,      X = 6 cos((2.5 - d)/2)/d
+//   incoming: Y = -3 sin(2.5 + d)/d,     X = -6 cos((2.5 + d)/2)/d
+// times 12.5 pixels, worked with a calculator (up and right in the comments).
+TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
+    struct Point {
+        int a, px, py;
+    };
+    struct Case {
+        int ncomp;
+        std::vector<Point> points;
+    } cases[] = {
+        {2,
+         {
+             {0, 571, 71},                       // 60.06, 71.17 (distance 0.05)
+             {25, 593, 80}, {-25, 543, 80},      // 50.56, 68.25
+             {100, 632, 142}, {-100, 432, 142},  // -11.37, 32.36
+             {300, 797, 134}, {-300, 197, 134},  // -2.69, -3.31
+         }},
+        {0,
+         {
+             {25, 580, 94}, {-25, 530, 94},      // 37.41, 54.88
+             {100, 614, 140}, {-100, 414, 140},  // -9.35, 13.72
+             {300, 800, 131}, {-300, 200, 131},  // 0.23, 0.24
+         }},
+        {1,
+         {
+             {25, 538, 118}, {-25, 488, 118},    // 13.15, 13.37
+             {100, 619, 133}, {-100, 419, 133},  // -2.02, 18.64
+             {300, 796, 134}, {-300, 196, 134},  // -2.92, -3.55
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ncomp " + std::to_string(c.ncomp));
+        Lines h;
+        drawCentral(h, {10, c.ncomp, 0.5, ""}, 5);
+        for (const Point& pt : c.points) {
+            EXPECT_EQ(h.at(pt.px, pt.py), h.p.screen.coul) << "S0 offset " << pt.a;
+            EXPECT_EQ(h.at(pt.px, pt.py + 130), kMoving) << "S1 offset " << pt.a;
+        }
+    }
+    // With the red points at the centre the dots ride on the centre samples.
+    Lines h;
+    drawCentral(h, {10, 2, 0.5, ""}, 0);
+    expectDot(h, 571, 71);
+    expectDot(h, 571, 71 + 130);
+}
+
+// S1 at 0.6c (beta 0.8, kpv 2, kmv 0.5, t = 0, red point at 5 units, column
+// offset 100): distances from its centre count in its own units, x / 0.8.
+// Slot 3, both components: for |x| <= 2.5, l3(2x) - l3(x/2) = 2.4 |x| and
+// Y = 2.4 x / (1.25 x) = 1.92 toward the front, -1.92 behind; 24 rows at
+// amplitude factor 0.5. At the centre: x = 0.05 and distance 0.05 / 0.8.
+TEST(CentralLineShow, AMovingSystemMeasuresDistancesInItsOwnUnits) {
+    Lines h;
+    lw::MotionState& m = h.p.motion;
+    m.v = 3, m.beta = 0.8, m.kpv = 2, m.kmv = 0.5;
+    drawCentral(h, {3, 2, 0.5, ""}, 5, 0);
+    for (int a = -62; a <= 62; ++a)
+        EXPECT_EQ(rowsOf(h.sg(), 500 + a, kMoving), Rows{a >= 0 ? 261 - 24 : 261 + 24}) << "offset " << a;
+    // Its segment: 200 pixels each way, the last column before the front end
+    // sampled, the string at rest beyond both ends.
+    EXPECT_EQ(rowsOf(h.sg(), 300, h.p.screen.coul, 257, 265), span(258, 264));
+    EXPECT_EQ(rowsOf(h.sg(), 700, h.p.screen.coul, 257, 265), span(258, 264));
+    EXPECT_EQ(rowsOf(h.sg(), 700, kMoving), Rows{});
+    EXPECT_EQ(rowsOf(h.sg(), 299, kMoving), Rows{261});
+    EXPECT_EQ(rowsOf(h.sg(), 701, kMoving), Rows{261});
+}
+
+// --- Labels ------------------------------------------------------------------
+
+TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
+    struct Case {
+        int md, show;
+        bool three;
+        int y0, y1, y2;  // top row of "So", "S1", "S2"; -1 not drawn
+        const char* what;
+    } cases[] = {
+        {3, 0, false, 113, 243, -1, "show 1/7"},
+        {3, 0, true, 178, 276, 80, "show 1/7, three systems"},
+        {3, 1, false, 113, 243, -1, "show 2/7"},
+        {3, 3, true, 178, 276, 80, "show 4/7 keeps the line rows"},
+        // trunc(196 - (196 - row) * 0.5 * 0.8) - 10
+        {3, 4, false, 160, 212, -1, "show 5/7, projected rows"},
+        {3, 6, true, 186, 225, 146, "show 7/7, three systems, projected and truncated"},
+        {4, 0, false, 113, 243, -1, "screen mode F5"},
+        {0, 0, false, -1, -1, -1, "screen mode F1 has no room for them"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines h;
+        if (c.md != 3) lw::ecran(h.p, c.md);
+        if (c.three) lw::thirdSystem(h.p);
+        lw::ScreenState& s = h.p.screen;
+        h.p.shows.whatisshow = c.show;
+        h.p.shows.sinalpha = 0.5;
+        h.p.shows.reducp = 0.8;
+        if (c.show <= 1) {
+            s.origin = s.originshow[c.show];
+            lw::frame(h.p);
+        } else {
+            // Only the labels of a plane show: its renderer is not under test.
+            s.sg.clear(s.bkw);
+            lw::framePrelude(h.p);
+            lw::clockBlock(h.p);
+        }
+        const char* names[3] = {"So", "S1", "S2"};
+        const int ys[3] = {c.y0, c.y1, c.y2};
+        const double rows[3] = {s.mids, s.midv, s.midvT};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(names[k]);
+            Context want(s.width, s.height);
+            want.clear(s.bkw);
+            // Where it is drawn, or where it would be in show 1/7.
+            const int y = ys[k] >= 0 ? ys[k] : static_cast<int>(rows[k]) - 18;
+            if (ys[k] >= 0) gfx::drawString(want, names[k], 2, 0, y, s.optu);
+            int misses = 0;
+            for (int j = y - 1; j <= y + 16; ++j)
+                for (int i = 0; i <= 8; ++i) misses += h.at(i, j) != want.pixel(i, j);
+            EXPECT_EQ(misses, 0) << "label box at 0," << y;
+            if (ys[k] >= 0) {
+                EXPECT_GT(lwtest::countColour(want, s.coulu), 10);
+            }
+        }
+    }
+}
+
+// --- Component keys ------------------------------------------------------------
+
+TEST(ComponentKeys, EachKeyLightsItsBoxAndSetsTheProfiles) {
+    struct Step {
+        int key;
+        int ncomp, ify, igy, ifx, igx;
+    } steps[] = {
+        {'>', 0, 3, kNone, kNone, kNone},
+        {'>', 0, 3, kNone, kNone, kNone},  // again: its box stays lit
+        {'<', 1, kNone, 3, kNone, kNone},
+        {'&', 2, 3, 3, kNone, kNone},
+        {'<', 1, kNone, 3, kNone, kNone},
+        {'>', 0, 3, kNone, kNone, kNone},
+    };
+    Lines h;
+    const auto& bt = h.p.panel.bt;
+    auto expectLit = [&](int ncomp) {
+        for (int b = 41; b <= 43; ++b) {
+            const bool lit = b == 41 + ncomp;
+            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0) << "box " << b;
+            // The label's background inside the outline shows the state.
+            const lw::Point pt = lw::absolutePosition(bt, b);
+            EXPECT_EQ(h.screenAt(pt.x + 1, pt.y + 1), lit ? lwtest::kGrey : lwtest::kBk) << "box " << b;
+        }
+    };
+    expectLit(2);  // start-up: both components
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(st.key)));
+        h.press(st.key);
+        EXPECT_EQ(h.p.shows.ncomp, st.ncomp);
+        EXPECT_EQ(h.p.shows.ify, st.ify);
+        EXPECT_EQ(h.p.shows.igy, st.igy);
+        EXPECT_EQ(h.p.shows.ifx, st.ifx);
+        EXPECT_EQ(h.p.shows.igx, st.igx);
+        expectLit(st.ncomp);
+    }
+    // A slot with a profile along the string: slot 10 moves along by l25.
+    h.p.waves.nw = 10;
+    h.press('<');
+    EXPECT_EQ(h.p.shows.ify, kNone);
+    EXPECT_EQ(h.p.shows.igy, 10);
+    EXPECT_EQ(h.p.shows.ifx, kNone);
+    EXPECT_EQ(h.p.shows.igx, 25);
+    expectLit(1);
+}
+
+TEST(ComponentKeys, ChangewshowSetsTheFourProfilesByTheTable) {
+    struct Case {
+        int slot, lx;  // the slot and its profile along the string
+    } slots[] = {{3, kNone}, {10, 25}, {17, 32}, {23, 38}};
+    for (const Case& c : slots) {
+        Lines h;
+        struct Want {
+            int ncomp, ify, igy, ifx, igx;
+        } wants[] = {
+            {0, c.slot, kNone, c.lx, kNone},
+            {1, kNone, c.slot, kNone, c.lx},
+            {2, c.slot, c.slot, c.lx, c.lx},
+        };
+        for (const Want& w : wants) {
+            SCOPED_TRACE("slot " + std::to_string(c.slot) + " ncomp " + std::to_string(w.ncomp));
+            lw::changewshow(h.p, c.slot, w.ncomp, h.p.screen.md);
+            EXPECT_EQ(h.p.shows.ify, w.ify);
+            EXPECT_EQ(h.p.shows.igy, w.igy);
+            EXPECT_EQ(h.p.shows.ifx, w.ifx);
+            EXPECT_EQ(h.p.shows.igx, w.igx);
+        }
+    }
+}
+
+// --- No allocation per frame -----------------------------------------------------
+
+TEST(AllocationCounter, CountsOnlyWhileArmed) {
+    void* volatile before = ::operator new(16);  // not counted
+    long n = 0;
+    {
+        lwtest::AllocationScope scope;
+        void* volatile a = ::operator new(8);
+        auto b = std::make_unique<int[]>(4);
+        void* volatile c = ::operator new(4, std::nothrow);
+        ::operator delete(a);
+        ::operator delete(c);
+        n = scope.count();
+    }
+    ::operator delete(before);
+    EXPECT_EQ(n, 3);
+    lwtest::AllocationScope later;
+    EXPECT_EQ(later.count(), 0);
+}
+
+TEST(LineShowAllocations, AFrameAllocatesNothing) {
+    struct Case {
+        int show;
+        bool three;
+    } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("show " + std::to_string(c.show + 1) + (c.three ? ", three systems" : ", two systems"));
+        Lines h;
+        h.p.motion.dt = 0.0025;
+        if (c.three) lw::thirdSystem(h.p);
+        h.p.shows.whatisshow = c.show;
+        h.p.screen.origin = h.p.screen.originshow[c.show];
+        for (int i = 0; i < 3; ++i) lw::frame(h.p);
+        long n = 0;
+        {
+            lwtest::AllocationScope scope;
+            for (int i = 0; i < 100; ++i) lw::frame(h.p);
+            n = scope.count();
+        }
+        EXPECT_EQ(n, 0);
+        EXPECT_GT(h.p.motion.t, 0.25);  // the frames did run
+    }
+}
+
+}  // namespace

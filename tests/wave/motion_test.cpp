@@ -1,0 +1,797 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gfx/context.h"
+#include "gfx/events.h"
+#include "gfx/text.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+#include "wave/motion.h"
+#include "wave/third_system.h"
+
+namespace {
+
+using lwtest::Harness;
+
+constexpr double kC = 5.0;
+constexpr double kDv = 0.02;
+
+// A started program whose turns end only on the keys a test feeds.
+struct Quiet : Harness {
+    Quiet() {
+        p.autoshow.suitesh = 0;
+        p.autoshow.automatic = 0;
+    }
+};
+
+// S1 at speed v with the start-up formulas for its factors.
+void setSpeed(lw::MotionState& m, double v) {
+    m.v = v;
+    m.beta = std::sqrt(1 - v * v / (m.c * m.c));
+    m.kpv = (1 + v / m.c) / m.beta;
+    m.kmv = (1 - v / m.c) / m.beta;
+}
+
+// Where S1's red point lies in S0, and the arguments of S1's two travelling
+// waves at the world position x.
+double redPointS1(const lw::MotionState& m) { return m.xv0 + m.v * m.t + m.beta * m.orr; }
+double redPointS2(const lw::MotionState& m) { return m.xvT0 + m.vT * m.t + m.betaT * m.orr; }
+double forwardArg(const lw::MotionState& m, double x) { return m.kpv * (m.c * m.t - x) + m.phpv; }
+double backwardArg(const lw::MotionState& m, double x) { return m.kmv * (m.c * m.t + x) + m.phmv; }
+double forwardArgT(const lw::MotionState& m, double x) { return m.kpvT * (m.c * m.t - x) + m.phpvT; }
+double backwardArgT(const lw::MotionState& m, double x) { return m.kmvT * (m.c * m.t + x) + m.phmvT; }
+
+// Relativistic sum of two speeds.
+double compose(double v, double w) { return (v + w) / (1 + v * w / (kC * kC)); }
+
+// Pixels of the screen that differ from the text drawn with option o at the
+// value place of line j of box b, `down` pixels lower.
+int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
+    const lw::BoxRec& r = p.panel.bt[b];
+    const int x = r.x + r.text[j].tx, y = r.y + r.text[j].ty + down;
+    gfx::Context want(n * o.font->width, o.font->height);
+    gfx::drawString(want, text, n, 0, 0, o);
+    int misses = 0;
+    for (int yy = 0; yy < want.height(); ++yy)
+        for (int xx = 0; xx < want.width(); ++xx) misses += p.scr().pixel(x + xx, y + yy) != want.pixel(xx, yy);
+    return misses;
+}
+
+// ---------------------------------------------------------------------------
+// Speed steps of S1
+
+TEST(MotionSpeedStep, UpFromRestGivesOneStepAndLeavesOffsetsAndPhasesAtZero) {
+    Harness h;
+    lw::MotionState& m = h.p.motion;
+    // The step factors come from dv = 0.02 and c = 5.
+    EXPECT_NEAR(m.bdv, 0.99999199997, 1e-11);
+    EXPECT_NEAR(m.kpdv, 1.00400803210, 1e-11);
+    EXPECT_NEAR(m.kmdv, 0.99600796810, 1e-11);
+    ASSERT_EQ(m.t, 0.0);
+    ASSERT_EQ(m.orr, 0.0);
+    lw::speedUp(h.p);
+    EXPECT_NEAR(m.v, 0.02, 1e-15);
+    EXPECT_NEAR(m.beta, 0.999992, 1e-9);
+    EXPECT_NEAR(m.beta, std::sqrt(1 - 0.02 * 0.02 / 25), 1e-15);
+    EXPECT_EQ(m.kpv, m.kpdv);
+    EXPECT_EQ(m.kmv, m.kmdv);
+    EXPECT_EQ(m.xv0, 0.0);
+    EXPECT_EQ(m.phpv, 0.0);
+    EXPECT_EQ(m.phmv, 0.0);
+    lw::speedUp(h.p);
+    EXPECT_NEAR(m.v, 0.0399993600102398, 1e-15);  // 0.04/1.000016
+    lw::speedDown(h.p);
+    lw::speedDown(h.p);
+    EXPECT_NEAR(m.v, 0.0, 1e-15);
+    EXPECT_NEAR(m.beta, 1.0, 1e-15);
+    EXPECT_NEAR(m.kpv, 1.0, 1e-15);
+    EXPECT_NEAR(m.kmv, 1.0, 1e-15);
+}
+
+// One step from several speeds: Up adds dv, Down subtracts it, relativistically.
+TEST(MotionSpeedStep, OneStepComposesWithTheCurrentSpeed) {
+    for (double v0 : {0.0, 0.02, 1.0, -2.5, 3.0, 4.9, -4.99}) {
+        for (bool up : {true, false}) {
+            Harness h;
+            lw::MotionState& m = h.p.motion;
+            setSpeed(m, v0);
+            up ? lw::speedUp(h.p) : lw::speedDown(h.p);
+            SCOPED_TRACE("v0 " + std::to_string(v0) + (up ? " Up" : " Down"));
+            const double want = compose(v0, up ? kDv : -kDv);
+            EXPECT_NEAR(m.v, want, 1e-12);
+            EXPECT_NEAR(m.beta, std::sqrt(1 - want * want / 25), 1e-12);
+            EXPECT_NEAR(m.kpv, (1 + want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
+            EXPECT_NEAR(m.kmv, (1 - want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
+        }
+    }
+}
+
+// A thousand steps, Up and Down mixed: the speed follows the relativistic
+// sum, and the factors keep kpv kmv = 1, beta = 2/(kpv + kmv) and
+// v = c (kpv^2 - 1)/(kpv^2 + 1). Steps add rapidities, so after n net steps
+// up kpv = exp(n atanh(dv/c)).
+TEST(MotionSpeedStep, AThousandMixedStepsKeepTheFactorsConsistent) {
+    Harness h;
+    lw::MotionState& m = h.p.motion;
+    const double rapidity = std::atanh(kDv / kC);
+    double want = 0;
+    int net = 0;
+    for (int i = 0; i < 1000; ++i) {
+        // Three up for one down, then a run down past rest.
+        const bool up = i < 800 ? (i % 4 != 3) : false;
+        up ? lw::speedUp(h.p) : lw::speedDown(h.p);
+        want = compose(want, up ? kDv : -kDv);
+        net += up ? 1 : -1;
+        ASSERT_NEAR(m.kpv * m.kmv, 1.0, 1e-12) << i;
+        ASSERT_NEAR(m.beta, 2 / (m.kpv + m.kmv), 1e-12) << i;
+        ASSERT_NEAR(m.v, kC * (m.kpv * m.kpv - 1) / (m.kpv * m.kpv + 1), 1e-12) << i;
+        ASSERT_NEAR(m.v, want, 1e-10) << i;
+        ASSERT_NEAR(m.beta, std::sqrt(1 - m.v * m.v / 25), 1e-10) << i;
+        ASSERT_NEAR(std::log(m.kpv), net * rapidity, 1e-10) << i;
+    }
+    EXPECT_EQ(net, 200);
+    EXPECT_NEAR(m.v, kC * std::tanh(200 * rapidity), 1e-10);
+}
+
+// A step keeps S1's red point where it is in S0 and both wave arguments
+// there, whatever the time, the red point and the speed reached before.
+TEST(MotionSpeedStep, RedPointAndItsWaveArgumentsDoNotJump) {
+    struct Case {
+        double t0, orr0;  // when and where the speed was built up
+        int ups0;
+        double t, orr;    // the step under test
+        int key;
+    } cases[] = {
+        {0, 0, 0, 1.7, 2.5, gfx::K_UP},
+        {0, 0, 0, 3.0, -1.25, gfx::K_DOWN},
+        {0.8, 1.0, 10, 12.3, 4.0, gfx::K_UP},
+        {0.8, 1.0, 10, 12.3, 4.0, gfx::K_DOWN},
+        {5.5, 7.5, 200, 40.0, 3.0, gfx::K_UP},
+        {2.0, -3.0, -150, 100.0, -9.875, gfx::K_DOWN},
+        {2.0, -3.0, -150, 100.0, -9.875, gfx::K_UP},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        lw::MotionState& m = h.p.motion;
+        m.t = c.t0;
+        m.orr = c.orr0;
+        for (int i = 0; i < std::abs(c.ups0); ++i) c.ups0 > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
+        m.t = c.t;
+        m.orr = c.orr;
+        const double x = redPointS1(m), p0 = forwardArg(m, x), q0 = backwardArg(m, x), v0 = m.v;
+        c.key == gfx::K_UP ? lw::speedUp(h.p) : lw::speedDown(h.p);
+        SCOPED_TRACE("t " + std::to_string(c.t) + " orr " + std::to_string(c.orr) + " ups " +
+                     std::to_string(c.ups0) + (c.key == gfx::K_UP ? " Up" : " Down"));
+        EXPECT_NE(m.v, v0);
+        EXPECT_NEAR(redPointS1(m), x, 1e-9);
+        EXPECT_NEAR(forwardArg(m, x), p0, 1e-9);
+        EXPECT_NEAR(backwardArg(m, x), q0, 1e-9);
+    }
+}
+
+TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
+    for (bool up : {true, false}) {
+        SCOPED_TRACE(up ? "Up" : "Down");
+        Harness h;
+        lw::MotionState& m = h.p.motion;
+        auto step = [&] { up ? lw::speedUp(h.p) : lw::speedDown(h.p); };
+        for (int i = 0; i < 1525; ++i) step();
+        EXPECT_LT(std::fabs(m.v) / kC, 0.99999);
+        step();  // the 1526th passes the limit
+        EXPECT_GE(std::fabs(m.v) / kC, 0.99999);
+        EXPECT_LT(std::fabs(m.v), kC);
+        EXPECT_GT(m.beta, 0.0);
+        const lw::MotionState before = m;
+        for (int i = 0; i < 5; ++i) step();
+        EXPECT_EQ(m.v, before.v);
+        EXPECT_EQ(m.beta, before.beta);
+        EXPECT_EQ(m.kpv, before.kpv);
+        EXPECT_EQ(m.kmv, before.kmv);
+        EXPECT_EQ(m.xv0, before.xv0);
+        EXPECT_EQ(m.phpv, before.phpv);
+        EXPECT_EQ(m.phmv, before.phmv);
+        // The other direction still acts.
+        up ? lw::speedDown(h.p) : lw::speedUp(h.p);
+        EXPECT_LT(std::fabs(m.v), std::fabs(before.v));
+    }
+}
+
+// The speed keys reach S1 through the dispatch and write its v= and b= fields.
+TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
+    Quiet h;
+    const gfx::TextOption& o = h.p.screen.opt;
+    EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, o), 0);
+    h.press(gfx::K_UP);
+    EXPECT_NEAR(h.p.motion.v, 0.02, 1e-15);
+    EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.020000", 6, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, 12, 2, "0.999992", 6, o), 0);
+    h.press(gfx::K_DOWN);
+    h.press(gfx::K_DOWN);
+    EXPECT_NEAR(h.p.motion.v, -0.02, 1e-12);
+    EXPECT_EQ(fieldMisses(h.p, 12, 0, "-0.020000", 6, o), 0);
+}
+
+// V and v belong to S2: nothing while it is off, S2 alone while it is on.
+TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    h.press(gfx::K_UP);
+    h.press('V');
+    h.press('v');
+    h.press('v');
+    EXPECT_EQ(m.vT, 0.0);
+    EXPECT_EQ(m.kpvT, 1.0);
+    EXPECT_EQ(m.xvT0, 0.0);
+    lw::speedUpT(h.p);  // the handlers check it themselves too
+    lw::speedDownT(h.p);
+    EXPECT_EQ(m.vT, 0.0);
+    EXPECT_NEAR(m.v, 0.02, 1e-15);
+
+    h.press('T');
+    ASSERT_EQ(m.thirds, 1);
+    const double v1 = m.v, kp1 = m.kpv, x1 = m.xv0, ph1 = m.phpv;
+    ASSERT_NEAR(m.vT, 0.02, 1e-15);  // S2 starts as S1's twin
+    h.press('V');
+    EXPECT_NEAR(m.vT, compose(0.02, kDv), 1e-12);
+    h.press('v');
+    h.press('v');
+    h.press('v');
+    EXPECT_NEAR(m.vT, -0.02, 1e-12);
+    EXPECT_NEAR(m.betaT, std::sqrt(1 - 0.0004 / 25), 1e-12);
+    EXPECT_NEAR(m.kpvT * m.kmvT, 1.0, 1e-13);
+    EXPECT_EQ(m.v, v1);
+    EXPECT_EQ(m.kpv, kp1);
+    EXPECT_EQ(m.xv0, x1);
+    EXPECT_EQ(m.phpv, ph1);
+    EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
+}
+
+TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
+    Harness h;
+    lw::MotionState& m = h.p.motion;
+    m.thirds = 1;  // S2's kinematics alone, without its panel
+    m.t = 0.5;
+    m.orr = 1.5;
+    for (int i = 0; i < 30; ++i) lw::speedDownT(h.p);
+    m.t = 9.25;
+    m.orr = -2.0;
+    const double x = redPointS2(m), a = forwardArgT(m, x), b = backwardArgT(m, x);
+    lw::speedUpT(h.p);
+    EXPECT_NEAR(m.vT, compose(kC * std::tanh(-30 * std::atanh(kDv / kC)), kDv), 1e-10);
+    EXPECT_NEAR(redPointS2(m), x, 1e-9);
+    EXPECT_NEAR(forwardArgT(m, x), a, 1e-9);
+    EXPECT_NEAR(backwardArgT(m, x), b, 1e-9);
+    EXPECT_EQ(m.v, 0.0);  // S1 untouched
+}
+
+// ---------------------------------------------------------------------------
+// Align (o)
+
+TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
+    struct Case {
+        int ups, upsT;
+        double orr, t;
+    } cases[] = {
+        {0, 0, 0, 3.0},  {1, -1, 1.25, 0.7}, {25, 60, -3.5, 12.0},
+        {-80, 5, 7.0, 4.4}, {500, -900, 2.0, 0.01},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        lw::MotionState& m = h.p.motion;
+        m.thirds = 1;
+        m.t = 1.1;
+        m.orr = 0.5;
+        for (int i = 0; i < std::abs(c.ups); ++i) c.ups > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
+        for (int i = 0; i < std::abs(c.upsT); ++i) c.upsT > 0 ? lw::speedUpT(h.p) : lw::speedDownT(h.p);
+        m.t = c.t;
+        m.orr = c.orr;
+        lw::alignOrigins(h.p);
+        SCOPED_TRACE("ups " + std::to_string(c.ups) + " upsT " + std::to_string(c.upsT) + " orr " +
+                     std::to_string(c.orr));
+        EXPECT_EQ(m.t, 0.0);
+        EXPECT_EQ(m.orr, c.orr);
+        const double tol = 1e-9 * (1 + std::fabs(c.orr) / m.beta / m.betaT);
+        EXPECT_NEAR(redPointS1(m), c.orr, tol);
+        EXPECT_NEAR(redPointS2(m), c.orr, tol);
+        EXPECT_NEAR(forwardArg(m, c.orr), -c.orr, tol);
+        EXPECT_NEAR(backwardArg(m, c.orr), c.orr, tol);
+        EXPECT_NEAR(forwardArgT(m, c.orr), -c.orr, tol);
+        EXPECT_NEAR(backwardArgT(m, c.orr), c.orr, tol);
+        // A clock on S1's red point: (t - v x/c^2)/beta plus the time offset.
+        const double local1 = (m.t - m.v * c.orr / 25) / m.beta + (m.phpv + m.phmv) / (2 * kC);
+        const double local2 = (m.t - m.vT * c.orr / 25) / m.betaT + (m.phpvT + m.phmvT) / (2 * kC);
+        EXPECT_NEAR(local1, 0.0, tol);
+        EXPECT_NEAR(local2, 0.0, tol);
+    }
+}
+
+TEST(MotionAlign, KeyLeavesSpeedsAlone) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
+    for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
+    const double v = m.v, beta = m.beta, kpv = m.kpv;
+    h.press('o');
+    EXPECT_EQ(m.t, 0.0);
+    EXPECT_EQ(m.v, v);
+    EXPECT_EQ(m.beta, beta);
+    EXPECT_EQ(m.kpv, kpv);
+    EXPECT_NEAR(redPointS1(m), 1.0, 1e-12);
+    lw::frame(h.p);
+    // In the next frame S1's red point stands on S0's: 25 pixels per unit.
+    EXPECT_EQ(m.sorr, 25.0);
+}
+
+// ---------------------------------------------------------------------------
+// Red point (Right, Left)
+
+TEST(MotionRedPoint, StepsAndClampsInShow1) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    ASSERT_EQ(h.p.waves.nw, 3);  // period 10: steps of 0.125, lgh0 = 10
+    h.press(gfx::K_RIGHT);
+    EXPECT_DOUBLE_EQ(m.orr, 0.125);
+    h.press(gfx::K_LEFT);
+    EXPECT_DOUBLE_EQ(m.orr, 0.0);
+    h.press(gfx::K_LEFT);
+    EXPECT_DOUBLE_EQ(m.orr, 0.0);  // never negative in show 1/7
+    for (int i = 0; i < 79; ++i) lw::redPointRight(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, 9.875);
+    lw::redPointRight(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, 10.0);
+    lw::redPointRight(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, 10.0);  // the end of the string
+    // Off the grid, a step that would pass the end stops at it.
+    m.orr = 9.95;
+    lw::redPointRight(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, 10.0);
+    // Near 0 show 1/7 does not snap.
+    m.orr = -0.1;
+    lw::redPointRight(h.p);
+    EXPECT_NEAR(m.orr, 0.025, 1e-15);
+}
+
+TEST(MotionRedPoint, OtherShowsReachMinusLgh0AndSnapToZero) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    h.p.shows.whatisshow = 1;  // show 2/7
+    lw::redPointLeft(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, -0.125);
+    for (int i = 0; i < 100; ++i) lw::redPointLeft(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, -10.0);
+    m.orr = -0.1;  // 0.025 after the step: below per/160 = 0.0625
+    lw::redPointRight(h.p);
+    EXPECT_EQ(m.orr, 0.0);
+    m.orr = 0.1;
+    lw::redPointLeft(h.p);
+    EXPECT_EQ(m.orr, 0.0);
+    m.orr = -0.19;  // -0.065 after the step: just beyond the snap
+    lw::redPointRight(h.p);
+    EXPECT_NEAR(m.orr, -0.065, 1e-15);
+    h.p.waves.nperiod = 3;  // lgh0 15
+    m.orr = 14.9;
+    lw::redPointRight(h.p);
+    EXPECT_DOUBLE_EQ(m.orr, 15.0);
+}
+
+// After a change of slot the red point first goes onto the new slot's grid of
+// per/80, toward zero, then steps; later steps do not align again.
+TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
+    const double twoPi = 2 * 3.141592653589793;
+    struct Case {
+        int show, nw;
+        double orr0;
+        bool right;
+        double want, wantNext;  // after the first and a second press of the same key
+    } cases[] = {
+        // Slot 0, period 2: steps of 0.025; 1.23 lies between 49 and 50 steps.
+        {0, 0, 1.23, true, 1.25, 1.275},
+        {0, 0, 1.23, false, 1.2, 1.175},
+        {1, 0, -1.23, true, -1.2, -1.175},  // toward zero, not down
+        {1, 0, -1.23, false, -1.25, -1.275},
+        // Slot 4, period 2 pi: 12 whole steps below 1.0.
+        {0, 4, 1.0, true, 13 * twoPi / 80, 14 * twoPi / 80},
+        // Slot 9, period 8: steps of 0.1; already on the grid.
+        {1, 9, 0.5, false, 0.4, 0.3},
+        // Slot 0 with its two half-periods: lgh0 = 2.
+        {0, 0, 5.0, true, 2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        Quiet h;
+        lw::MotionState& m = h.p.motion;
+        h.p.shows.whatisshow = c.show;
+        h.p.waves.nw = c.nw;  // by hand, as the slot keys would
+        m.orr = c.orr0;
+        ASSERT_NE(m.nworr, c.nw);
+        auto step = [&] { c.right ? lw::redPointRight(h.p) : lw::redPointLeft(h.p); };
+        SCOPED_TRACE("show " + std::to_string(c.show) + " slot " + std::to_string(c.nw) + " orr " +
+                     std::to_string(c.orr0) + (c.right ? " Right" : " Left"));
+        step();
+        EXPECT_EQ(m.nworr, c.nw);
+        EXPECT_NEAR(m.orr, c.want, 1e-12);
+        step();
+        EXPECT_NEAR(m.orr, c.wantNext, 1e-12);
+    }
+}
+
+TEST(MotionRedPoint, KeysRewriteTheOrField) {
+    Quiet h;
+    const gfx::TextOption& o = h.p.screen.opt;
+    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, o), 0);
+    h.press(gfx::K_RIGHT);
+    h.press(gfx::K_RIGHT);
+    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.250", 5, o), 0);
+    h.press(gfx::K_LEFT);
+    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.125", 5, o), 0);
+}
+
+// Screen mode 0 has no fields and no lit boxes: the motion keys draw nothing.
+TEST(MotionKeys, InScreenMode0DrawNothing) {
+    struct Case {
+        const char* name;
+        void (*key)(lw::Program&);
+    } cases[] = {
+        {"Up", lw::speedUp},           {"Down", lw::speedDown},       {"V", lw::speedUpT},
+        {"v", lw::speedDownT},         {"Right", lw::redPointRight},  {"Left", lw::redPointLeft},
+        {"o", lw::alignOrigins},       {"g", lw::observerFollows},    {"s", lw::toggleS0},
+        {"S", lw::toggleS1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        lw::ecran(h.p, 0);
+        h.p.motion.thirds = 1;  // V and v act
+        h.p.motion.orr = 0.5;
+        h.p.motion.t = 1.0;
+        const std::vector<std::uint32_t> before(h.gx.screen().row(0),
+                                                h.gx.screen().row(0) + 320 * 200);
+        const auto lit = h.p.panel.isbtinvert;
+        const lw::MotionState m0 = h.p.motion;
+        c.key(h.p);
+        const std::vector<std::uint32_t> after(h.gx.screen().row(0), h.gx.screen().row(0) + 320 * 200);
+        EXPECT_TRUE(before == after);
+        EXPECT_TRUE(lit == h.p.panel.isbtinvert);
+        // ... while the key itself did act.
+        const lw::MotionState& m = h.p.motion;
+        EXPECT_TRUE(m.v != m0.v || m.vT != m0.vT || m.orr != m0.orr || m.t != m0.t ||
+                    m.followsv != m0.followsv || m.nohides0 != m0.nohides0 || m.nohidesv != m0.nohidesv);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Frame prelude
+
+TEST(MotionPrelude, ScreenWrapBringsColumnsIntoTheWaveArea) {
+    Harness h;
+    h.p.screen.origin = 250;
+    ASSERT_EQ(h.p.screen.width, 1000);
+    const struct {
+        double x, col;
+    } cases[] = {{0, 250}, {749, 999}, {750, 0}, {800, 50}, {-250, 0}, {-251, 999},
+                 {-300, 950}, {-1250, 0}, {2760, 10}, {-2260, 990}};
+    for (auto c : cases) EXPECT_EQ(lw::wrapColumn(h.p.screen, c.x), c.col) << c.x;
+}
+
+struct PreludeCase {
+    const char* name;
+    int show;
+    double v, beta, xv0, t, orr;
+    double sorr, sxxd, Sxxd, sxxf, Sxxf;
+};
+
+// Slot 3 with two half-periods: lgh0 = 10 units, 250 pixels. The moving
+// cases take v = 3, beta = 0.8: lghv = 8; at t = 2.01 xv = 6.23 (155.75
+// pixels) and the red point 25 (1.2 + 6.23) = 185.75 rounds to 186.
+// Show 4/7's radius is the second root of tan x = x over pi/4: 9.83610 units.
+const PreludeCase kPrelude[] = {
+    {"rest", 0, 0, 1, 0, 0, 0, 0, 0, 1, 250, 249},
+    {"rest, red point 0.375", 0, 0, 1, 0, 0, 0.375, 9, 0, 1, 250, 249},
+    // 37.5 and 212.5 both round up: the segment ends one pixel further.
+    {"rest, red point 1.5", 0, 0, 1, 0, 0, 1.5, 38, 0, 1, 251, 250},
+    {"moving", 0, 3, 0.8, 0.2, 2.01, 1.5, 186, 156, 156, 356, 355},
+    {"moving, first column bumped", 0, 3, 0.8, 0.2, 2.003, 1.5, 185, 155, 156, 355, 355},
+    {"moving left", 0, -3, 0.8, 0.2, 2.01, 1.5, -116, -146, -145, 54, 54},
+    {"show 2/7 at rest", 1, 0, 1, 0, 0, 0, 0, -250, -250, 250, 249},
+    {"show 2/7 moving", 1, 3, 0.8, 0.2, 2.01, 1.5, 186, -44, -44, 356, 355},
+    {"show 4/7 at rest", 3, 0, 1, 0, 0, 0, 0, -246, -246, 246, 246},
+    {"show 4/7 moving", 3, 3, 0.8, 0.2, 2.01, 1.5, 186, -41, -41, 353, 353},
+    {"show 3/7 moving", 2, 3, 0.8, 0.2, 2.01, 1.5, 186, -44, -44, 356, 355},
+};
+
+class MotionPreludeCases : public ::testing::TestWithParam<PreludeCase> {};
+
+TEST_P(MotionPreludeCases, SegmentOfS1) {
+    const PreludeCase& c = GetParam();
+    Harness h;
+    lw::MotionState& m = h.p.motion;
+    h.p.shows.whatisshow = c.show;
+    m.v = c.v;
+    m.beta = c.beta;
+    m.xv0 = c.xv0;
+    m.t = c.t;
+    m.orr = c.orr;
+    lw::framePrelude(h.p);
+    EXPECT_DOUBLE_EQ(m.lgh0, 10.0);
+    EXPECT_DOUBLE_EQ(m.lgh0p, 250.0);
+    EXPECT_DOUBLE_EQ(m.lghv, 10 * c.beta);
+    EXPECT_DOUBLE_EQ(m.xv, c.v * c.t + c.xv0);
+    EXPECT_DOUBLE_EQ(m.pxv, 25 * (c.v * c.t + c.xv0));
+    EXPECT_DOUBLE_EQ(m.ct, 5 * c.t);
+    EXPECT_NEAR(h.p.shows.lgh0comp, 9.83610, 1e-5);
+    EXPECT_EQ(m.sorr, c.sorr);
+    EXPECT_EQ(m.sxxd, c.sxxd);
+    EXPECT_EQ(m.Sxxd, c.Sxxd);
+    EXPECT_EQ(m.sxxf, c.sxxf);
+    EXPECT_EQ(m.Sxxf, c.Sxxf);
+}
+
+INSTANTIATE_TEST_SUITE_P(MotionPrelude, MotionPreludeCases, ::testing::ValuesIn(kPrelude),
+                         [](const ::testing::TestParamInfo<PreludeCase>& i) {
+                             std::string n;
+                             for (const char* c = i.param.name; *c; ++c) n += std::isalnum(*c) ? *c : '_';
+                             return n;
+                         });
+
+// S2's values follow the same rules, and only while S2 is shown.
+TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
+    Harness h;
+    lw::MotionState& m = h.p.motion;
+    m.vT = 3;
+    m.betaT = 0.8;
+    m.xvT0 = 0.2;
+    m.t = 2.01;
+    m.orr = 1.5;
+    m.sxxdT = m.sxxfT = m.sorrT = m.SxxdT = m.SxxfT = m.xvT = m.pxvT = m.lghvT = -777;
+    lw::framePrelude(h.p);
+    for (double v : {m.sxxdT, m.sxxfT, m.sorrT, m.SxxdT, m.SxxfT, m.xvT, m.pxvT, m.lghvT}) EXPECT_EQ(v, -777);
+    m.nohidesvT = 1;
+    lw::framePrelude(h.p);
+    EXPECT_DOUBLE_EQ(m.xvT, 6.23);
+    EXPECT_DOUBLE_EQ(m.pxvT, 155.75);
+    EXPECT_DOUBLE_EQ(m.lghvT, 8.0);
+    EXPECT_EQ(m.sorrT, 186);
+    EXPECT_EQ(m.sxxdT, 156);
+    EXPECT_EQ(m.SxxdT, 156);
+    EXPECT_EQ(m.sxxfT, 356);
+    EXPECT_EQ(m.SxxfT, 355);
+    // S1 at rest meanwhile.
+    EXPECT_EQ(m.sorr, 38);
+    EXPECT_EQ(m.sxxd, 0);
+    EXPECT_EQ(m.Sxxf, 250);
+    h.p.shows.whatisshow = 1;
+    lw::framePrelude(h.p);
+    EXPECT_EQ(m.sxxdT, -44);
+    EXPECT_EQ(m.SxxdT, -44);
+}
+
+// With the observer following S1, origin moves so that S1's red point stays
+// on its screen column; the observer never follows S2.
+TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    lw::ScreenState& s = h.p.screen;
+    for (int i = 0; i < 100; ++i) lw::speedUp(h.p);  // about 2 units per time unit
+    m.orr = 2.5;
+    m.dt = 0.05;
+    lw::frame(h.p);
+    const double origin0 = s.origin;
+    EXPECT_EQ(origin0, 250);  // not following yet
+    lw::frame(h.p);
+    EXPECT_EQ(s.origin, origin0);
+    h.press('g');
+    ASSERT_EQ(m.followsv, 1);
+    const double column = s.origin + m.sorr;
+    double last = s.origin;
+    int moves = 0;
+    for (int i = 0; i < 200; ++i) {
+        lw::frame(h.p);
+        ASSERT_EQ(s.origin + m.sorr, column) << i;
+        moves += s.origin != last;
+        ASSERT_LE(s.origin, last) << i;  // S0 scrolls back while S1 runs on
+        last = s.origin;
+    }
+    EXPECT_GT(moves, 100);
+    EXPECT_LT(s.origin, origin0 - 400);
+    // S2 racing the other way changes nothing of it.
+    m.thirds = 1;
+    m.nohidesvT = 1;
+    for (int i = 0; i < 50; ++i) lw::speedDownT(h.p);
+    for (int i = 0; i < 20; ++i) {
+        lw::frame(h.p);
+        ASSERT_EQ(s.origin + m.sorr, column) << i;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reset (i)
+
+TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
+    for (int show : {0, 1}) {
+        SCOPED_TRACE("show " + std::to_string(show));
+        Quiet h;
+        lw::MotionState& m = h.p.motion;
+        lw::ScreenState& s = h.p.screen;
+        lw::PanelState& pn = h.p.panel;
+        h.p.shows.whatisshow = show;
+        h.p.shows.ncomp = 1;
+        h.p.waves.nw = 5;
+        h.p.waves.nperiod = 3;
+        m.t = 2.0;
+        for (int i = 0; i < 7; ++i) lw::speedUp(h.p);
+        m.thirds = 1;
+        for (int i = 0; i < 4; ++i) lw::speedDownT(h.p);
+        m.thirds = 0;
+        m.orr = 1.5;
+        m.firstthirds = 0;
+        m.dt = m.sdt = 0.004;
+        lw::observerFollows(h.p);
+        // S0 hidden, then S1: S0 comes back; the same again leaves S1 hidden.
+        for (int i = 0; i < 2; ++i) {
+            lw::toggleS0(h.p);
+            lw::toggleS1(h.p);
+        }
+        ASSERT_EQ(m.nohides0, 1);
+        ASSERT_EQ(m.nohidesv, 0);
+        lw::ClockState& k = h.p.clocks;
+        k.nohideclocks = 0;
+        k.showunits = 0;
+        k.orru = 3.0;
+        k.nclk = 2;
+        pn.isbtinvert[48] = pn.isbtinvert[51] = 0;
+        for (double& o : s.originshow) o = 123;
+        s.origin = 77;
+        s.mids = 140;
+        s.midv = 250;
+        lw::drawDistanceCaption(h.p, 1);
+
+        h.press('i');
+
+        EXPECT_EQ(m.v, 0.0);
+        EXPECT_EQ(m.beta, 1.0);
+        EXPECT_EQ(m.kpv, 1.0);
+        EXPECT_EQ(m.kmv, 1.0);
+        EXPECT_EQ(m.xv0, 0.0);
+        EXPECT_EQ(m.phpv, 0.0);
+        EXPECT_EQ(m.phmv, 0.0);
+        EXPECT_EQ(m.t, 0.0);
+        EXPECT_EQ(m.orr, 0.0);
+        EXPECT_EQ(m.vT, 0.0);
+        EXPECT_EQ(m.betaT, 1.0);
+        EXPECT_EQ(m.kpvT, 1.0);
+        EXPECT_EQ(m.kmvT, 1.0);
+        EXPECT_EQ(m.xvT0, 0.0);
+        EXPECT_EQ(m.phpvT, 0.0);
+        EXPECT_EQ(m.phmvT, 0.0);
+        EXPECT_EQ(k.nclk, 0);
+        EXPECT_EQ(k.orru, 0.0);
+        EXPECT_EQ(s.originshow[0], 250);
+        for (int i = 1; i < 7; ++i) EXPECT_EQ(s.originshow[i], 500) << i;
+        EXPECT_EQ(s.origin, show == 0 ? 250 : 500);
+        // Flags back on (followsv off) with their boxes.
+        EXPECT_EQ(m.followsv, 0);
+        EXPECT_EQ(pn.isbtinvert[52], 0);
+        EXPECT_EQ(k.nohideclocks, 1);
+        EXPECT_EQ(pn.isbtinvert[51], 1);
+        EXPECT_EQ(k.showunits, 1);
+        EXPECT_EQ(pn.isbtinvert[48], 1);
+        EXPECT_EQ(m.nohides0, 1);
+        EXPECT_EQ(pn.isbtinvert[57], 1);
+        EXPECT_EQ(m.nohidesv, 1);
+        EXPECT_EQ(pn.isbtinvert[58], 1);
+        // Two-system rows from the height of the wave area.
+        EXPECT_EQ(s.mids, 131);
+        EXPECT_EQ(s.midv, 261);
+        // Fields and the blanked caption.
+        EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, s.opt), 0);
+        EXPECT_EQ(fieldMisses(h.p, 12, 2, "1.000000", 6, s.opt), 0);
+        EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, s.opt), 0);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 35 * 8; ++x)
+                ASSERT_EQ(h.screenAt(s.xsdistance + x, s.ydistance + y), s.optd.bg) << x << "," << y;
+        // What the reset leaves alone.
+        EXPECT_DOUBLE_EQ(m.dt, 0.004);
+        EXPECT_DOUBLE_EQ(m.sdt, 0.004);
+        EXPECT_EQ(h.p.waves.nw, 5);
+        EXPECT_EQ(h.p.waves.nperiod, 3);
+        EXPECT_EQ(h.p.shows.whatisshow, show);
+        EXPECT_EQ(h.p.shows.ncomp, 1);
+        EXPECT_EQ(m.firstthirds, 0);
+        EXPECT_EQ(m.thirds, 0);
+        EXPECT_EQ(h.p.loop.ch, 'i');
+    }
+}
+
+TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
+    Quiet h;
+    const auto lit = h.p.panel.isbtinvert;
+    ASSERT_EQ(lit[57], 1);
+    ASSERT_EQ(lit[58], 1);
+    h.press('i');
+    EXPECT_TRUE(lit == h.p.panel.isbtinvert);
+}
+
+// i with the third system on ends, in the same key turn, with it off.
+TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
+    Quiet h;
+    lw::ScreenState& s = h.p.screen;
+    lw::PanelState& pn = h.p.panel;
+    const lw::BoxRec& b = pn.bt[71];
+    gfx::Context under(b.w + 1, b.h + 1);
+    gfx::bitBlt(under, 0, 0, h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
+    h.press(gfx::K_UP);
+    h.press('T');
+    ASSERT_EQ(h.p.motion.thirds, 1);
+    s.mids = 180;  // moved by hand while on
+    s.midvT = 60;
+    h.press('i');
+    EXPECT_EQ(h.p.loop.ch, 'T');
+    EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.motion.nohidesvT, 0);
+    EXPECT_EQ(h.p.motion.vT, 0.0);
+    EXPECT_EQ(s.mids, 131);
+    EXPECT_EQ(s.midv, 261);
+    // The three-system rows kept for the next switch-on are the fresh ones.
+    EXPECT_EQ(s.sTmids, 196);
+    EXPECT_EQ(s.sTmidv, 294);
+    EXPECT_EQ(s.sTmidvT, 98);
+    EXPECT_EQ(pn.isbtinvert[40], 0);
+    EXPECT_EQ(pn.lastbox, 70);
+    for (int y = 0; y <= b.h; ++y)
+        for (int x = 0; x <= b.w; ++x) ASSERT_EQ(h.screenAt(b.x + x, b.y + y), under.pixel(x, y)) << x << "," << y;
+}
+
+// ---------------------------------------------------------------------------
+// Observer (g) and visibility (s, S, H)
+
+TEST(MotionObserver, GTogglesFollowingAndItsBox) {
+    Quiet h;
+    for (int i = 1; i <= 4; ++i) {
+        h.press('g');
+        EXPECT_EQ(h.p.motion.followsv, i % 2) << i;
+        EXPECT_EQ(h.p.panel.isbtinvert[52], i % 2) << i;
+    }
+}
+
+// Each system's box shows whether it is drawn, and some system always stays
+// drawn: hiding the last one brings another back.
+TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
+    struct Case {
+        const char* keys;
+        int s0, s1, s2;  // nohides0, nohidesv, nohidesvT afterwards
+    } cases[] = {
+        {"s", 0, 1, 0},
+        {"ss", 1, 1, 0},
+        {"S", 1, 0, 0},
+        {"sS", 1, 0, 0},   // hiding S1 brings S0 back
+        {"Ss", 0, 1, 0},   // hiding S0 brings S1 back
+        {"H", 1, 1, 0},    // S2 is off: H does nothing
+        {"TsS", 0, 0, 1},  // S2 is enough
+        {"TsSH", 1, 0, 0}, // hiding S2 then brings S0 back
+        {"THsS", 1, 0, 0},
+        {"THSs", 0, 1, 0},
+        {"THH", 1, 1, 1},
+        {"TSsT", 1, 0, 0}, // switching S2 off brings S0 back
+        {"TTT", 1, 1, 1},  // S2 back on: its box lit again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Quiet h;
+        for (const char* k = c.keys; *k; ++k) h.press(*k);
+        const lw::MotionState& m = h.p.motion;
+        const auto& lit = h.p.panel.isbtinvert;
+        EXPECT_EQ(m.nohides0, c.s0);
+        EXPECT_EQ(m.nohidesv, c.s1);
+        EXPECT_EQ(m.nohidesvT, c.s2);
+        EXPECT_EQ(lit[57], c.s0);
+        EXPECT_EQ(lit[58], c.s1);
+        if (m.thirds != 0) {
+            EXPECT_EQ(lit[75], c.s2);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/context.h"
+#include "gfx/events.h"
+#include "gfx/text.h"
+#include "screen/box_table.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+#include "wave/motion.h"
+#include "wave/third_system.h"
+
+namespace {
+
+using lwtest::Harness;
+
+struct Quiet : Harness {
+    Quiet() {
+        p.autoshow.suitesh = 0;
+        p.autoshow.automatic = 0;
+    }
+};
+
+// The screen rectangle of box 71, corners included, as the panel keeps it.
+gfx::Context box71(Harness& h) {
+    const lw::BoxRec& b = h.p.panel.bt[71];
+    gfx::Context c(b.w + 1, b.h + 1);
+    gfx::bitBlt(c, 0, 0, h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
+    return c;
+}
+
+int differences(const gfx::Context& a, const gfx::Context& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// Stripes of two colours that nothing of the program draws.
+void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
+    for (int y = 0; y < hgt; ++y)
+        for (int x = 0; x < w; ++x)
+            h.gx.screen().plot(x0 + x, y0 + y,
+                               (x + y) % 3 ? gfx::allocColor(201, 33, 177) : gfx::allocColor(17, 240, 90));
+}
+
+std::vector<std::uint32_t> screenRows(Harness& h, int y0) {
+    const gfx::Context& s = h.gx.screen();
+    return std::vector<std::uint32_t>(s.row(y0), s.row(0) + static_cast<std::size_t>(s.width()) * s.height());
+}
+
+// S2's kinematics equal S1's.
+void expectTwins(const lw::MotionState& m) {
+    EXPECT_EQ(m.vT, m.v);
+    EXPECT_EQ(m.kpvT, m.kpv);
+    EXPECT_EQ(m.kmvT, m.kmv);
+    EXPECT_EQ(m.phpvT, m.phpv);
+    EXPECT_EQ(m.phmvT, m.phmv);
+    EXPECT_EQ(m.xvT0, m.xv0);
+    EXPECT_EQ(m.betaT, m.beta);
+}
+
+// Pixels of the screen that differ from the text drawn with option o at
+// (x, y).
+int textMisses(Harness& h, const char* text, int n, int x, int y, const gfx::TextOption& o) {
+    gfx::Context want(n * o.font->width, o.font->height);
+    gfx::drawString(want, text, n, 0, 0, o);
+    int misses = 0;
+    for (int yy = 0; yy < want.height(); ++yy)
+        for (int xx = 0; xx < want.width(); ++xx) misses += h.screenAt(x + xx, y + yy) != want.pixel(xx, yy);
+    return misses;
+}
+
+TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
+    Quiet h;
+    for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
+    h.press(gfx::K_RIGHT);
+    const lw::MotionState& m = h.p.motion;
+    const lw::ScreenState& s = h.p.screen;
+    const auto& lit = h.p.panel.isbtinvert;
+    ASSERT_NE(m.phpv, 0.0);  // the steps came at nonzero times
+    ASSERT_EQ(lit[40], 0);
+    ASSERT_EQ(h.p.panel.lastbox, 70);
+    h.press('T');
+    EXPECT_EQ(m.thirds, 1);
+    EXPECT_EQ(m.nohidesvT, 1);
+    EXPECT_EQ(m.firstthirds, 0);
+    EXPECT_EQ(lit[40], 1);
+    EXPECT_EQ(lit[75], 1);
+    EXPECT_EQ(h.p.panel.lastbox, 75);
+    EXPECT_EQ(s.mids, 196);
+    EXPECT_EQ(s.midv, 294);
+    EXPECT_EQ(s.midvT, 98);
+    EXPECT_EQ(s.smids, 131);
+    EXPECT_EQ(s.smidv, 261);
+    EXPECT_EQ(s.md, 3);
+    EXPECT_DOUBLE_EQ(m.dt, 0.0025);
+    expectTwins(m);
+    // The next frame places S2 where S1 is.
+    lw::frame(h.p);
+    EXPECT_EQ(m.sorrT, m.sorr);
+    EXPECT_EQ(m.sxxdT, m.sxxd);
+    EXPECT_EQ(m.SxxfT, m.Sxxf);
+}
+
+TEST(ThirdSystemSwitch, CopiesS1OnlyOnTheFirstSwitchOn) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    h.press(gfx::K_UP);
+    h.press('T');
+    const double vT = m.vT, phpvT = m.phpvT, xvT0 = m.xvT0;
+    h.press('T');
+    EXPECT_EQ(m.thirds, 0);
+    for (int i = 0; i < 4; ++i) h.press(gfx::K_UP);
+    h.press('T');
+    EXPECT_EQ(m.thirds, 1);
+    EXPECT_EQ(m.vT, vT);
+    EXPECT_EQ(m.phpvT, phpvT);
+    EXPECT_EQ(m.xvT0, xvT0);
+    EXPECT_NE(m.v, m.vT);
+}
+
+// S2's panel covers box 71 while it is on; switching it off gives back
+// exactly what was there.
+TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
+    Harness h;
+    lw::PanelState& pn = h.p.panel;
+    const lw::BoxRec& b = pn.bt[71];
+    ASSERT_EQ(b.parent, -1);
+    lw::speedUp(h.p);
+    paintStripes(h, b.x, b.y, b.w + 1, b.h + 1);
+    const std::vector<std::uint32_t> before = screenRows(h, 0);
+    const gfx::Context under = box71(h);
+    ASSERT_GT(differences(under, pn.sbtT), (b.w * b.h) / 2);
+
+    lw::thirdSystem(h.p);
+    ASSERT_EQ(h.p.motion.thirds, 1);
+    // The panel image, but for the values written into it and the lit H box.
+    const gfx::Context shown = box71(h);
+    const lw::Point h75 = lw::absolutePosition(pn.bt, 75);
+    const int vx = b.text[0].tx;  // value places start after the captions
+    int outside = 0, inside = 0;
+    for (int y = 0; y <= b.h; ++y)
+        for (int x = 0; x <= b.w; ++x) {
+            const bool diff = shown.pixel(x, y) != pn.sbtT.pixel(x, y);
+            bool value = false;
+            for (int j = 0; j < 3; ++j)
+                value = value || (x >= vx && x < b.w && y >= b.text[j].ty && y < b.text[j].ty + 20);
+            const bool inH = b.x + x >= h75.x && b.x + x <= h75.x + pn.bt[75].w && b.y + y >= h75.y &&
+                             b.y + y <= h75.y + pn.bt[75].h;
+            if (value || inH)
+                inside += diff;
+            else if (diff && outside++ == 0)
+                ADD_FAILURE() << "first difference at (" << x << "," << y << ")";
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
+    const lw::ScreenState& s = h.p.screen;
+    EXPECT_EQ(textMisses(h, "0.020000", 6, b.x + b.text[0].tx, b.y + b.text[0].ty, s.opt), 0);
+    EXPECT_EQ(textMisses(h, "0.999992", 6, b.x + b.text[2].tx, b.y + b.text[2].ty, s.opt), 0);
+    gfx::TextOption small = s.opt;
+    small.font = s.fonte2;
+    EXPECT_EQ(textMisses(h, "5.000", 3, b.x + b.text[1].tx, b.y + b.text[1].ty + 4, small), 0);
+
+    lw::thirdSystem(h.p);
+    ASSERT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(differences(box71(h), under), 0);
+    // Box 40 lit and unlit again, the caption of S2 wiped: nothing else moved.
+    EXPECT_TRUE(screenRows(h, 0) == before);
+}
+
+// Rows moved by hand are kept for the layout they belong to.
+TEST(ThirdSystemSwitch, EachLayoutKeepsItsRowsAcrossSwitches) {
+    Quiet h;
+    lw::ScreenState& s = h.p.screen;
+    s.mids = 140;  // two systems, moved by hand
+    s.midv = 250;
+    h.press('T');
+    EXPECT_EQ(s.smids, 140);
+    EXPECT_EQ(s.smidv, 250);
+    s.mids = 200;
+    s.midv = 300;
+    s.midvT = 90;
+    h.press('T');
+    EXPECT_EQ(s.mids, 140);
+    EXPECT_EQ(s.midv, 250);
+    EXPECT_EQ(s.sTmids, 200);
+    EXPECT_EQ(s.sTmidv, 300);
+    EXPECT_EQ(s.sTmidvT, 90);
+    h.press('T');
+    EXPECT_EQ(s.mids, 200);
+    EXPECT_EQ(s.midv, 300);
+    EXPECT_EQ(s.midvT, 90);
+}
+
+// The third system needs screen mode F4 or F5: from the small modes T goes
+// to F4, rescaling the time step, and lights the wave and component boxes
+// again.
+TEST(ThirdSystemSwitch, FromTheSmallScreenModesGoesToMode3) {
+    const struct {
+        int md;
+        double factor;  // of dt and sdt
+        int mdAfter;
+    } cases[] = {{0, 2.0, 3}, {1, 1.5, 3}, {2, 1.5, 3}, {3, 1.0, 3}, {4, 1.0, 4}};
+    for (auto c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.md));
+        Harness h;
+        lw::MotionState& m = h.p.motion;
+        h.p.shows.ncomp = 0;
+        h.p.waves.nw = 5;
+        lw::ecran(h.p, c.md);
+        ASSERT_EQ(h.p.screen.md, c.md);
+        m.dt = 0.0025;
+        m.sdt = 0.004;
+        const int modeSets = h.gx.modeSets;
+        lw::thirdSystem(h.p);
+        EXPECT_EQ(h.gx.modeSets, modeSets + (c.md <= 2 ? 1 : 0));  // the large modes are kept
+        EXPECT_EQ(h.p.screen.md, c.mdAfter);
+        EXPECT_EQ(h.gx.screen().width(), lw::kModes[c.mdAfter].windowWidth);
+        EXPECT_DOUBLE_EQ(m.dt, 0.0025 * c.factor);
+        EXPECT_DOUBLE_EQ(m.sdt, 0.004 * c.factor);
+        EXPECT_EQ(m.thirds, 1);
+        EXPECT_EQ(h.p.panel.lastbox, 75);
+        const auto& lit = h.p.panel.isbtinvert;
+        EXPECT_EQ(lit[40], 1);
+        EXPECT_EQ(lit[75], 1);
+        EXPECT_EQ(lit[35 + c.mdAfter], 1);
+        if (c.md <= 2) {
+            EXPECT_EQ(lit[5], 1);   // the current wave
+            EXPECT_EQ(lit[41], 1);  // outgoing component only
+            EXPECT_EQ(lit[43], 0);
+        }
+        EXPECT_EQ(h.p.screen.mids, 196);
+        EXPECT_EQ(h.p.screen.midvT, 98);
+    }
+}
+
+TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
+    Quiet h;
+    lw::frame(h.p);
+    const auto lit = h.p.panel.isbtinvert;
+    const std::vector<std::uint32_t> panel = screenRows(h, lw::heigh(3));
+    h.press('B');
+    EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.motion.nohidesvT, 0);
+    EXPECT_EQ(h.p.loop.ch, 'B');
+    EXPECT_TRUE(lit == h.p.panel.isbtinvert);
+    EXPECT_TRUE(screenRows(h, lw::heigh(3)) == panel);
+    h.press('T');
+    h.press('B');
+    EXPECT_EQ(h.p.loop.ch, 'T');
+    EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
+    EXPECT_EQ(h.p.panel.lastbox, 70);
+    EXPECT_EQ(h.p.screen.mids, 131);
+}
+
+// Switching S2 off with S0 and S1 both hidden brings S0 back.
+TEST(ThirdSystemSwitch, OffNeverLeavesNothingShown) {
+    Quiet h;
+    h.press('T');
+    h.press('S');
+    h.press('s');
+    ASSERT_EQ(h.p.motion.nohides0, 0);
+    ASSERT_EQ(h.p.motion.nohidesv, 0);
+    h.press('T');
+    EXPECT_EQ(h.p.motion.nohides0, 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[57], 1);
+    EXPECT_EQ(h.p.motion.nohidesv, 0);
+}
+
+// The caption of S2's red-point distance comes with S2 when clocks exist.
+TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
+    Harness h;
+    const lw::ScreenState& s = h.p.screen;
+    h.p.clocks.nclk = 1;
+    auto caption = [&] { return textMisses(h, "S0 S2 red pts dist.=", 20, s.xsdistance2, s.ydistance2, s.optd); };
+    auto blank = [&] { return textMisses(h, "                                   ", 35, s.xsdistance2, s.ydistance2, s.optd); };
+    ASSERT_EQ(blank(), 0);
+    ASSERT_GT(caption(), 0);
+    lw::thirdSystem(h.p);
+    EXPECT_EQ(caption(), 0);
+    lw::toggleS2(h.p);  // hidden
+    EXPECT_EQ(h.p.motion.nohidesvT, 0);
+    EXPECT_EQ(blank(), 0);
+    lw::toggleS2(h.p);
+    EXPECT_EQ(caption(), 0);
+    lw::thirdSystem(h.p);
+    EXPECT_EQ(blank(), 0);
+    // Without clocks S2 comes back without its caption.
+    h.p.clocks.nclk = 0;
+    lw::thirdSystem(h.p);
+    EXPECT_EQ(blank(), 0);
+    lw::toggleS2(h.p);
+    lw::toggleS2(h.p);
+    EXPECT_EQ(blank(), 0);
+}
+
+// = makes S2 the twin of S1 and writes S2's fields; it needs S2 on.
+TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    const lw::BoxRec& b = h.p.panel.bt[71];
+    h.press('T');
+    for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
+    h.press('V');
+    h.press('V');
+    ASSERT_NE(m.vT, m.v);
+    h.press('=');
+    expectTwins(m);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", m.v);
+    EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[0].tx, b.y + b.text[0].ty, h.p.screen.opt), 0);
+    std::snprintf(text, sizeof text, "%.6f", m.beta);
+    EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[2].tx, b.y + b.text[2].ty, h.p.screen.opt), 0);
+    m.orr = 1.375;
+    for (int i = 0; i < 10; ++i) {
+        lw::frame(h.p);
+        ASSERT_EQ(m.xvT, m.xv) << i;
+        ASSERT_EQ(m.sorrT, m.sorr) << i;
+        ASSERT_EQ(m.sxxdT, m.sxxd) << i;
+        ASSERT_EQ(m.sxxfT, m.sxxf) << i;
+    }
+}
+
+TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
+    Quiet h;
+    lw::MotionState& m = h.p.motion;
+    h.press(gfx::K_UP);
+    h.press(gfx::K_UP);
+    const gfx::Context under = box71(h);
+    h.press('=');
+    EXPECT_EQ(m.vT, 0.0);
+    EXPECT_EQ(m.kpvT, 1.0);
+    EXPECT_EQ(m.betaT, 1.0);
+    EXPECT_EQ(m.phpvT, 0.0);
+    EXPECT_EQ(m.xvT0, 0.0);
+    EXPECT_EQ(differences(box71(h), under), 0);
+    // The first switch-on still copies S1.
+    h.press('T');
+    expectTwins(m);
+}
+
+}  // namespace
