@@ -24,10 +24,12 @@ struct Bench {
     }
 };
 
-// The frame's fixed part: the wave area cleared, copied to the screen, the
-// clock read and one event polled.
+// The frame's fixed part: the wave area cleared, the systems placed, the
+// area copied to the screen, the clock read and one event polled. No system
+// is shown, so that no show draws.
 void BM_SpineFrame(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
+    b.p->motion.nohides0 = b.p->motion.nohidesv = 0;
     for (auto _ : state) {
         lw::frame(*b.p);
         benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));
