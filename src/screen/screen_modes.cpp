@@ -104,9 +104,8 @@ void distanceLabels(Program& p, int md) {
     s.xdistance2 = s.xsdistance2 + 2 + gfx::textWidth(s.optd, 20);
     s.ydistance2 = heigh(md) + 2;
     if (md != 0 && p.clocks.nclk != 0) {
-        gfx::drawString(p.scr(), p.motion.s0s1distance, 20, s.xsdistance, s.ydistance, s.optd);
-        if (p.motion.thirds != 0)
-            gfx::drawString(p.scr(), p.motion.s0s2distance, 20, s.xsdistance2, s.ydistance2, s.optd);
+        drawDistanceCaption(p, 1);
+        if (p.motion.thirds != 0) drawDistanceCaption(p, 2);
     }
 }
 
