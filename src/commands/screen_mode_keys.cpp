@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "screen/box_highlight.h"
 #include "screen/screen_modes.h"
+#include "wave/motion.h"
 
 namespace lw {
 
@@ -14,9 +15,7 @@ void screenModeKey(Program& p, int n) {
         // with the show switch.)
         return;
     }
-    // The time step keeps its pace on the screen across modes.
-    m.dt = m.dt * m.dtmodefactor[n] / m.dtmodefactor[s.md];
-    m.sdt = m.sdt * m.dtmodefactor[n] / m.dtmodefactor[s.md];
+    rescaleTimeStep(m, s.md, n);
     if (n <= 2) {
         if (m.nohidesv == 0) m.nohides0 = 1;
     } else if (m.thirds != 0) {
@@ -28,8 +27,7 @@ void screenModeKey(Program& p, int n) {
     s.md = n;
     ecran(p, n);
     if (n == 0 || n == 2) ecran(p, n);
-    invertb(p, p.waves.nw - p.waves.groupofw);
-    invertb(p, p.shows.ncomp + 41);
+    lightCurrentWaveAndComponent(p);
 }
 
 }  // namespace lw

@@ -107,8 +107,7 @@ void startup(Program& p) {
     ecran(p, s.md);
 
     // 18. The current wave's box and the component box are lit.
-    invertb(p, w.nw - w.groupofw);
-    invertb(p, 41 + sh.ncomp);
+    lightCurrentWaveAndComponent(p);
 
     // 19. The automatic show's first pause starts now.
     p.autoshow.tempd = p.gx.calendarTime();

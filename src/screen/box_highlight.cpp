@@ -38,6 +38,11 @@ void newinvertfctsinboxes(Program& p, int wave, int b) {
     drawMiniature(p, wave, b, s.coulfgbtfct[lit], s.coulbkbtfct[lit], s.md);
 }
 
+void lightCurrentWaveAndComponent(Program& p) {
+    invertb(p, p.waves.nw - p.waves.groupofw);
+    invertb(p, 41 + p.shows.ncomp);
+}
+
 void lightSettingBoxes(Program& p, int md) {
     invertb(p, p.motion.dt == 0 ? 31 : 32);
     invertb(p, 35 + md);

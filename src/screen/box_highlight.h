@@ -13,6 +13,10 @@ void newinvertb(Program& p, int b, int ax, int ay);
 // The miniature of slot wave in wave box b in the colours of its state.
 void newinvertfctsinboxes(Program& p, int wave, int b);
 
+// The current wave's box and the component box, toggled: after a mode entry,
+// which leaves them unlit, this lights them again.
+void lightCurrentWaveAndComponent(Program& p);
+
 // Mode entry: the boxes of the settings that are on.
 void lightSettingBoxes(Program& p, int md);
 

@@ -156,6 +156,11 @@ void framePrelude(Program& p) {
     }
 }
 
+void rescaleTimeStep(MotionState& m, int from, int to) {
+    m.dt = m.dt * m.dtmodefactor[to] / m.dtmodefactor[from];
+    m.sdt = m.sdt * m.dtmodefactor[to] / m.dtmodefactor[from];
+}
+
 void speedUp(Program& p) {
     MotionState& m = p.motion;
     if (!(m.v / m.c < kSpeedLimit)) return;

@@ -6,6 +6,7 @@ namespace lw {
 
 struct Program;
 struct ScreenState;
+struct MotionState;
 
 // Start of every frame: lengths, the moving systems' origins and wave
 // segments in pixels, their red points, and the observer following S1.
@@ -14,6 +15,10 @@ void framePrelude(Program& p);
 // The screen column of pixel offset x from origin, brought into the wave area,
 // which wraps from its right edge to its left.
 double wrapColumn(const ScreenState& s, double x);
+
+// dt and sdt from the pace of screen mode `from` to that of mode `to`, so that
+// the waves keep their speed on the screen.
+void rescaleTimeStep(MotionState& m, int from, int to);
 
 void speedUp(Program& p);     // Up: S1 one speed step faster
 void speedDown(Program& p);   // Down

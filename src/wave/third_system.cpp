@@ -78,12 +78,10 @@ void thirdSystem(Program& p) {
     ScreenState& s = p.screen;
     if (s.md <= 2) {
         // The third system needs one of the two large screen modes.
-        m.dt = m.dtmodefactor[3] * m.dt / m.dtmodefactor[s.md];
-        m.sdt = m.dtmodefactor[3] * m.sdt / m.dtmodefactor[s.md];
+        rescaleTimeStep(m, s.md, 3);
         s.md = 3;
         ecran(p, 3);
-        invertb(p, p.waves.nw - p.waves.groupofw);
-        invertb(p, 41 + p.shows.ncomp);
+        lightCurrentWaveAndComponent(p);
     }
     if (m.thirds == 0)
         switchOn(p);
