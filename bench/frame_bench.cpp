@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/main_loop.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "core/startup.h"
 #include "gfx/headless_display.h"
 #include "screen/screen_modes.h"

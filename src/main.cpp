@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/main_loop.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/sdl_display.h"
 
 int main() {

@@ -1,6 +1,6 @@
 #include "commands/colour_keys.h"
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace lw {
 

@@ -4,7 +4,7 @@
 #include "commands/screen_mode_keys.h"
 #include "core/exit_question.h"
 #include "core/frame_timing.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/events.h"
 #include "shows/line_view.h"
 #include "wave/motion.h"

@@ -1,6 +1,6 @@
 #include "commands/screen_mode_keys.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "screen/box_highlight.h"
 #include "screen/screen_modes.h"
 #include "wave/motion.h"

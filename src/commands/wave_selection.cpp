@@ -1,6 +1,6 @@
 #include "commands/wave_selection.h"
 
-#include "core/program.h"
+#include "state/program.h"
 
 namespace lw {
 

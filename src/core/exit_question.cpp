@@ -1,6 +1,6 @@
 #include "core/exit_question.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/events.h"
 #include "gfx/text.h"
 

@@ -1,6 +1,6 @@
 #include "core/frame_timing.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "screen/box_highlight.h"
 #include "screen/status_fields.h"
 

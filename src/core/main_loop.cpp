@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "commands/dispatch.h"
-#include "core/program.h"
+#include "state/program.h"
 #include "core/startup.h"
 #include "gfx/events.h"
 #include "gfx/text.h"

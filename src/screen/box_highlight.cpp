@@ -1,6 +1,6 @@
 #include "screen/box_highlight.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "screen/box_panel.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"

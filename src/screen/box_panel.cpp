@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/text.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"

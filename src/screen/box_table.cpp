@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gfx/events.h"
-#include "screen/screen_state.h"
+#include "state/screen_state.h"
 
 namespace lw {
 

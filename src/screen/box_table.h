@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "screen/panel_state.h"
+#include "state/panel_state.h"
 
 namespace lw {
 

@@ -1,6 +1,6 @@
 #include "screen/miniatures.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/text.h"
 #include "wave/wave_table.h"
 

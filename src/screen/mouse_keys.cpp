@@ -1,6 +1,6 @@
 #include "screen/mouse_keys.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/events.h"
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"

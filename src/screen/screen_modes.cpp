@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/color.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "screen/box_highlight.h"
 #include "screen/box_panel.h"
 #include "screen/status_fields.h"
-#include "shows/compression.h"
+#include "wave/compression.h"
 #include "wave/motion.h"
 #include "wave/wave_table.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/program.h"
+#include "state/program.h"
 #include "gfx/text.h"
 
 namespace lw {

@@ -1,6 +1,6 @@
 #include "shows/clocks.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "shows/line_view.h"
 
 namespace lw {

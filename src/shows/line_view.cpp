@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "commands/wave_selection.h"
-#include "core/constants.h"
-#include "core/program.h"
+#include "state/constants.h"
+#include "state/program.h"
 #include "screen/box_highlight.h"
 #include "wave/motion.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/constants.h"
-#include "core/program.h"
+#include "state/constants.h"
+#include "state/program.h"
 #include "screen/box_highlight.h"
 #include "screen/status_fields.h"
-#include "shows/compression.h"
+#include "wave/compression.h"
 
 namespace lw {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "wave/wave_state.h"
+#include "state/wave_state.h"
 
 namespace lw {
 

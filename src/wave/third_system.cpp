@@ -1,6 +1,6 @@
 #include "wave/third_system.h"
 
-#include "core/program.h"
+#include "state/program.h"
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"

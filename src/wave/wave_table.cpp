@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "state/constants.h"
 #include "wave/profiles.h"
 
 namespace lw {

@@ -2,7 +2,7 @@
 // common extent of the miniatures.
 #pragma once
 
-#include "wave/wave_state.h"
+#include "state/wave_state.h"
 
 namespace lw {
 

@@ -8,7 +8,7 @@
 
 #include "gfx/events.h"
 #include "screen/box_table.h"
-#include "screen/panel_state.h"
+#include "state/panel_state.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/constants.h"
+#include "state/constants.h"
 #include "support/harness.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "state/constants.h"
 #include "wave/profiles.h"
-#include "wave/wave_state.h"
+#include "state/wave_state.h"
 
 namespace {
 

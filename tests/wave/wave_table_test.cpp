@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/constants.h"
+#include "state/constants.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 #include "wave/profiles.h"
-#include "wave/wave_state.h"
+#include "state/wave_state.h"
 #include "wave/wave_table.h"
 
 namespace {

@@ -2,17 +2,17 @@
 // back end it draws on.
 #pragma once
 
-#include "core/autoshow_state.h"
-#include "core/loop_state.h"
-#include "construct/construct_state.h"
+#include "state/autoshow_state.h"
+#include "state/loop_state.h"
+#include "state/construct_state.h"
 #include "gfx/display.h"
-#include "screen/help_state.h"
-#include "screen/panel_state.h"
-#include "screen/screen_state.h"
-#include "shows/clock_state.h"
-#include "shows/show_state.h"
-#include "wave/motion_state.h"
-#include "wave/wave_state.h"
+#include "state/help_state.h"
+#include "state/panel_state.h"
+#include "state/screen_state.h"
+#include "state/clock_state.h"
+#include "state/show_state.h"
+#include "state/motion_state.h"
+#include "state/wave_state.h"
 
 namespace lw {
 

@@ -1,4 +1,4 @@
-// The compression wave of show 4/7.
+// The compression wave of show 4/7: the radii of its nodes.
 #pragma once
 
 namespace lw {

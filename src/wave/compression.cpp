@@ -1,9 +1,9 @@
-#include "shows/compression.h"
+#include "wave/compression.h"
 
 #include <cmath>
 
-#include "core/constants.h"
-#include "shows/show_state.h"
+#include "state/constants.h"
+#include "state/show_state.h"
 
 namespace lw {
 
