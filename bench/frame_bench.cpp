@@ -8,7 +8,7 @@
 #include "core/startup.h"
 #include "gfx/headless_display.h"
 #include "screen/screen_modes.h"
-#include "wave/third_system.h"
+#include "commands/third_system_keys.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Bench {
 // is shown, so that no show draws.
 void BM_SpineFrame(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
-    b.p->motion.nohides0 = b.p->motion.nohidesv = 0;
+    b.p->motion.nohides0 = b.p->motion.s1.nohidesv = 0;
     for (auto _ : state) {
         lw::frame(*b.p);
         benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));

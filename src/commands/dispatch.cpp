@@ -1,14 +1,14 @@
 #include "commands/dispatch.h"
 
 #include "commands/colour_keys.h"
+#include "commands/component_keys.h"
+#include "commands/exit_question.h"
+#include "commands/motion_keys.h"
 #include "commands/screen_mode_keys.h"
-#include "core/exit_question.h"
-#include "core/frame_timing.h"
-#include "state/program.h"
+#include "commands/third_system_keys.h"
+#include "commands/timing_keys.h"
 #include "gfx/events.h"
-#include "shows/line_view.h"
-#include "wave/motion.h"
-#include "wave/third_system.h"
+#include "state/program.h"
 
 namespace lw {
 namespace {
@@ -20,9 +20,6 @@ struct Row {
 };
 
 bool thirdsOn(const Program& p) { return p.motion.thirds != 0; }
-
-// B hands its work on to T, later in the same pass.
-void hideThird(Program& p) { p.loop.ch = 'T'; }
 
 using namespace gfx;
 
@@ -45,8 +42,8 @@ constexpr Row kRows[] = {
     {'v', thirdsOn, speedDownT},
     {'o', nullptr, alignOrigins},
     {'p', nullptr, pauseOrStep},
-    {'P', nullptr, move},
-    {'i', nullptr, resetMotion},  // rewrites i to T while S2 is on
+    {'P', nullptr, resumeMotion},
+    {'i', nullptr, resetSystems},  // rewrites i to T while S2 is on
     // k K h  clocks
     {K_RIGHT, nullptr, redPointRight},
     {K_LEFT, nullptr, redPointLeft},
@@ -64,7 +61,7 @@ constexpr Row kRows[] = {
     {K_F4, nullptr, [](Program& p) { screenModeKey(p, 3); }},  // F4, F5 may rewrite to T
     {K_F5, nullptr, [](Program& p) { screenModeKey(p, 4); }},
     // L N F  next show, wave groups
-    {'B', thirdsOn, hideThird},
+    {'B', thirdsOn, hideThird},  // hands its work on to T, later in the same pass
     {'T', nullptr, thirdSystem},
     {'=', thirdsOn, twins},
     {'H', thirdsOn, toggleS2},

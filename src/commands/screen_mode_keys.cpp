@@ -1,8 +1,9 @@
 #include "commands/screen_mode_keys.h"
 
-#include "state/program.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/screen_modes.h"
+#include "state/program.h"
 #include "wave/motion.h"
 
 namespace lw {
@@ -16,14 +17,14 @@ void screenModeKey(Program& p, int n) {
         return;
     }
     rescaleTimeStep(m, s.md, n);
-    if (n <= 2) {
-        if (m.nohidesv == 0) m.nohides0 = 1;
-    } else if (m.thirds != 0) {
-        p.loop.ch = 'T';  // switched on again in the new mode, later in this pass
-    }
+    const bool thirdAgain = n > 2 && m.thirds != 0;
     m.thirds = 0;
-    m.nohidesvT = 0;
-    p.panel.lastbox = 70;  // the mouse reaches S2's boxes only while it is on
+    m.s2.nohidesv = 0;
+    if (thirdAgain)
+        p.loop.ch = 'T';  // switched on again in the new mode, later in this pass
+    else if (n <= 2)
+        keepOneShown(m, 0);  // the small modes have no third system
+    p.panel.lastbox = kBoxMainLast;  // the mouse reaches S2's boxes only while it is on
     s.md = n;
     ecran(p, n);
     if (n == 0 || n == 2) ecran(p, n);

@@ -1,34 +1,18 @@
 #include "core/main_loop.h"
 
-#include <cstdio>
-
 #include "commands/dispatch.h"
-#include "state/program.h"
 #include "core/startup.h"
 #include "gfx/events.h"
-#include "gfx/text.h"
+#include "screen/box_names.h"
 #include "screen/mouse_keys.h"
-#include "shows/clocks.h"
+#include "screen/wave_area_layout.h"
 #include "shows/line_view.h"
+#include "shows/system_labels.h"
+#include "state/program.h"
 #include "wave/motion.h"
 
 namespace lw {
 namespace {
-
-// The distance between the red points of S0 and each moving system, in units.
-void distanceValues(Program& p) {
-    const ScreenState& s = p.screen;
-    const MotionState& m = p.motion;
-    if (p.clocks.nclk == 0 || s.md == 0) return;
-    // Eight blanks after the number wipe the digits of a longer earlier value.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f        ", (m.beta - 1) * m.orr + m.xv);
-    gfx::drawString(p.scr(), text, 8, s.xdistance, s.ydistance, s.optd);
-    if (m.nohidesvT != 0) {
-        std::snprintf(text, sizeof text, "%.2f        ", (m.betaT - 1) * m.orr + m.xvT);
-        gfx::drawString(p.scr(), text, 8, s.xdistance2, s.ydistance2, s.optd);
-    }
-}
 
 // t advances once at least delai units of processor time have passed; a clock
 // that jumps backwards counts by its distance, so the animation never stalls.
@@ -48,10 +32,10 @@ bool frame(Program& p) {
     ScreenState& s = p.screen;
     s.sg.clear(s.bkw);
     framePrelude(p);
-    clockBlock(p);
+    drawSystemLabels(p);
     if (p.shows.whatisshow <= 1) drawLineShow(p);
     gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
-    distanceValues(p);
+    drawDistanceValues(p);
     advanceTime(p);
     p.loop.evt = p.gx.getEvent();
 
@@ -62,7 +46,7 @@ bool frame(Program& p) {
 
 void takeKey(Program& p) {
     LoopState& lp = p.loop;
-    lp.ch = givemousekey(p, 0, p.panel.lastbox);
+    lp.ch = givemousekey(p, kBoxWave0, p.panel.lastbox);
     if (lp.evt.flags & gfx::M_KEYPRESS) lp.ch = lp.evt.key;  // a key press wins over the mouse
     rightButtonRules(p);
 }

@@ -5,6 +5,7 @@
 #include "state/constants.h"
 #include "state/program.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/screen_modes.h"
 #include "wave/compression.h"
 #include "wave/wave_table.h"
@@ -31,26 +32,26 @@ void startup(Program& p) {
     MotionState& m = p.motion;
     ShowState& sh = p.shows;
 
-    // 1-2. Frame constants and the compression wave's frequency range.
+    // Frame constants and the compression wave's frequency range.
     m.dtmodefactor = {1.5, 2, 2, 3, 3};
-    p.panel.lastbox = 70;
+    p.panel.lastbox = kBoxMainLast;
     sh.omega = pi / 4;
     sh.maxiomega = 2 * pi;
     sh.miniomega = pi / 5;
     sh.pasomega = pi / 100;
 
-    // 3-5. The profile table, the periods of the slots and their saved copies.
+    // The profile table, the periods of the slots and their saved copies.
     fillWaveTable(w, m.c);
 
-    // 6. Amplitude tables.
+    // Amplitude tables.
     scaleTables(sh);
 
-    // 7. Time, buffers, launch script.
+    // Time, buffers, launch script.
     m.t = 0;
     w.iscalloc.fill(0);
     p.autoshow.startingl = p.autoshow.ilkey = p.autoshow.irkey = 0;
 
-    // 8-10. Scales and projections.
+    // Scales and projections.
     w.ux = w.uy = 25;
     sh.hgrid = sh.wgrid = 25.0;
     sh.hgridg = sh.wgridg = 5.0;
@@ -61,38 +62,38 @@ void startup(Program& p) {
     sh.reducpersp = sh.reducp = 0.8;
     sh.reducpgris = 0.4;
 
-    // 11. Node radii of the compression wave.
+    // Node radii of the compression wave.
     remplittanxegx(sh);
 
-    // 12. Direction of the plane wave.
+    // Direction of the plane wave.
     sh.gam = -pi / 6;
     sh.pasgam = pi / 180;
     sh.epsilongam = sh.pasgam / 2;
     sh.cosgam = std::cos(sh.gam);
     sh.singam = std::sin(sh.gam);
 
-    // 13. Time steps and offsets.
+    // Time steps and offsets.
     m.dv = 0.02;
     m.sdt = m.dt = 0.0025;
     m.dtline = m.dt;
     m.dtgrid = 9 * m.dt;
     m.orr = 0;
     m.ddt = 0.0001;
-    m.xv0 = m.phpv = m.phmv = m.xvT0 = m.xvT = m.phpvT = m.phmvT = 0;
+    for (MovingSystem* sy : {&m.s1, &m.s2}) sy->xv0 = sy->phpv = sy->phmv = 0;
+    m.s2.xv = 0;
     p.clocks.orru = 0;
 
-    // 14. Contraction and the factors of S1, of one speed step, and of S2.
-    m.beta = std::sqrt(1 - m.v * m.v / (m.c * m.c));
-    m.kpv = (1 + m.v / m.c) / m.beta;
-    m.kmv = (1 - m.v / m.c) / m.beta;
+    // Contraction and the factors of S1 and S2, and of one speed step.
+    for (MovingSystem* sy : {&m.s1, &m.s2}) {
+        sy->beta = std::sqrt(1 - sy->v * sy->v / (m.c * m.c));
+        sy->kpv = (1 + sy->v / m.c) / sy->beta;
+        sy->kmv = (1 - sy->v / m.c) / sy->beta;
+    }
     m.bdv = std::sqrt(1 - m.dv * m.dv / (m.c * m.c));
     m.kpdv = (1 + m.dv / m.c) / m.bdv;
     m.kmdv = (1 - m.dv / m.c) / m.bdv;
-    m.betaT = std::sqrt(1 - m.vT * m.vT / (m.c * m.c));
-    m.kpvT = (1 + m.vT / m.c) / m.betaT;
-    m.kmvT = (1 - m.vT / m.c) / m.betaT;
 
-    // 15. The current wave and components.
+    // The current wave and components.
     m.nworr = 3;
     sh.ify = sh.igy = 3;
     w.nw = 3;
@@ -101,18 +102,21 @@ void startup(Program& p) {
     sh.ncomp = 2;
     s.md = 3;
 
-    // 16-17. No box lit; the window opens in screen mode 3.
+    // No box lit; the window opens in screen mode 3. The mode is entered
+    // twice in a row, as keys F1 and F3 enter theirs: a mode entry rebuilds
+    // the whole screen from the state, so the second gives the same picture,
+    // and start-up goes through exactly what a mode key does.
     p.panel.isbtinvert.fill(0);
     ecran(p, s.md);
     ecran(p, s.md);
 
-    // 18. The current wave's box and the component box are lit.
+    // The current wave's box and the component box are lit.
     lightCurrentWaveAndComponent(p);
 
-    // 19. The automatic show's first pause starts now.
+    // The automatic show's first pause starts now.
     p.autoshow.tempd = p.gx.calendarTime();
 
-    // 20. The main loop begins.
+    // The main loop begins.
     p.loop.lastclock = p.gx.uclock();
 }
 

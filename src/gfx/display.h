@@ -5,12 +5,22 @@
 
 #include <cstdint>
 #include <ctime>
+#include <stdexcept>
 
 #include "gfx/context.h"
 #include "gfx/events.h"
 #include "gfx/input.h"
 
 namespace gfx {
+
+// Thrown out of a poll when the user closes the window: the program ends at
+// once, successfully.
+struct WindowClosed {};
+
+// Thrown when the window cannot be opened or drawn on.
+struct DisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Display {
 public:

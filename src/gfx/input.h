@@ -25,7 +25,6 @@ public:
     void setLimits(int x1, int y1, int x2, int y2);
     void setCursorColors(Color fg, Color outline) { cursorFg_ = fg; cursorOutline_ = outline; }
     void displayCursor() { cursorShown_ = true; }
-    void eraseCursor() { cursorShown_ = false; }
     bool cursorShown() const { return mouseOn_ && cursorShown_; }
     Color cursorFg() const { return cursorFg_; }
     Color cursorOutline() const { return cursorOutline_; }

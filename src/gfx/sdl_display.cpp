@@ -111,11 +111,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 SDL_Rect toSdl(const Rect& r) { return SDL_Rect{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1}; }
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "lorentzwaves: %s: %s\n", what, SDL_GetError());
-    SDL_Quit();
-    std::exit(1);
-}
+[[noreturn]] void fail(const char* what) { throw DisplayError(std::string(what) + ": " + SDL_GetError()); }
 
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -372,10 +368,7 @@ std::int64_t SdlDisplay::uclock() {
 }
 
 // Closing the window is how a desktop user leaves: end at once, successfully.
-void SdlDisplay::quit() {
-    shutdown();
-    std::exit(0);
-}
+void SdlDisplay::quit() { throw WindowClosed{}; }
 
 void SdlDisplay::shutdown() {
     wrap_.reset();

@@ -8,7 +8,8 @@
 namespace gfx {
 
 // Creates the SDL back end (SDL video is initialised on the first setMode).
-// Closing the window ends the program with status 0.
+// Closing the window throws WindowClosed out of the poll; a window that cannot
+// be opened, DisplayError.
 std::unique_ptr<Display> makeSdlDisplay(const char* windowTitle);
 
 }  // namespace gfx

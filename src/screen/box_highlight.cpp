@@ -16,7 +16,7 @@ void invertb(Program& p, int b) {
         // A hidden box flashes green where it lies; a second call restores it.
         const BoxRec& r = pn.bt[b];
         gfx::bitBlt(p.scr(), a.x + 1, a.y + 1, pn.sbt, 1, 1, r.w - 1, r.h - 1, gfx::BlitOp::Xor);
-    } else if (b < 12) {
+    } else if (b <= kBoxWaveLast) {
         newinvertfctsinboxes(p, p.waves.nw, b);
     } else {
         newinvertb(p, b, a.x, a.y);
@@ -28,8 +28,8 @@ void newinvertb(Program& p, int b, int ax, int ay) {
     PanelState& pn = p.panel;
     const int lit = pn.isbtinvert[b];
     // Boxes of the stored panels always carry their text.
-    composeLabel(p, b, s.coulfgbta[lit], s.coulbkbta[lit], b > 70 || s.md != 0);
-    if (s.md != 0 || b < 47) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.sbt, 0, 0, pn.bt[b].w - 2, pn.bt[b].h - 2);
+    composeLabel(p, b, s.coulfgbta[lit], s.coulbkbta[lit], b > kBoxMainLast || s.md != 0);
+    if (s.md != 0 || b < kBoxFirstSmall) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.sbt, 0, 0, pn.bt[b].w - 2, pn.bt[b].h - 2);
 }
 
 void newinvertfctsinboxes(Program& p, int wave, int b) {
@@ -39,22 +39,22 @@ void newinvertfctsinboxes(Program& p, int wave, int b) {
 }
 
 void lightCurrentWaveAndComponent(Program& p) {
-    invertb(p, p.waves.nw - p.waves.groupofw);
-    invertb(p, 41 + p.shows.ncomp);
+    invertb(p, kBoxWave0 + p.waves.nw - p.waves.groupofw);
+    invertb(p, kBoxComponent0 + p.shows.ncomp);
 }
 
 void lightSettingBoxes(Program& p, int md) {
-    invertb(p, p.motion.dt == 0 ? 31 : 32);
-    invertb(p, 35 + md);
+    invertb(p, p.motion.dt == 0 ? kBoxPause : kBoxMove);
+    invertb(p, kBoxMode0 + md);
     if (p.clocks.nclk > 0 && md != 0) {
-        if (p.clocks.showunits == 0) invertb(p, 48);
-        if (p.clocks.nohideclocks == 0) invertb(p, 51);
+        if (p.clocks.showunits == 0) invertb(p, kBoxUnits);
+        if (p.clocks.nohideclocks == 0) invertb(p, kBoxClocks);
     }
     if (md != 0) {
-        if (p.motion.nohides0 != 0) invertb(p, 57);
-        if (p.motion.nohidesv != 0) invertb(p, 58);
+        if (p.motion.nohides0 != 0) invertb(p, kBoxS0);
+        if (p.motion.s1.nohidesv != 0) invertb(p, kBoxS1);
     }
-    if (md != 0 && p.shows.planewave != 0) invertb(p, 65);
+    if (md != 0 && p.shows.planewave != 0) invertb(p, kBoxPlaneWave);
 }
 
 }  // namespace lw

@@ -35,9 +35,9 @@ void thirdSystemPanel(Program& p, const BoxGeometry& g) {
     pn.ssbtT = gfx::Context(g.W + 1, g.H + 1);
     pn.sbtT.clear(s.coulfond);
     pn.sbtT.box(0, 0, g.W, g.H, s.coulkey);
-    for (int b = 72; b <= 75; ++b) drawPanelKey(p, pn.sbtT, b, pn.bt[b].x, pn.bt[b].y);
+    for (int b = kBoxS2FirstKey; b <= kBoxS2Last; ++b) drawPanelKey(p, pn.sbtT, b, pn.bt[b].x, pn.bt[b].y);
     for (int j = 0; j < 3; ++j) {
-        BoxText& t = pn.bt[71].text[j];
+        BoxText& t = pn.bt[kBoxS2Panel].text[j];
         drawPanelText(pn.sbtT, t, s.opt);
         t.tx += gfx::textWidth(s.opt, static_cast<int>(std::strlen(t.str)));
     }
@@ -47,12 +47,12 @@ void thirdSystemPanel(Program& p, const BoxGeometry& g) {
 void dialogPanel(Program& p) {
     const ScreenState& s = p.screen;
     PanelState& pn = p.panel;
-    BoxRec& d = pn.bt[80];
+    BoxRec& d = pn.bt[kBoxDialog];
     pn.sbtcw = gfx::Context(d.w, d.h);
     pn.ssbtcw = gfx::Context(d.w, d.h);
     pn.sbtcw.clear(s.coulfond);
     pn.sbtcw.box(0, 0, d.w - 1, d.h - 1, s.coulkey);
-    for (int b = 81; b <= 94; ++b) drawPanelKey(p, pn.sbtcw, b, pn.bt[b].x, pn.bt[b].y);
+    for (int b = kBoxDialogFirstKey; b <= kBoxDialogLast; ++b) drawPanelKey(p, pn.sbtcw, b, pn.bt[b].x, pn.bt[b].y);
     for (int j = 0; j < 12; ++j) drawPanelText(pn.sbtcw, d.text[j], s.opt);
     // The smoothing count is written after "moothing:".
     d.text[4].tx += 72;
@@ -70,12 +70,25 @@ void composeLabel(Program& p, int b, gfx::Color fg, gfx::Color bg, bool withText
     o.bg = bg;
     // The small boxes take the 8x8 font; = and H of the third system's panel
     // hold a single cell.
-    const bool small = (b >= 47 && b <= 70) || b == 74 || b == 75;
+    const bool small = (b >= kBoxFirstSmall && b <= kBoxMainLast) || b == kBoxTwins || b == kBoxS2;
     o.font = small ? s.fonte2 : s.fonte;
-    if (b == 74 || b == 75)
+    if (b == kBoxTwins || b == kBoxS2)
         gfx::drawString(pn.sbt, pn.bt[b].text[0].str, 1, 1, 1, o);
     else
         gfx::drawString(pn.sbt, pn.bt[b].text[0].str, 2, 2, 1, o);
+}
+
+void showThirdSystemPanel(Program& p) {
+    PanelState& pn = p.panel;
+    const BoxRec& b = pn.bt[kBoxS2Panel];
+    gfx::bitBlt(pn.ssbtT, 0, 0, p.scr(), b.x, b.y, b.x + b.w, b.y + b.h);
+    gfx::bitBlt(p.scr(), b.x, b.y, pn.sbtT, 0, 0, b.w, b.h);
+}
+
+void hideThirdSystemPanel(Program& p) {
+    PanelState& pn = p.panel;
+    const BoxRec& b = pn.bt[kBoxS2Panel];
+    gfx::bitBlt(p.scr(), b.x, b.y, pn.ssbtT, 0, 0, b.w, b.h);
 }
 
 void boxesdraw(Program& p, int md) {
@@ -89,24 +102,24 @@ void boxesdraw(Program& p, int md) {
     placeBoxes(pn, md, s.coulbox, s.coulkey);
 
     // The main grid's outlines, then the miniatures in the wave boxes.
-    for (int k = 0; k < 21; ++k) {
+    for (int k = kBoxWave0; k <= kBoxGridLast; ++k) {
         const BoxRec& b = pn.bt[k];
         scr.box(b.x, b.y, b.x + b.w, b.y + b.h, b.coulbt);
     }
-    drawfctsinboxes(p, w.groupofw, w.groupofw + 11, 0, md);
+    drawfctsinboxes(p, w.groupofw, w.groupofw + kBoxWaveLast, kBoxWave0, md);
 
     // Labels of the sub-boxes; screen mode 0 shows the key boxes without text
     // and not the small ones at all.
-    for (int b = 21; b <= 70; ++b) {
+    for (int b = kBoxFirstKey; b <= kBoxMainLast; ++b) {
         if (isHiddenBox(b)) continue;
         composeLabel(p, b, s.coulinbox, s.bk, md != 0);
-        if (md != 0 || b < 47) {
+        if (md != 0 || b < kBoxFirstSmall) {
             const Point a = absolutePosition(pn.bt, b);
             gfx::bitBlt(scr, a.x + 1, a.y + 1, pn.sbt, 0, 0, pn.bt[b].w - 1, pn.bt[b].h - 1);
         }
     }
     // Outlines after the labels: they cover the label copy's last row and column.
-    for (int b = 21; b <= (md == 0 ? 46 : 70); ++b) {
+    for (int b = kBoxFirstKey; b < (md == 0 ? kBoxFirstSmall : kBoxMainLast + 1); ++b) {
         if (isHiddenBox(b)) continue;
         const Point a = absolutePosition(pn.bt, b);
         scr.box(a.x, a.y, a.x + pn.bt[b].w, a.y + pn.bt[b].h, s.coulkey);
@@ -116,12 +129,12 @@ void boxesdraw(Program& p, int md) {
     // written just after the caption.
     s.opt.font = s.fonte;
     s.opt.bg = s.coulfond;
-    for (int k = 12; k <= 18; ++k) {
+    for (int k = kBoxSpeed; k <= kBoxResets; ++k) {
         BoxRec& b = pn.bt[k];
         for (int j = 0; j < b.ntext; ++j) {
             BoxText& t = b.text[j];
             if (md != 0) gfx::drawString(scr, t.str, 8, b.x + t.tx, b.y + t.ty, s.opt);
-            if (k <= 16) t.tx += gfx::textWidth(s.opt, static_cast<int>(std::strlen(t.str)));
+            if (k <= kBoxDelay) t.tx += gfx::textWidth(s.opt, static_cast<int>(std::strlen(t.str)));
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "screen/box_names.h"
 #include "state/panel_state.h"
 
 namespace lw {

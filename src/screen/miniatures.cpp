@@ -2,6 +2,7 @@
 
 #include "state/program.h"
 #include "gfx/text.h"
+#include "screen/box_names.h"
 #include "wave/wave_table.h"
 
 namespace lw {
@@ -12,20 +13,17 @@ namespace {
 // user units per unit; the leftmost point at the left edge of the plot area.
 void plotProfile(Program& p, int n, int k, int ky, gfx::Color fg) {
     const ScreenState& s = p.screen;
-    WaveState& w = p.waves;
+    const WaveState& w = p.waves;
     const double umin = static_cast<int>(k * abscissaExtent(w, n, s.reduix).xmin);
-    const int savednwf = w.nwf;
-    w.nwf = n;
     const Profile fy = w.l[n];
     const Profile fx = w.l[w.lxw[n]];
     const double last = k * w.per[n] * w.nperiodboxdraw;
     for (int i = 0; i <= last; ++i) {
         const double u = -static_cast<double>(i) / k;
-        const int py = static_cast<int>(ky * fy(w, u) * s.reduiy);
-        const int px = static_cast<int>(k * fx(w, u) * s.reduix + (i - umin));
+        const int py = static_cast<int>(ky * fy(w, n, u) * s.reduiy);
+        const int px = static_cast<int>(k * fx(w, n, u) * s.reduix + (i - umin));
         p.panel.sbt.usrPlot(px, py, fg);
     }
-    w.nwf = savednwf;
 }
 
 }  // namespace
@@ -51,14 +49,15 @@ void drawMiniature(Program& p, int n, int b, gfx::Color fg, gfx::Color bg, int m
     o.fg = fg;
     o.bg = bg;
     if (md != 0) {
-        const char digit = static_cast<char>(b < 10 ? '0' + b : 'a' + (b - 10));
+        const int i = b - kBoxWave0;
+        const char digit = static_cast<char>(i < 10 ? '0' + i : 'a' + (i - 10));
         gfx::drawString(sbt, &digit, 1, 1, 1, o);
         const bool builtin = w.l[n] == w.sl[n];
         // c: a constructed wave exists; d: it is the one shown.
         if (w.iscalloc[n] != 0) gfx::drawString(sbt, builtin ? "c" : "d", 1, 10, 1, o);
         const bool markedState = builtin ? w.cordmarkedwave != 1 : w.cordmarkedwave != 0;
         if (n == w.markedwave && markedState)
-            gfx::drawString(sbt, "*", 1, pn.bt[0].w - 16, pn.bt[0].h - 16, o);
+            gfx::drawString(sbt, "*", 1, pn.bt[kBoxWave0].w - 16, pn.bt[kBoxWave0].h - 16, o);
     }
 
     sbt.setUserWindow(-cw * 50, hh, pw * 50, -hh);

@@ -89,7 +89,7 @@ void rightButtonRules(Program& p) {
 
     // The current wave's box: its mark goes on, or off when it was marked in
     // the profile it shows now.
-    const int b = w.nw - w.groupofw;
+    const int b = kBoxWave0 + w.nw - w.groupofw;
     if (minwb(p, b, b) == b) {
         const int s = w.l[w.nw] != w.sl[w.nw] ? 1 : 0;
         if (w.markedwave == w.nw && w.cordmarkedwave == s)
@@ -97,7 +97,7 @@ void rightButtonRules(Program& p) {
         else
             w.markedwave = w.nw;
         w.cordmarkedwave = s;
-        drawfctsinboxes(p, w.groupofw, w.groupofw + 11, 0, md);
+        drawfctsinboxes(p, w.groupofw, w.groupofw + kBoxWaveLast, kBoxWave0, md);
         p.panel.isbtinvert[b] = 0;
         invertb(p, b);
     }
@@ -105,9 +105,9 @@ void rightButtonRules(Program& p) {
     // comes with the show switch.)
     // The s, S and H boxes choose the central wave of S0, S1 or S2 while the
     // plane wave is on.
-    if (minwb(p, 75, 75) == 75) p.loop.ch = ':';
-    if (minwb(p, 57, 57) == 57) p.loop.ch = ',';
-    if (minwb(p, 58, 58) == 58) p.loop.ch = ';';
+    if (minwb(p, kBoxS2, kBoxS2) == kBoxS2) p.loop.ch = ':';
+    if (minwb(p, kBoxS0, kBoxS0) == kBoxS0) p.loop.ch = ',';
+    if (minwb(p, kBoxS1, kBoxS1) == kBoxS1) p.loop.ch = ';';
 }
 
 }  // namespace lw

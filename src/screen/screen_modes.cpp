@@ -7,22 +7,24 @@
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/box_panel.h"
 #include "screen/status_fields.h"
+#include "screen/wave_area_layout.h"
 #include "wave/compression.h"
-#include "wave/motion.h"
 #include "wave/wave_table.h"
 
 namespace lw {
 namespace {
 
-// Rows, centres and origins of the wave area for the mode (steps 2 to 5).
+// Rows, centres and origins of the wave area for the mode; the observer no
+// longer follows S1.
 void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
     s.hpl = md == 0 ? 2.0 : 3.0;
     s.width = widt(md);
     s.height = heigh(md);
     computeLayouts(s, heigh(md));
-    takeTwoSystemRows(s);
+    takeTwoSystemRows(s, m);
     m.followsv = 0;
     s.width = static_cast<int>(static_cast<int>(s.width / sh.wgrid) * sh.wgrid);
     s.milecw = s.width / 2;
@@ -90,22 +92,6 @@ void allocateColours(ScreenState& s) {
     for (int i = 0; i < n; ++i) {
         s.griscol[128 + i] = allocColor(128 + i, 128 + i, 128 + i);
         s.griscol[128 - i] = allocColor(128 - i, 128 - i, 128 - i);
-    }
-}
-
-// Places of the captions that give the distance between the red points.
-void distanceLabels(Program& p, int md) {
-    ScreenState& s = p.screen;
-    const int w0 = p.panel.bt[0].w;
-    s.xsdistance = 3 * w0 + w0 / 2;
-    s.xdistance = s.xsdistance + 2 + gfx::textWidth(s.optd, 20);
-    s.ydistance = heigh(md) + 2;
-    s.xsdistance2 = 6 * w0 + w0 / 3;
-    s.xdistance2 = s.xsdistance2 + 2 + gfx::textWidth(s.optd, 20);
-    s.ydistance2 = heigh(md) + 2;
-    if (md != 0 && p.clocks.nclk != 0) {
-        drawDistanceCaption(p, 1);
-        if (p.motion.thirds != 0) drawDistanceCaption(p, 2);
     }
 }
 
@@ -180,7 +166,7 @@ void ecran(Program& p, int md) {
     boxesdraw(p, md);
     if (md != 0) {
         ecritc(p);
-        ecritvb(p);
+        ecritvb(p, 1);
         ecritorr(p);
         ecritdt(p);
         ecritnperiod(p);
@@ -191,8 +177,8 @@ void ecran(Program& p, int md) {
     s.sg = gfx::Context(s.width, s.height);
 
     if (md > 2) {
-        // The function plot panel stands to the right of box 20.
-        const BoxRec& b20 = p.panel.bt[20];
+        // The function plot panel stands to the right of the component keys.
+        const BoxRec& b20 = p.panel.bt[kBoxComponents];
         s.xdfctdraw = b20.x + b20.w + 2;
         s.ydfctdraw = b20.y;
         s.fctdrawlong = widt(md) - s.xdfctdraw;
@@ -202,7 +188,7 @@ void ecran(Program& p, int md) {
     }
 
     grinitmouse(p, md);
-    distanceLabels(p, md);
+    placeDistanceCaptions(p, md);
     if (md > 2) ecritview(p, md);
 }
 

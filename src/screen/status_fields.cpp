@@ -5,6 +5,7 @@
 
 #include "state/program.h"
 #include "gfx/text.h"
+#include "screen/box_names.h"
 
 namespace lw {
 
@@ -36,25 +37,31 @@ gfx::TextOption small(const ScreenState& s) {
 
 }  // namespace
 
-void ecritvb(Program& p) {
+void ecritvb(Program& p, int system) {
+    const MovingSystem& sy = p.motion.system(system);
+    // S2's panel in screen mode 4 has room for the small font only.
+    const bool small8 = system == 2 && p.screen.md == 4;
+    const gfx::TextOption o = small8 ? small(p.screen) : p.screen.opt;
+    const int down = small8 ? 4 : 0;
+    const int box = system == 2 ? kBoxS2Panel : kBoxSpeed;
     char text[64];
-    std::snprintf(text, sizeof text, "%.6f", p.motion.v);
-    writeValue(p, 12, 0, text, 6, p.screen.opt);
-    std::snprintf(text, sizeof text, "%.6f", p.motion.beta);
-    writeValue(p, 12, 2, text, 6, p.screen.opt);
+    std::snprintf(text, sizeof text, "%.6f", sy.v);
+    writeValue(p, box, 0, text, 6, o, down);
+    std::snprintf(text, sizeof text, "%.6f", sy.beta);
+    writeValue(p, box, 2, text, 6, o, down);
 }
 
 void ecritc(Program& p) {
     char text[64] = {};
     std::snprintf(text, sizeof text, "%.3f", p.motion.c);
     // The sixth cell is the terminating zero byte, drawn blank.
-    writeValue(p, 12, 1, text, 6, small(p.screen), 4);
+    writeValue(p, kBoxSpeed, 1, text, 6, small(p.screen), 4);
 }
 
 void ecritorr(Program& p) {
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", p.motion.orr);
-    writeValue(p, 13, 0, text, 5, p.screen.opt);
+    writeValue(p, kBoxOrigin, 0, text, 5, p.screen.opt);
 }
 
 void ecritdt(Program& p) {
@@ -62,41 +69,31 @@ void ecritdt(Program& p) {
     std::snprintf(text, sizeof text, "%.4f", p.motion.sdt);
     // .0025 rather than 0.0025
     const char* shown = text[0] == '0' ? text + 1 : text;
-    writeValue(p, 14, 0, shown, 5, p.screen.opt);
+    writeValue(p, kBoxTimeStep, 0, shown, 5, p.screen.opt);
 }
 
 void ecritnperiod(Program& p) {
     const bool compression = p.shows.whatisshow == 3 && p.shows.planewave == 0;
     char text[64];
     std::snprintf(text, sizeof text, "%d    ", compression ? p.shows.nperiodcomp : p.waves.nperiod);
-    writeValue(p, 15, 0, text, 4, p.screen.opt);
+    writeValue(p, kBoxHalfPeriods, 0, text, 4, p.screen.opt);
 }
 
 void ecritdelai(Program& p) {
     char text[64];
     std::snprintf(text, sizeof text, "%d     ", p.loop.delai / p.loop.ddelai);
-    writeValue(p, 16, 0, text, 4, p.screen.opt);
-}
-
-void ecritvbT(Program& p, int md) {
-    const gfx::TextOption o = md == 4 ? small(p.screen) : p.screen.opt;
-    const int down = md == 4 ? 4 : 0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", p.motion.vT);
-    writeValue(p, 71, 0, text, 6, o, down);
-    std::snprintf(text, sizeof text, "%.6f", p.motion.betaT);
-    writeValue(p, 71, 2, text, 6, o, down);
+    writeValue(p, kBoxDelay, 0, text, 4, p.screen.opt);
 }
 
 void ecritcT(Program& p, int md) {
     char text[64];
     std::snprintf(text, sizeof text, md == 4 ? "%.2f" : "%.3f", p.motion.c);
-    writeValue(p, 71, 1, text, md == 4 ? 1 : 3, small(p.screen), 4);
+    writeValue(p, kBoxS2Panel, 1, text, md == 4 ? 1 : 3, small(p.screen), 4);
 }
 
 void ecritview(Program& p, int md) {
     const ScreenState& s = p.screen;
-    const BoxRec& b19 = p.panel.bt[19];
+    const BoxRec& b19 = p.panel.bt[kBoxModes];
     const int x = b19.x + b19.w + 2;
     const int y = b19.y + 1;
     const int h = gfx::textHeight(s.optview, 1);

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "commands/wave_selection.h"
 #include "state/constants.h"
 #include "state/program.h"
-#include "screen/box_highlight.h"
 #include "wave/motion.h"
 
 namespace lw {
@@ -24,14 +22,18 @@ struct Displacement {
     double Y, X;
 };
 
-// The four profiles of the drawn components at the two wave arguments.
+// The four profiles of the drawn components at the two wave arguments, for
+// the current wave's slot.
 struct Profiles {
     const WaveState& w;
+    int slot;
     int ify, igy, ifx, igx;
+
+    double f(int i, double u) const { return w.f(i, slot, u); }
 
     // The wave on a string.
     Displacement line(double up, double um) const {
-        return {w.f(ify, up) - w.f(igy, um), w.f(ifx, up) - w.f(igx, um)};
+        return {f(ify, up) - f(igy, um), f(ifx, up) - f(igx, um)};
     }
     // A central wave at distance r from its centre: on the far side the
     // outgoing and incoming profiles change places.
@@ -40,14 +42,16 @@ struct Profiles {
             const Displacement d = line(up, um);
             return {d.Y / r, d.X / r};
         }
-        return {(w.f(igy, up) - w.f(ify, um)) / r, (w.f(igx, up) - w.f(ifx, um)) / r};
+        return {(f(igy, up) - f(ify, um)) / r, (f(igx, up) - f(ifx, um)) / r};
     }
 };
 
-// A system's motion as the renderer reads it; S0 has factors 1 and phases 0.
-struct System {
-    double xv, beta, kpv, kmv, phpv, phmv;
-};
+// S0 as a system: at rest, factors 1, phases 0, its origin at x = 0.
+MovingSystem restSystem() {
+    MovingSystem s0;
+    s0.beta = s0.kpv = s0.kmv = 1;
+    return s0;
+}
 
 struct Line {
     const Program& p;
@@ -57,7 +61,7 @@ struct Line {
     double ct, ux, uy, reducx, reducy;
 
     // The displacement at world coordinate x of the system.
-    Displacement at(const System& sy, double x) const {
+    Displacement at(const MovingSystem& sy, double x) const {
         const double epsilon = p.shows.epsilon;
         if (!central) return f.line((ct - x) * sy.kpv + sy.phpv, (ct + x) * sy.kmv + sy.phmv);
         double r = (x - sy.xv) / sy.beta;
@@ -102,24 +106,23 @@ struct Line {
 
     // S1 or S2: samples from Sxxd to Sxxf, the rest of the string, its ticks
     // and its red point.
-    void moving(const System& sy, double Sxxd, double Sxxf, double sxxd, double sxxf, double sorr,
-                double row) const {
+    void moving(const MovingSystem& sy) const {
         const gfx::Color c = p.screen.coulv;
-        const long n = static_cast<long>(Sxxf - Sxxd);
+        const long n = static_cast<long>(sy.Sxxf - sy.Sxxd);
         for (long i = 0; i <= n; ++i) {
-            const double a = Sxxd + i;
-            point(a, at(sy, a / ux), row, c);
+            const double a = sy.Sxxd + i;
+            point(a, at(sy, a / ux), sy.midv, c);
         }
-        rest(column(sxxd), column(sxxf), row, c);
-        tick(column(sorr), row, p.screen.coul1);
-        dot(sorr, at(sy, sy.xv + sy.beta * p.motion.orr), row);
+        rest(column(sy.sxxd), column(sy.sxxf), sy.midv, c);
+        tick(column(sy.sorr), sy.midv, p.screen.coul1);
+        dot(sy.sorr, at(sy, sy.xv + sy.beta * p.motion.orr), sy.midv);
     }
 
     // S0: its segment starts at its origin (or is centred there) and keeps
     // both exact end columns.
     void atRest(double row) const {
         const MotionState& m = p.motion;
-        const System s0{0, 1, 1, 1, 0, 0};
+        const MovingSystem s0 = restSystem();
         const gfx::Color c = p.screen.coul;
         double e = Rd(m.lgh0p);
         if (e > m.lgh0p) e -= 1;
@@ -143,7 +146,7 @@ void drawLineShow(Program& p) {
     const ShowState& sh = p.shows;
     const Line ln{p,
                   p.screen.sg,
-                  {p.waves, sh.ify, sh.igy, sh.ifx, sh.igx},
+                  {p.waves, p.waves.nw, sh.ify, sh.igy, sh.ifx, sh.igx},
                   sh.whatisshow == 1,
                   m.ct,
                   static_cast<double>(p.waves.ux),
@@ -151,35 +154,9 @@ void drawLineShow(Program& p) {
                   sh.reducx,
                   sh.reducy};
     // Later systems are drawn over earlier ones.
-    if (m.nohidesvT != 0)
-        ln.moving({m.xvT, m.betaT, m.kpvT, m.kmvT, m.phpvT, m.phmvT}, m.SxxdT, m.SxxfT, m.sxxdT, m.sxxfT,
-                  m.sorrT, s.midvT);
-    if (m.nohidesv != 0)
-        ln.moving({m.xv, m.beta, m.kpv, m.kmv, m.phpv, m.phmv}, m.Sxxd, m.Sxxf, m.sxxd, m.sxxf, m.sorr, s.midv);
+    if (m.s2.nohidesv != 0) ln.moving(m.s2);
+    if (m.s1.nohidesv != 0) ln.moving(m.s1);
     if (m.nohides0 != 0) ln.atRest(s.mids);
-}
-
-void drawSystemLabel(Program& p, int system) {
-    const ScreenState& s = p.screen;
-    const ShowState& sh = p.shows;
-    static const char* const kNames[3] = {"So", "S1", "S2"};
-    // The small screen mode has no room for the labels of S0 and S1.
-    if (system != 2 && s.md == 0) return;
-    const double row = system == 0 ? s.mids : (system == 1 ? s.midv : s.midvT);
-    int y;
-    if (sh.whatisshow <= 3)
-        y = static_cast<int>(row) - 18;
-    else
-        y = static_cast<int>(s.milech - (s.milech - row) * sh.sinalpha * sh.reducp) - 10;
-    gfx::drawString(p.screen.sg, kNames[system], 2, 0, y, s.optu);
-}
-
-void componentKey(Program& p, int ncomp) {
-    ShowState& sh = p.shows;
-    invertb(p, 41 + sh.ncomp);
-    sh.ncomp = ncomp;
-    invertb(p, 41 + ncomp);
-    changewshow(p, p.waves.nw, sh.ncomp, p.screen.md);
 }
 
 }  // namespace lw

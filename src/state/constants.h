@@ -6,8 +6,9 @@
 namespace lw {
 
 constexpr double pi = 3.141592653589793;
-constexpr int numberofwaves = 12;  // wave slots in one displayed group
-constexpr int lgshow = 294;        // entries of the automatic show's script
+// The speed of the waves, c, in world units per time unit. The built-in
+// profiles are scaled to it.
+constexpr double kWaveSpeed = 5.0;
 
 // Nearest integer, halves away from zero.
 constexpr int R(double x) { return x > 0 ? static_cast<int>(x + 0.5) : static_cast<int>(x - 0.5); }

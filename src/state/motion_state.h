@@ -3,7 +3,36 @@
 
 #include <array>
 
+#include "state/constants.h"
+
 namespace lw {
+
+// How a system moves: its speed and the factors and phases of its wave.
+struct SystemMotion {
+    double v = 0;               // speed
+    double beta = 0;            // contraction factor
+    double kpv = 0, kmv = 0;    // forward and backward factors
+    double phpv = 0, phmv = 0;  // forward and backward phases
+    double xv0 = 0;             // offset of its origin at t = 0
+};
+
+// One moving system, S1 or S2. Both records carry the names of S1's values;
+// S2's are the same names with a T (vT, betaT, xvT0, midvT, nohidesvT, ...).
+struct MovingSystem : SystemMotion {
+    explicit MovingSystem(int shown = 1) : nohidesv(shown) {}
+    SystemMotion& motion() { return *this; }
+    const SystemMotion& motion() const { return *this; }
+
+    // Written by the frame prelude, pixels relative to origin unless said.
+    double xv = 0, pxv = 0;     // its origin, in units and in pixels
+    double lghv = 0;            // half length of its wave, contracted, in units
+    double sorr = 0;            // its red point
+    double sxxd = 0, sxxf = 0;  // ends of its wave segment
+    double Sxxd = 0, Sxxf = 0;  // first and last sampled columns
+
+    double midv = 0;  // row of its line in the wave area
+    int nohidesv;     // drawn
+};
 
 struct MotionState {
     // Time of S0, the step per frame (0 while paused) and the chosen step.
@@ -12,34 +41,24 @@ struct MotionState {
     double ddt = 0.0001;            // step of keys D, d on sdt
     std::array<double, 5> dtmodefactor{1.5, 2, 2, 3, 3};  // time-step factor per screen mode
 
-    double c = 5.0;          // speed of the waves
-    double v = 0, vT = 0;    // speeds of S1 and S2
-    double beta = 0, betaT = 0;  // contraction factors
-    double orr = 0;          // the red point of each system, in its own units
+    double c = kWaveSpeed;  // speed of the waves
+    double orr = 0;   // the red point of each system, in its own units
+    double dv = 0;    // speed step
+    double bdv = 0, kpdv = 0, kmdv = 0;  // factors of one speed step
 
-    int nohides0 = 1, nohidesv = 1, nohidesvT = 0;  // S0, S1, S2 drawn
+    MovingSystem s1{1};  // S1, at speed v, shown
+    MovingSystem s2{0};  // S2, the third system, at speed vT, hidden until T
+    MovingSystem& system(int n) { return n == 2 ? s2 : s1; }
+    const MovingSystem& system(int n) const { return n == 2 ? s2 : s1; }
+
+    int nohides0 = 1;      // S0 drawn
     int thirds = 0;        // the third system is on
     int firstthirds = 1;   // the next switching-on of S2 copies S1
     int followsv = 0;      // origin follows S1's red point
-    int nohides0pc = 0, nohidesvpc = 0, thirdspc = 0;  // central wave kept in plane-wave mode
 
-    // Per-frame positions relative to origin, in pixels.
-    double sxxd = 0, sxxf = 0, sorr = 0;
-    double sxxdT = 0, sxxfT = 0, sorrT = 0;
-    const char* s0s1distance = "S0 S1 red pts dist.=";
-    const char* s0s2distance = "S0 S2 red pts dist.=";
-
-    // Kept by the main routine across frames.
-    double xv0 = 0, xv = 0, pxv = 0;     // S1's origin offset, origin, and in pixels
-    double xvT0 = 0, xvT = 0, pxvT = 0;  // the same for S2
-    double kpv = 0, kmv = 0, phpv = 0, phmv = 0;      // S1's forward/backward factors and phases
-    double kpvT = 0, kmvT = 0, phpvT = 0, phmvT = 0;  // the same for S2
-    double dv = 0;                      // speed step
-    double bdv = 0, kpdv = 0, kmdv = 0;  // factors of one speed step
-    double lgh0 = 0, lgh0p = 0;         // half length of the drawn wave, units and pixels
-    double lghv = 0, lghvT = 0;
+    // S0 in this frame: half length of its wave in units and pixels, and c t.
+    double lgh0 = 0, lgh0p = 0;
     double ct = 0;
-    double Sxxd = 0, Sxxf = 0, SxxdT = 0, SxxfT = 0;  // first and last sampled columns
     int nworr = 3;  // slot for which orr was last aligned
 };
 

@@ -2,16 +2,14 @@
 // back end it draws on.
 #pragma once
 
-#include "state/autoshow_state.h"
-#include "state/loop_state.h"
-#include "state/construct_state.h"
 #include "gfx/display.h"
-#include "state/help_state.h"
+#include "state/autoshow_state.h"
+#include "state/clock_state.h"
+#include "state/loop_state.h"
+#include "state/motion_state.h"
 #include "state/panel_state.h"
 #include "state/screen_state.h"
-#include "state/clock_state.h"
 #include "state/show_state.h"
-#include "state/motion_state.h"
 #include "state/wave_state.h"
 
 namespace lw {
@@ -29,8 +27,6 @@ struct Program {
     ShowState shows;
     ClockState clocks;
     AutoShowState autoshow;
-    HelpState help;
-    ConstructState construct;
     LoopState loop;
 
     gfx::Context& scr() { return gx.screen(); }

@@ -9,8 +9,12 @@ namespace lw {
 struct WaveState;
 
 // A profile maps one argument to one displacement. The built-in ones ignore
-// the table; the sampled ones read the samples of slot nwf from it.
-using Profile = double (*)(const WaveState& w, double u);
+// the table and the slot; the sampled ones read the samples of the slot.
+using Profile = double (*)(const WaveState& w, int slot, double u);
+
+// Index in the profile table of the profile that is 0 everywhere: the
+// component left out, or no displacement along the string.
+constexpr int kZeroProfile = 24;
 
 struct WaveState {
     std::array<Profile, 40> l{};   // the profile functions; a constructed slot holds the sampled one
@@ -18,13 +22,14 @@ struct WaveState {
     std::array<double, 40> per{};  // period of each slot (entries 24..38 unused)
     std::array<double, 24> sper{};   // built-in periods
     std::array<double, 24> sperc{};  // periods of constructed waves
-    // Index in l of the profile giving each slot's x displacement (24: none).
-    std::array<int, 24> lxw{24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 25, 26,
+    // Index in l of the profile giving each slot's x displacement.
+    std::array<int, 24> lxw{kZeroProfile, kZeroProfile, kZeroProfile, kZeroProfile, kZeroProfile, kZeroProfile,
+                            kZeroProfile, kZeroProfile, kZeroProfile, kZeroProfile, 25, 26,
                             27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
-    std::array<int, 24> slxw{}, slxwc{};
+    std::array<int, 24> slxw{};
     // Half-periods drawn for each slot.
     std::array<int, 24> nperiodi{10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2};
-    std::array<int, 24> snperiodi{}, nperiodci{};
+    std::array<int, 24> snperiodi{};
     std::array<int, 24> maxperiodi{}, smaxperiodi{}, maxperiodci{};  // set at each mode entry
     std::array<int, 48> iscalloc{};  // sample buffer i exists
     // wbp[n]: transverse samples of slot n's constructed wave, one per 1/ux
@@ -37,11 +42,10 @@ struct WaveState {
     int markedwave = -1, cordmarkedwave = 0;
     int divmaxperiodi = 1;
     double nperiodboxdraw = 2.0;  // periods drawn in a miniature
-    int clicked = -1;  // last wave-choice key dispatched
-    int nwf = 0;       // slot whose samples the sampled profiles read
 
-    // Profile i of the table at u.
-    double f(int i, double u) const { return l[i](*this, u); }
+    // Profile i of the table at u; a sampled profile reads the samples of
+    // slot `slot`.
+    double f(int i, int slot, double u) const { return l[i](*this, slot, u); }
 };
 
 }  // namespace lw

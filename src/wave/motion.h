@@ -1,12 +1,11 @@
-// Motion of the systems S0, S1 and S2: where they are in each frame, and the
-// keys that change their speeds, their red points, time and what is shown.
+// Motion of the systems S0, S1 and S2: where they are in each frame, and how
+// their speeds, their red points and what is shown change. Pure computation
+// on the state: the keys that call these redraw what changed themselves.
 #pragma once
 
-namespace lw {
+#include "state/program.h"
 
-struct Program;
-struct ScreenState;
-struct MotionState;
+namespace lw {
 
 // Start of every frame: lengths, the moving systems' origins and wave
 // segments in pixels, their red points, and the observer following S1.
@@ -20,29 +19,24 @@ double wrapColumn(const ScreenState& s, double x);
 // the waves keep their speed on the screen.
 void rescaleTimeStep(MotionState& m, int from, int to);
 
-void speedUp(Program& p);     // Up: S1 one speed step faster
-void speedDown(Program& p);   // Down
-void speedUpT(Program& p);    // V: S2 one step faster
-void speedDownT(Program& p);  // v
-void redPointRight(Program& p);  // Right: the red point one step on
-void redPointLeft(Program& p);   // Left
-void alignOrigins(Program& p);   // o: time 0 at every red point, the red points together
-void resetMotion(Program& p);    // i: speeds, time and origins back to the start
-void observerFollows(Program& p);  // g
-void toggleS0(Program& p);   // s
-void toggleS1(Program& p);   // S
+// One speed step of a system, faster (dir 1) or slower (dir -1), keeping its
+// red point where it is and its wave there unchanged. False, and nothing
+// changed, when the speed is already at the limit in that direction.
+bool stepSpeed(MotionState& m, SystemMotion& s, int dir);
 
-// Both layouts of the system lines for a wave area `height` pixels high, kept
-// aside: two systems (S0 above S1) and three (S2 on top).
-void computeLayouts(ScreenState& s, int height);
-void takeTwoSystemRows(ScreenState& s);
-// Every show's remembered origin: the middle of the wave area, and a quarter
-// of its width for the wave on a string.
-void resetOrigins(ScreenState& s);
-void takeThreeSystemRows(ScreenState& s);
+// The red point one step of per/80 of the current wave on (dir 1) or back
+// (dir -1), clamped to the drawn wave.
+void stepRedPoint(MotionState& m, const WaveState& w, int show, int dir);
 
-// The distance captions below the wave area: drawn, or wiped with blanks.
-void drawDistanceCaption(Program& p, int system);  // system 1 or 2
-void blankDistanceCaption(Program& p, int system);
+// Time 0 at every red point, the red points of S1 and S2 on that of S0.
+void alignSystems(MotionState& m);
+
+// Speeds, time, origins, red point and clocks back to the start, and the
+// settings of the observer, clocks, units and shown systems with them.
+void resetMotion(MotionState& m, ClockState& k);
+
+// The systems drawn: when none is left, `preferred` (0 for S0, 1 for S1) is
+// shown again. Returns the system shown again, or -1.
+int keepOneShown(MotionState& m, int preferred);
 
 }  // namespace lw

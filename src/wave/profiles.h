@@ -10,10 +10,10 @@ namespace lw {
 // The built-in profiles l0 .. l38, in table order.
 extern const std::array<Profile, 39> kBuiltinProfiles;
 
-// The constructed wave of slot nwf, transverse and along the string: linear
-// interpolation between its samples.
-double lwbp(const WaveState& w, double u);
-double lwbpx(const WaveState& w, double u);
+// The constructed wave of slot `slot`, transverse and along the string:
+// linear interpolation between its samples.
+double lwbp(const WaveState& w, int slot, double u);
+double lwbpx(const WaveState& w, int slot, double u);
 
 // -1, 0 or 1.
 int signe(int n);

@@ -34,20 +34,17 @@ void computeMaxPeriods(WaveState& w, int width) {
     if (w.nperiod > most) w.nperiod = most;
 }
 
-Extent abscissaExtent(WaveState& w, int n, double reduix) {
-    const int savednwf = w.nwf;
-    w.nwf = n;
+Extent abscissaExtent(const WaveState& w, int n, double reduix) {
     Extent e{1000, -1000};
     for (double u = 0; u <= w.per[n]; u += 0.025) {
-        const double x = u + w.f(w.lxw[n], -u) * reduix;
+        const double x = u + w.f(w.lxw[n], n, -u) * reduix;
         e.xmin = std::min(e.xmin, x);
         e.xmax = std::max(e.xmax, x);
     }
-    w.nwf = savednwf;
     return e;
 }
 
-double getmaxxwmaxyw(WaveState& w, double reduix, int first, int last) {
+double getmaxxwmaxyw(const WaveState& w, double reduix, int first, int last) {
     double maxxw = 0;
     for (int i = first; i <= last; ++i) {
         const Extent e = abscissaExtent(w, i, reduix);

@@ -16,15 +16,15 @@ void computeMaxPeriods(WaveState& w, int width);
 
 // Smallest and largest abscissa u + x(-u) * reduix over one period of slot n,
 // u stepping by 0.025: a period of the slot drawn backwards, each point moved
-// by its displacement along the string. nwf is n meanwhile.
+// by its displacement along the string.
 struct Extent {
     double xmin, xmax;
 };
-Extent abscissaExtent(WaveState& w, int n, double reduix);
+Extent abscissaExtent(const WaveState& w, int n, double reduix);
 
 // The horizontal extent, in units, of nperiodboxdraw periods of slots
 // first..last with their x displacement scaled by reduix: the common scale of
 // the miniatures.
-double getmaxxwmaxyw(WaveState& w, double reduix, int first, int last);
+double getmaxxwmaxyw(const WaveState& w, double reduix, int first, int last);
 
 }  // namespace lw

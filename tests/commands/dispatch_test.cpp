@@ -60,24 +60,24 @@ Snapshot snapshot(Harness& h) {
     v = {{"t", m.t},
          {"dt", m.dt},
          {"sdt", m.sdt},
-         {"v", m.v},
-         {"vT", m.vT},
-         {"beta", m.beta},
-         {"betaT", m.betaT},
+         {"v", m.s1.v},
+         {"vT", m.s2.v},
+         {"beta", m.s1.beta},
+         {"betaT", m.s2.beta},
          {"orr", m.orr},
-         {"kpv", m.kpv},
-         {"kmv", m.kmv},
-         {"phpv", m.phpv},
-         {"phmv", m.phmv},
-         {"xv0", m.xv0},
-         {"kpvT", m.kpvT},
-         {"kmvT", m.kmvT},
-         {"phpvT", m.phpvT},
-         {"phmvT", m.phmvT},
-         {"xvT0", m.xvT0},
+         {"kpv", m.s1.kpv},
+         {"kmv", m.s1.kmv},
+         {"phpv", m.s1.phpv},
+         {"phmv", m.s1.phmv},
+         {"xv0", m.s1.xv0},
+         {"kpvT", m.s2.kpv},
+         {"kmvT", m.s2.kmv},
+         {"phpvT", m.s2.phpv},
+         {"phmvT", m.s2.phmv},
+         {"xvT0", m.s2.xv0},
          {"nohides0", m.nohides0},
-         {"nohidesv", m.nohidesv},
-         {"nohidesvT", m.nohidesvT},
+         {"nohidesv", m.s1.nohidesv},
+         {"nohidesvT", m.s2.nohidesv},
          {"thirds", m.thirds},
          {"firstthirds", m.firstthirds},
          {"followsv", m.followsv},
@@ -86,8 +86,8 @@ Snapshot snapshot(Harness& h) {
          {"width", s.width},
          {"height", s.height},
          {"mids", s.mids},
-         {"midv", s.midv},
-         {"midvT", s.midvT},
+         {"midv", h.p.motion.s1.midv},
+         {"midvT", h.p.motion.s2.midv},
          {"smids", s.smids},
          {"smidv", s.smidv},
          {"sTmids", s.sTmids},
@@ -151,17 +151,17 @@ TEST(KeyDispatch, ResetWithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
     h.press(gfx::K_UP);
     h.press('V');
     ASSERT_EQ(h.p.motion.thirds, 1);
-    ASSERT_EQ(h.p.screen.midvT, 98);
+    ASSERT_EQ(h.p.motion.s2.midv, 98);
     ASSERT_GT(pixelsOfTheThirdPanel(h), 0);
 
     h.press('i');
     const lw::MotionState& m = h.p.motion;
     EXPECT_EQ(m.thirds, 0);
-    EXPECT_EQ(m.nohidesvT, 0);
-    EXPECT_EQ(m.v, 0.0);
-    EXPECT_EQ(m.vT, 0.0);
+    EXPECT_EQ(m.s2.nohidesv, 0);
+    EXPECT_EQ(m.s1.v, 0.0);
+    EXPECT_EQ(m.s2.v, 0.0);
     EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(h.p.screen.midv, 261);
+    EXPECT_EQ(h.p.motion.s1.midv, 261);
     // The three-system rows are kept aside for the next switching-on.
     EXPECT_EQ(h.p.screen.sTmids, 196);
     EXPECT_EQ(h.p.screen.sTmidv, 294);
@@ -178,11 +178,11 @@ TEST(KeyDispatch, ResetWithTheThirdSystemOffLeavesItOff) {
     h.press(gfx::K_UP);
     h.press('i');
     EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.v, 0.0);
+    EXPECT_EQ(h.p.motion.s1.v, 0.0);
     EXPECT_EQ(h.p.loop.ch, 'i');
     EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
     EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(h.p.screen.midv, 261);
+    EXPECT_EQ(h.p.motion.s1.midv, 261);
     EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);
 }
 
@@ -191,7 +191,7 @@ TEST(KeyDispatch, BHidesTheThirdSystemThroughTheRowOfT) {
     h.press('T');
     h.press('B');
     EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.nohidesvT, 0);
+    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
     EXPECT_EQ(h.p.panel.lastbox, 70);
     EXPECT_EQ(h.p.screen.mids, 131);
@@ -209,21 +209,21 @@ TEST(KeyDispatch, TheThirdSystemKeysActOnlyWhileItIsOn) {
     const lw::MotionState& m = h.p.motion;
     EXPECT_EQ(m.thirds, 1);
     h.press('V');
-    EXPECT_NEAR(m.vT, 0.02, 1e-12);
+    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
     h.press('v');
     h.press('v');
-    EXPECT_NEAR(m.vT, -0.02, 1e-12);
-    EXPECT_EQ(m.v, 0.0);  // S1 untouched
+    EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
+    EXPECT_EQ(m.s1.v, 0.0);  // S1 untouched
     h.press(gfx::K_UP);
     h.press('=');
-    EXPECT_NEAR(m.vT, 0.02, 1e-12);
-    EXPECT_EQ(m.kpvT, m.kpv);
-    EXPECT_EQ(m.phmvT, m.phmv);
+    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
+    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
+    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
     h.press('H');
-    EXPECT_EQ(m.nohidesvT, 0);
+    EXPECT_EQ(m.s2.nohidesv, 0);
     EXPECT_EQ(h.p.panel.isbtinvert[75], 0);
     h.press('H');
-    EXPECT_EQ(m.nohidesvT, 1);
+    EXPECT_EQ(m.s2.nohidesv, 1);
     EXPECT_EQ(h.p.panel.isbtinvert[75], 1);
     h.press('T');
     EXPECT_EQ(m.thirds, 0);
@@ -299,7 +299,7 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
     // give c tanh(n atanh(dv / c)).
     auto afterSteps = [&](int n) { return m.c * std::tanh(n * std::atanh(m.dv / m.c)); };
     int changes = 0;
-    double last = m.v;
+    double last = m.s1.v;
     for (std::size_t i = 0; i < std::size(holds); ++i) {
         SCOPED_TRACE("event " + std::to_string(i));
         h.gx.clockStep(holds[i].wait);
@@ -308,17 +308,17 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
         else
             h.gx.move(up.x, up.y);
         ASSERT_TRUE(h.runTurn(1));
-        changes += m.v != last;
-        last = m.v;
+        changes += m.s1.v != last;
+        last = m.s1.v;
         EXPECT_EQ(changes, holds[i].steps);
-        EXPECT_NEAR(m.v, afterSteps(holds[i].steps), 1e-12);
+        EXPECT_NEAR(m.s1.v, afterSteps(holds[i].steps), 1e-12);
         EXPECT_EQ(h.p.panel.isbtinvert[21], 1);
     }
     h.gx.clockStep(1000000);
     h.gx.leftUp(up.x, up.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(h.p.loop.ch, -1);
-    EXPECT_NEAR(m.v, afterSteps(7), 1e-12);
+    EXPECT_NEAR(m.s1.v, afterSteps(7), 1e-12);
     EXPECT_EQ(h.p.panel.isbtinvert[21], 0);
     EXPECT_EQ(h.p.panel.inwbcd, -1);
 }
@@ -354,11 +354,11 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(h.p.loop.ch, 'V');
-    EXPECT_NEAR(m.vT, 0.02, 1e-12);
-    EXPECT_EQ(m.v, 0.0);
+    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
+    EXPECT_EQ(m.s1.v, 0.0);
     h.gx.leftUp(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_NEAR(m.vT, 0.02, 1e-12);
+    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
     EXPECT_EQ(h.p.panel.isbtinvert[72], 0);
 }
 
@@ -390,7 +390,7 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
         ++inMode[md];
         if (m.thirds && md >= 3) ++withS2[md - 3];
 
-        ASSERT_TRUE(m.nohides0 || m.nohidesv || m.nohidesvT);
+        ASSERT_TRUE(m.nohides0 || m.s1.nohidesv || m.s2.nohidesv);
         ASSERT_EQ(h.gx.screen().width(), lw::kModes[md].windowWidth);
         ASSERT_EQ(H, lw::heigh(md));
         ASSERT_NEAR(m.dt / m.dtmodefactor[md], dtPerFactor, 1e-15);
@@ -400,32 +400,32 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
             ASSERT_EQ(pn.lastbox, 75);
             ASSERT_EQ(m.firstthirds, 0);
             ASSERT_EQ(s.mids, H / 2);
-            ASSERT_EQ(s.midv, H / 2 + H / 4);
-            ASSERT_EQ(s.midvT, H / 2 - H / 4);
-            ASSERT_EQ(pn.isbtinvert[75], m.nohidesvT);
+            ASSERT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
+            ASSERT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
+            ASSERT_EQ(pn.isbtinvert[75], m.s2.nohidesv);
             ASSERT_GT(pixelsOfTheThirdPanel(h), 0);
         } else {
             ASSERT_EQ(pn.lastbox, 70);
-            ASSERT_EQ(m.nohidesvT, 0);
+            ASSERT_EQ(m.s2.nohidesv, 0);
             ASSERT_EQ(s.mids, H / 2 - H / 6);
-            ASSERT_EQ(s.midv, H / 2 + H / 6);
+            ASSERT_EQ(h.p.motion.s1.midv, H / 2 + H / 6);
         }
         ASSERT_EQ(pn.isbtinvert[40], m.thirds);
         if (md != 0) {
             // (Mode 0 draws no panel highlights for these.)
             ASSERT_EQ(pn.isbtinvert[57], m.nohides0);
-            ASSERT_EQ(pn.isbtinvert[58], m.nohidesv);
+            ASSERT_EQ(pn.isbtinvert[58], m.s1.nohidesv);
             ASSERT_EQ(pn.isbtinvert[52], m.followsv);
         }
         ASSERT_EQ(pn.isbtinvert[35 + md], 1);
         ASSERT_EQ(pn.isbtinvert[41 + h.p.shows.ncomp], 1);
         ASSERT_EQ(pn.isbtinvert[h.p.waves.nw - h.p.waves.groupofw], 1);
 
-        ASSERT_NEAR(m.kpv * m.kmv, 1, 1e-9);
-        ASSERT_NEAR(m.kpvT * m.kmvT, 1, 1e-9);
-        ASSERT_LT(std::fabs(m.v), m.c);
-        ASSERT_LT(std::fabs(m.vT), m.c);
-        ASSERT_NEAR(m.beta, std::sqrt(1 - m.v * m.v / (m.c * m.c)), 1e-9);
+        ASSERT_NEAR(m.s1.kpv * m.s1.kmv, 1, 1e-9);
+        ASSERT_NEAR(m.s2.kpv * m.s2.kmv, 1, 1e-9);
+        ASSERT_LT(std::fabs(m.s1.v), m.c);
+        ASSERT_LT(std::fabs(m.s2.v), m.c);
+        ASSERT_NEAR(m.s1.beta, std::sqrt(1 - m.s1.v * m.s1.v / (m.c * m.c)), 1e-9);
 
         // The background cycles through three colours; on white the lines are
         // black and the moving systems black or dark blue.

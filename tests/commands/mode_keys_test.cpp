@@ -195,9 +195,9 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
         const int H = s.height;
         EXPECT_EQ(s.md, c.md);
         EXPECT_EQ(m.thirds, c.thirds);
-        EXPECT_EQ(m.nohidesvT, c.thirds);
+        EXPECT_EQ(m.s2.nohidesv, c.thirds);
         EXPECT_EQ(m.nohides0, c.nohides0);
-        EXPECT_EQ(m.nohidesv, c.nohidesv);
+        EXPECT_EQ(m.s1.nohidesv, c.nohidesv);
         EXPECT_EQ(pn.isbtinvert[40], c.thirds);
         EXPECT_EQ(pn.lastbox, c.thirds ? 75 : 70);
         if (c.md != 0) {
@@ -207,12 +207,12 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
         if (c.thirds) {
             EXPECT_EQ(pn.isbtinvert[75], 1);
             EXPECT_EQ(s.mids, H / 2);
-            EXPECT_EQ(s.midv, H / 2 + H / 4);
-            EXPECT_EQ(s.midvT, H / 2 - H / 4);
+            EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
+            EXPECT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
             EXPECT_EQ(h.p.loop.ch, 'T');
         } else {
             EXPECT_EQ(s.mids, H / 2 - H / 6);
-            EXPECT_EQ(s.midv, H / 2 + H / 6);
+            EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 6);
             EXPECT_EQ(h.p.loop.ch, c.key);
         }
         EXPECT_EQ(h.gx.screen().width(), lw::kModes[c.md].windowWidth);
@@ -231,21 +231,21 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     h.press('V');
     h.press(gfx::K_UP);
     h.press(gfx::K_UP);
-    const double vT = m.vT, kpvT = m.kpvT, phpvT = m.phpvT, xvT0 = m.xvT0;
+    const double vT = m.s2.v, kpvT = m.s2.kpv, phpvT = m.s2.phpv, xvT0 = m.s2.xv0;
     ASSERT_NEAR(vT, 0.02, 1e-12);
-    ASSERT_NE(m.v, vT);
+    ASSERT_NE(m.s1.v, vT);
     const int sets = h.gx.modeSets;
 
     h.press(gfx::K_F5);
     EXPECT_EQ(h.gx.modeSets - sets, 1);  // T in mode 4 opens no window of its own
     EXPECT_EQ(h.p.screen.md, 4);
     EXPECT_EQ(m.thirds, 1);
-    EXPECT_EQ(m.nohidesvT, 1);
+    EXPECT_EQ(m.s2.nohidesv, 1);
     EXPECT_EQ(m.firstthirds, 0);
-    EXPECT_EQ(m.vT, vT);
-    EXPECT_EQ(m.kpvT, kpvT);
-    EXPECT_EQ(m.phpvT, phpvT);
-    EXPECT_EQ(m.xvT0, xvT0);
+    EXPECT_EQ(m.s2.v, vT);
+    EXPECT_EQ(m.s2.kpv, kpvT);
+    EXPECT_EQ(m.s2.phpv, phpvT);
+    EXPECT_EQ(m.s2.xv0, xvT0);
     EXPECT_DOUBLE_EQ(m.dt, 0.0025);
 
     // The keys of the stored panel and its outline are on the screen.
@@ -274,7 +274,7 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     h.gx.leftDown(a.x + pn.bt[72].w / 2, a.y + pn.bt[72].h / 2);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(h.p.loop.ch, 'V');
-    EXPECT_GT(m.vT, vT);
+    EXPECT_GT(m.s2.v, vT);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(BoxHighlight, ModeEntryLightsTheBoxesOfTheSettings) {
         h.p.clocks.showunits = c.unitsHidden ? 0 : 1;
         h.p.clocks.nohideclocks = c.timesHidden ? 0 : 1;
         h.p.motion.nohides0 = c.s0Hidden ? 0 : 1;
-        h.p.motion.nohidesv = c.s1Hidden ? 0 : 1;
+        h.p.motion.s1.nohidesv = c.s1Hidden ? 0 : 1;
         h.p.shows.planewave = c.plane ? 1 : 0;
         lw::ecran(h.p, c.md);
         EXPECT_EQ(litBoxes(h), c.lit);

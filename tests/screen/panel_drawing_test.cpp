@@ -407,9 +407,9 @@ TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
 // 100 x 50 box k = (int)(89 * 50 / 20) = 222 user units per unit, ky = 222, and
 // the plot runs over s = 0 .. 4440, pixel columns 10 .. 98 of the label
 // context.
-double twoLevel(const lw::WaveState&, double u) { return u > -5.0 ? 2.0 : -2.0; }
-double flat(const lw::WaveState&, double) { return 0.0; }
-double minusFour(const lw::WaveState&, double) { return -4.0; }
+double twoLevel(const lw::WaveState&, int, double u) { return u > -5.0 ? 2.0 : -2.0; }
+double flat(const lw::WaveState&, int, double) { return 0.0; }
+double minusFour(const lw::WaveState&, int, double) { return -4.0; }
 
 void useProfile(lw::WaveState& w, int first, lw::Profile fy, int xIndex) {
     for (int n = first; n < first + 12; ++n) {
@@ -459,7 +459,6 @@ TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
         if (displaced) w.l[30] = minusFour;
         useProfile(w, 0, twoLevel, displaced ? 30 : 24);
         lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
-        EXPECT_EQ(w.nwf, 0);  // restored
         for (int b = 0; b < 12; ++b) {
             std::string where;
             EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where),

@@ -108,13 +108,14 @@ struct FieldCase {
 // (408 + 28 + 24, 456 + 17). Box 14 (4, 2): dt at (460, 508 + 17). Box 15
 // (5, 0): nhp at (510 + 28 + 32, 404 + 17). Box 16 (5, 1): dly at (570, 473).
 void none(lw::Program&) {}
+void ecritvbS1(lw::Program& p) { lw::ecritvb(p, 1); }
 const FieldCase kFields[] = {
-    {"v at start", none, lw::ecritvb, 452, 405, 16, "0.0000"},
-    {"b at start", none, lw::ecritvb, 452, 435, 16, "1.0000"},
-    {"v negative takes a character", [](lw::Program& p) { p.motion.v = -0.02; }, lw::ecritvb, 452, 405, 16,
+    {"v at start", none, ecritvbS1, 452, 405, 16, "0.0000"},
+    {"b at start", none, ecritvbS1, 452, 435, 16, "1.0000"},
+    {"v negative takes a character", [](lw::Program& p) { p.motion.s1.v = -0.02; }, ecritvbS1, 452, 405, 16,
      "-0.020"},
-    {"v positive", [](lw::Program& p) { p.motion.v = 0.3; }, lw::ecritvb, 452, 405, 16, "0.3000"},
-    {"b cut to six", [](lw::Program& p) { p.motion.beta = 0.999984; }, lw::ecritvb, 452, 435, 16, "0.9999"},
+    {"v positive", [](lw::Program& p) { p.motion.s1.v = 0.3; }, ecritvbS1, 452, 405, 16, "0.3000"},
+    {"b cut to six", [](lw::Program& p) { p.motion.s1.beta = 0.999984; }, ecritvbS1, 452, 435, 16, "0.9999"},
     {"c with its closing blank", none, lw::ecritc, 452, 424, 8, "5.000 "},
     {"or at start", none, lw::ecritorr, 460, 473, 16, "0.000"},
     {"or negative", [](lw::Program& p) { p.motion.orr = -1.5; }, lw::ecritorr, 460, 473, 16, "-1.50"},
@@ -175,8 +176,8 @@ TEST(StatusFields, EachWriterDrawsItsCellsAtItsPlace) {
     Harness h;
     for (const FieldCase& c : kFields) {
         SCOPED_TRACE(c.name);
-        h.p.motion.v = 0;
-        h.p.motion.beta = 1;
+        h.p.motion.s1.v = 0;
+        h.p.motion.s1.beta = 1;
         h.p.motion.orr = 0;
         h.p.motion.sdt = h.p.motion.dt = 0.0025;
         h.p.waves.nperiod = 2;
@@ -236,11 +237,11 @@ TEST(StatusFields, ThirdSystemFieldsInModes4And3) {
         Harness h;
         lw::ecran(h.p, c.md);
         ASSERT_EQ(h.p.screen.md, c.md);
-        h.p.motion.vT = 0.1;
-        h.p.motion.betaT = 0.5;
+        h.p.motion.s2.v = 0.1;
+        h.p.motion.s2.beta = 0.5;
         gfx::Context& scr = h.gx.screen();
         scr.filledBox(c.x - 8, 404, c.x + 7 * 8 - 1, 404 + 40, kMarker);
-        lw::ecritvbT(h.p, c.md);
+        lw::ecritvb(h.p, 2);
         lw::ecritcT(h.p, c.md);
         EXPECT_EQ(readAt(scr, c.x, c.yv, 6, c.speedFont), "0.1000");
         EXPECT_EQ(readAt(scr, c.x, c.yb, 6, c.speedFont), "0.5000");

@@ -16,14 +16,18 @@
 #include "gfx/text.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
-#include "shows/clocks.h"
+#include "shows/system_labels.h"
+#include "commands/component_keys.h"
 #include "shows/line_view.h"
+#include "shows/system_labels.h"
+#include "screen/wave_area_layout.h"
 #include "support/alloc_counter.h"
 #include "support/harness.h"
 #include "support/panel_colours.h"
 #include "support/pixels.h"
+#include "commands/motion_keys.h"
 #include "wave/motion.h"
-#include "wave/third_system.h"
+#include "commands/third_system_keys.h"
 
 namespace {
 
@@ -339,16 +343,16 @@ TEST(LineShow, AMovingSystemCarriesItsOwnFactorsPhasesAndLength) {
         if (c.ncomp == 0) h.components(3, kNone, kNone, kNone);
         if (c.ncomp == 1) h.components(kNone, 3, kNone, kNone);
         h.p.shows.reducy = 0.25;
-        double& v = c.system == 1 ? m.v : m.vT;
-        double& beta = c.system == 1 ? m.beta : m.betaT;
-        double& kpv = c.system == 1 ? m.kpv : m.kpvT;
-        double& kmv = c.system == 1 ? m.kmv : m.kmvT;
-        double& phpv = c.system == 1 ? m.phpv : m.phpvT;
-        double& phmv = c.system == 1 ? m.phmv : m.phmvT;
+        double& v = c.system == 1 ? m.s1.v : m.s2.v;
+        double& beta = c.system == 1 ? m.s1.beta : m.s2.beta;
+        double& kpv = c.system == 1 ? m.s1.kpv : m.s2.kpv;
+        double& kmv = c.system == 1 ? m.s1.kmv : m.s2.kmv;
+        double& phpv = c.system == 1 ? m.s1.phpv : m.s2.phpv;
+        double& phmv = c.system == 1 ? m.s1.phmv : m.s2.phmv;
         v = 3, beta = 0.8, kpv = 2, kmv = 0.5, phpv = c.php, phmv = c.phm;
         m.orr = 5;
         lw::frame(h.p);
-        const int row = static_cast<int>(c.system == 1 ? h.p.screen.midv : h.p.screen.midvT);
+        const int row = static_cast<int>(c.system == 1 ? h.p.motion.s1.midv : h.p.motion.s2.midv);
         ASSERT_EQ(row, c.system == 1 ? 261 : 98);
         for (int a = 1; a <= 199; ++a) {
             if (a >= 98 && a <= 102) continue;  // the red dot
@@ -390,10 +394,10 @@ TEST(LineShow, LaterSystemsAreDrawnOverEarlierOnes) {
             lw::MotionState& m = h.p.motion;
             if (c.earlier == 2) lw::thirdSystem(h.p);  // rows 98 (S2), 196 (S0), 294 (S1)
             h.components(3, kNone, kNone, kNone);
-            m.xv0 = 2;
+            m.s1.xv0 = 2;
             m.orr = 4;
             h.p.shows.reducy = c.reducy;
-            int* shown[3] = {&m.nohides0, &m.nohidesv, &m.nohidesvT};
+            int* shown[3] = {&m.nohides0, &m.s1.nohidesv, &m.s2.nohidesv};
             *shown[0] = 0;
             *shown[c.earlier] = earlier;
             *shown[c.later] = later;
@@ -421,11 +425,11 @@ TEST(LineShow, AHiddenSystemDrawsNothingAtAll) {
         lw::MotionState& m = h.p.motion;
         const lw::ScreenState& s = h.p.screen;
         if (c.three) lw::thirdSystem(h.p);
-        (c.hidden == 0 ? m.nohides0 : c.hidden == 1 ? m.nohidesv : m.nohidesvT) = 0;
+        (c.hidden == 0 ? m.nohides0 : c.hidden == 1 ? m.s1.nohidesv : m.s2.nohidesv) = 0;
         h.components(3, kNone, kNone, kNone);
         h.p.shows.reducy = 0.25;  // samples within 25 rows of their line
         lw::frame(h.p);
-        const int rows[3] = {static_cast<int>(s.mids), static_cast<int>(s.midv), static_cast<int>(s.midvT)};
+        const int rows[3] = {static_cast<int>(s.mids), static_cast<int>(h.p.motion.s1.midv), static_cast<int>(h.p.motion.s2.midv)};
         for (int sys = 0; sys < (c.three ? 3 : 2); ++sys) {
             int other = 0, red = 0, label = 0, line = 0;
             for (int y = rows[sys] - 30; y <= rows[sys] + 30; ++y)
@@ -592,7 +596,7 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
 TEST(CentralLineShow, AMovingSystemMeasuresDistancesInItsOwnUnits) {
     Lines h;
     lw::MotionState& m = h.p.motion;
-    m.v = 3, m.beta = 0.8, m.kpv = 2, m.kmv = 0.5;
+    m.s1.v = 3, m.s1.beta = 0.8, m.s1.kpv = 2, m.s1.kmv = 0.5;
     drawCentral(h, {3, 2, 0.5, ""}, 5, 0);
     for (int a = -62; a <= 62; ++a)
         EXPECT_EQ(rowsOf(h.sg(), 500 + a, kMoving), Rows{a >= 0 ? 261 - 24 : 261 + 24}) << "offset " << a;
@@ -640,11 +644,11 @@ TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
             // Only the labels of a plane show: its renderer is not under test.
             s.sg.clear(s.bkw);
             lw::framePrelude(h.p);
-            lw::clockBlock(h.p);
+            lw::drawSystemLabels(h.p);
         }
         const char* names[3] = {"So", "S1", "S2"};
         const int ys[3] = {c.y0, c.y1, c.y2};
-        const double rows[3] = {s.mids, s.midv, s.midvT};
+        const double rows[3] = {s.mids, h.p.motion.s1.midv, h.p.motion.s2.midv};
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(names[k]);
             Context want(s.width, s.height);

@@ -30,10 +30,10 @@ std::set<int> settingBoxes(const lw::Program& p) {
     std::set<int> lit{m.dt == 0 ? 31 : 32, 35 + p.screen.md, 41 + p.shows.ncomp};
     if (p.screen.md != 0) {
         if (m.nohides0) lit.insert(57);
-        if (m.nohidesv) lit.insert(58);
+        if (m.s1.nohidesv) lit.insert(58);
         if (m.followsv) lit.insert(52);
         if (m.thirds) lit.insert(40);
-        if (m.thirds && m.nohidesvT) lit.insert(75);
+        if (m.thirds && m.s2.nohidesv) lit.insert(75);
     }
     return lit;
 }

@@ -42,7 +42,7 @@ TEST(ScreenModes, DerivedValuesOfEveryMode) {
         EXPECT_EQ(s.sg.width(), c.width);
         EXPECT_EQ(s.sg.height(), c.height);
         EXPECT_EQ(s.mids, c.mids);
-        EXPECT_EQ(s.midv, c.midv);
+        EXPECT_EQ(h.p.motion.s1.midv, c.midv);
         EXPECT_EQ(s.smids, c.mids);
         EXPECT_EQ(s.smidv, c.midv);
         EXPECT_EQ(s.sTmids, c.sTmids);

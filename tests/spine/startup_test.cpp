@@ -12,9 +12,9 @@ using lwtest::Harness;
 TEST(Startup, StateRightAfterStartUp) {
     Harness h;
     const lw::Program& p = h.p;
-    EXPECT_EQ(p.motion.beta, 1.0);
-    EXPECT_EQ(p.motion.betaT, 1.0);
-    for (double k : {p.motion.kpv, p.motion.kmv, p.motion.kpvT, p.motion.kmvT}) EXPECT_EQ(k, 1.0);
+    EXPECT_EQ(p.motion.s1.beta, 1.0);
+    EXPECT_EQ(p.motion.s2.beta, 1.0);
+    for (double k : {p.motion.s1.kpv, p.motion.s1.kmv, p.motion.s2.kpv, p.motion.s2.kmv}) EXPECT_EQ(k, 1.0);
     EXPECT_EQ(p.waves.nw, 3);
     EXPECT_EQ(p.waves.nperiod, 2);
     EXPECT_EQ(p.screen.md, 3);

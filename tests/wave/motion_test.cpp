@@ -10,8 +10,10 @@
 #include "gfx/text.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "commands/motion_keys.h"
+#include "screen/wave_area_layout.h"
 #include "wave/motion.h"
-#include "wave/third_system.h"
+#include "commands/third_system_keys.h"
 
 namespace {
 
@@ -30,20 +32,20 @@ struct Quiet : Harness {
 
 // S1 at speed v with the start-up formulas for its factors.
 void setSpeed(lw::MotionState& m, double v) {
-    m.v = v;
-    m.beta = std::sqrt(1 - v * v / (m.c * m.c));
-    m.kpv = (1 + v / m.c) / m.beta;
-    m.kmv = (1 - v / m.c) / m.beta;
+    m.s1.v = v;
+    m.s1.beta = std::sqrt(1 - v * v / (m.c * m.c));
+    m.s1.kpv = (1 + v / m.c) / m.s1.beta;
+    m.s1.kmv = (1 - v / m.c) / m.s1.beta;
 }
 
 // Where S1's red point lies in S0, and the arguments of S1's two travelling
 // waves at the world position x.
-double redPointS1(const lw::MotionState& m) { return m.xv0 + m.v * m.t + m.beta * m.orr; }
-double redPointS2(const lw::MotionState& m) { return m.xvT0 + m.vT * m.t + m.betaT * m.orr; }
-double forwardArg(const lw::MotionState& m, double x) { return m.kpv * (m.c * m.t - x) + m.phpv; }
-double backwardArg(const lw::MotionState& m, double x) { return m.kmv * (m.c * m.t + x) + m.phmv; }
-double forwardArgT(const lw::MotionState& m, double x) { return m.kpvT * (m.c * m.t - x) + m.phpvT; }
-double backwardArgT(const lw::MotionState& m, double x) { return m.kmvT * (m.c * m.t + x) + m.phmvT; }
+double redPointS1(const lw::MotionState& m) { return m.s1.xv0 + m.s1.v * m.t + m.s1.beta * m.orr; }
+double redPointS2(const lw::MotionState& m) { return m.s2.xv0 + m.s2.v * m.t + m.s2.beta * m.orr; }
+double forwardArg(const lw::MotionState& m, double x) { return m.s1.kpv * (m.c * m.t - x) + m.s1.phpv; }
+double backwardArg(const lw::MotionState& m, double x) { return m.s1.kmv * (m.c * m.t + x) + m.s1.phmv; }
+double forwardArgT(const lw::MotionState& m, double x) { return m.s2.kpv * (m.c * m.t - x) + m.s2.phpv; }
+double backwardArgT(const lw::MotionState& m, double x) { return m.s2.kmv * (m.c * m.t + x) + m.s2.phmv; }
 
 // Relativistic sum of two speeds.
 double compose(double v, double w) { return (v + w) / (1 + v * w / (kC * kC)); }
@@ -74,22 +76,22 @@ TEST(MotionSpeedStep, UpFromRestGivesOneStepAndLeavesOffsetsAndPhasesAtZero) {
     ASSERT_EQ(m.t, 0.0);
     ASSERT_EQ(m.orr, 0.0);
     lw::speedUp(h.p);
-    EXPECT_NEAR(m.v, 0.02, 1e-15);
-    EXPECT_NEAR(m.beta, 0.999992, 1e-9);
-    EXPECT_NEAR(m.beta, std::sqrt(1 - 0.02 * 0.02 / 25), 1e-15);
-    EXPECT_EQ(m.kpv, m.kpdv);
-    EXPECT_EQ(m.kmv, m.kmdv);
-    EXPECT_EQ(m.xv0, 0.0);
-    EXPECT_EQ(m.phpv, 0.0);
-    EXPECT_EQ(m.phmv, 0.0);
+    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
+    EXPECT_NEAR(m.s1.beta, 0.999992, 1e-9);
+    EXPECT_NEAR(m.s1.beta, std::sqrt(1 - 0.02 * 0.02 / 25), 1e-15);
+    EXPECT_EQ(m.s1.kpv, m.kpdv);
+    EXPECT_EQ(m.s1.kmv, m.kmdv);
+    EXPECT_EQ(m.s1.xv0, 0.0);
+    EXPECT_EQ(m.s1.phpv, 0.0);
+    EXPECT_EQ(m.s1.phmv, 0.0);
     lw::speedUp(h.p);
-    EXPECT_NEAR(m.v, 0.0399993600102398, 1e-15);  // 0.04/1.000016
+    EXPECT_NEAR(m.s1.v, 0.0399993600102398, 1e-15);  // 0.04/1.000016
     lw::speedDown(h.p);
     lw::speedDown(h.p);
-    EXPECT_NEAR(m.v, 0.0, 1e-15);
-    EXPECT_NEAR(m.beta, 1.0, 1e-15);
-    EXPECT_NEAR(m.kpv, 1.0, 1e-15);
-    EXPECT_NEAR(m.kmv, 1.0, 1e-15);
+    EXPECT_NEAR(m.s1.v, 0.0, 1e-15);
+    EXPECT_NEAR(m.s1.beta, 1.0, 1e-15);
+    EXPECT_NEAR(m.s1.kpv, 1.0, 1e-15);
+    EXPECT_NEAR(m.s1.kmv, 1.0, 1e-15);
 }
 
 // One step from several speeds: Up adds dv, Down subtracts it, relativistically.
@@ -102,10 +104,10 @@ TEST(MotionSpeedStep, OneStepComposesWithTheCurrentSpeed) {
             up ? lw::speedUp(h.p) : lw::speedDown(h.p);
             SCOPED_TRACE("v0 " + std::to_string(v0) + (up ? " Up" : " Down"));
             const double want = compose(v0, up ? kDv : -kDv);
-            EXPECT_NEAR(m.v, want, 1e-12);
-            EXPECT_NEAR(m.beta, std::sqrt(1 - want * want / 25), 1e-12);
-            EXPECT_NEAR(m.kpv, (1 + want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
-            EXPECT_NEAR(m.kmv, (1 - want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
+            EXPECT_NEAR(m.s1.v, want, 1e-12);
+            EXPECT_NEAR(m.s1.beta, std::sqrt(1 - want * want / 25), 1e-12);
+            EXPECT_NEAR(m.s1.kpv, (1 + want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
+            EXPECT_NEAR(m.s1.kmv, (1 - want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
         }
     }
 }
@@ -126,15 +128,15 @@ TEST(MotionSpeedStep, AThousandMixedStepsKeepTheFactorsConsistent) {
         up ? lw::speedUp(h.p) : lw::speedDown(h.p);
         want = compose(want, up ? kDv : -kDv);
         net += up ? 1 : -1;
-        ASSERT_NEAR(m.kpv * m.kmv, 1.0, 1e-12) << i;
-        ASSERT_NEAR(m.beta, 2 / (m.kpv + m.kmv), 1e-12) << i;
-        ASSERT_NEAR(m.v, kC * (m.kpv * m.kpv - 1) / (m.kpv * m.kpv + 1), 1e-12) << i;
-        ASSERT_NEAR(m.v, want, 1e-10) << i;
-        ASSERT_NEAR(m.beta, std::sqrt(1 - m.v * m.v / 25), 1e-10) << i;
-        ASSERT_NEAR(std::log(m.kpv), net * rapidity, 1e-10) << i;
+        ASSERT_NEAR(m.s1.kpv * m.s1.kmv, 1.0, 1e-12) << i;
+        ASSERT_NEAR(m.s1.beta, 2 / (m.s1.kpv + m.s1.kmv), 1e-12) << i;
+        ASSERT_NEAR(m.s1.v, kC * (m.s1.kpv * m.s1.kpv - 1) / (m.s1.kpv * m.s1.kpv + 1), 1e-12) << i;
+        ASSERT_NEAR(m.s1.v, want, 1e-10) << i;
+        ASSERT_NEAR(m.s1.beta, std::sqrt(1 - m.s1.v * m.s1.v / 25), 1e-10) << i;
+        ASSERT_NEAR(std::log(m.s1.kpv), net * rapidity, 1e-10) << i;
     }
     EXPECT_EQ(net, 200);
-    EXPECT_NEAR(m.v, kC * std::tanh(200 * rapidity), 1e-10);
+    EXPECT_NEAR(m.s1.v, kC * std::tanh(200 * rapidity), 1e-10);
 }
 
 // A step keeps S1's red point where it is in S0 and both wave arguments
@@ -162,11 +164,11 @@ TEST(MotionSpeedStep, RedPointAndItsWaveArgumentsDoNotJump) {
         for (int i = 0; i < std::abs(c.ups0); ++i) c.ups0 > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
         m.t = c.t;
         m.orr = c.orr;
-        const double x = redPointS1(m), p0 = forwardArg(m, x), q0 = backwardArg(m, x), v0 = m.v;
+        const double x = redPointS1(m), p0 = forwardArg(m, x), q0 = backwardArg(m, x), v0 = m.s1.v;
         c.key == gfx::K_UP ? lw::speedUp(h.p) : lw::speedDown(h.p);
         SCOPED_TRACE("t " + std::to_string(c.t) + " orr " + std::to_string(c.orr) + " ups " +
                      std::to_string(c.ups0) + (c.key == gfx::K_UP ? " Up" : " Down"));
-        EXPECT_NE(m.v, v0);
+        EXPECT_NE(m.s1.v, v0);
         EXPECT_NEAR(redPointS1(m), x, 1e-9);
         EXPECT_NEAR(forwardArg(m, x), p0, 1e-9);
         EXPECT_NEAR(backwardArg(m, x), q0, 1e-9);
@@ -180,23 +182,23 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
         lw::MotionState& m = h.p.motion;
         auto step = [&] { up ? lw::speedUp(h.p) : lw::speedDown(h.p); };
         for (int i = 0; i < 1525; ++i) step();
-        EXPECT_LT(std::fabs(m.v) / kC, 0.99999);
+        EXPECT_LT(std::fabs(m.s1.v) / kC, 0.99999);
         step();  // the 1526th passes the limit
-        EXPECT_GE(std::fabs(m.v) / kC, 0.99999);
-        EXPECT_LT(std::fabs(m.v), kC);
-        EXPECT_GT(m.beta, 0.0);
+        EXPECT_GE(std::fabs(m.s1.v) / kC, 0.99999);
+        EXPECT_LT(std::fabs(m.s1.v), kC);
+        EXPECT_GT(m.s1.beta, 0.0);
         const lw::MotionState before = m;
         for (int i = 0; i < 5; ++i) step();
-        EXPECT_EQ(m.v, before.v);
-        EXPECT_EQ(m.beta, before.beta);
-        EXPECT_EQ(m.kpv, before.kpv);
-        EXPECT_EQ(m.kmv, before.kmv);
-        EXPECT_EQ(m.xv0, before.xv0);
-        EXPECT_EQ(m.phpv, before.phpv);
-        EXPECT_EQ(m.phmv, before.phmv);
+        EXPECT_EQ(m.s1.v, before.s1.v);
+        EXPECT_EQ(m.s1.beta, before.s1.beta);
+        EXPECT_EQ(m.s1.kpv, before.s1.kpv);
+        EXPECT_EQ(m.s1.kmv, before.s1.kmv);
+        EXPECT_EQ(m.s1.xv0, before.s1.xv0);
+        EXPECT_EQ(m.s1.phpv, before.s1.phpv);
+        EXPECT_EQ(m.s1.phmv, before.s1.phmv);
         // The other direction still acts.
         up ? lw::speedDown(h.p) : lw::speedUp(h.p);
-        EXPECT_LT(std::fabs(m.v), std::fabs(before.v));
+        EXPECT_LT(std::fabs(m.s1.v), std::fabs(before.s1.v));
     }
 }
 
@@ -206,12 +208,12 @@ TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
     const gfx::TextOption& o = h.p.screen.opt;
     EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, o), 0);
     h.press(gfx::K_UP);
-    EXPECT_NEAR(h.p.motion.v, 0.02, 1e-15);
+    EXPECT_NEAR(h.p.motion.s1.v, 0.02, 1e-15);
     EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.020000", 6, o), 0);
     EXPECT_EQ(fieldMisses(h.p, 12, 2, "0.999992", 6, o), 0);
     h.press(gfx::K_DOWN);
     h.press(gfx::K_DOWN);
-    EXPECT_NEAR(h.p.motion.v, -0.02, 1e-12);
+    EXPECT_NEAR(h.p.motion.s1.v, -0.02, 1e-12);
     EXPECT_EQ(fieldMisses(h.p, 12, 0, "-0.020000", 6, o), 0);
 }
 
@@ -223,30 +225,30 @@ TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
     h.press('V');
     h.press('v');
     h.press('v');
-    EXPECT_EQ(m.vT, 0.0);
-    EXPECT_EQ(m.kpvT, 1.0);
-    EXPECT_EQ(m.xvT0, 0.0);
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_EQ(m.s2.kpv, 1.0);
+    EXPECT_EQ(m.s2.xv0, 0.0);
     lw::speedUpT(h.p);  // the handlers check it themselves too
     lw::speedDownT(h.p);
-    EXPECT_EQ(m.vT, 0.0);
-    EXPECT_NEAR(m.v, 0.02, 1e-15);
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
 
     h.press('T');
     ASSERT_EQ(m.thirds, 1);
-    const double v1 = m.v, kp1 = m.kpv, x1 = m.xv0, ph1 = m.phpv;
-    ASSERT_NEAR(m.vT, 0.02, 1e-15);  // S2 starts as S1's twin
+    const double v1 = m.s1.v, kp1 = m.s1.kpv, x1 = m.s1.xv0, ph1 = m.s1.phpv;
+    ASSERT_NEAR(m.s2.v, 0.02, 1e-15);  // S2 starts as S1's twin
     h.press('V');
-    EXPECT_NEAR(m.vT, compose(0.02, kDv), 1e-12);
+    EXPECT_NEAR(m.s2.v, compose(0.02, kDv), 1e-12);
     h.press('v');
     h.press('v');
     h.press('v');
-    EXPECT_NEAR(m.vT, -0.02, 1e-12);
-    EXPECT_NEAR(m.betaT, std::sqrt(1 - 0.0004 / 25), 1e-12);
-    EXPECT_NEAR(m.kpvT * m.kmvT, 1.0, 1e-13);
-    EXPECT_EQ(m.v, v1);
-    EXPECT_EQ(m.kpv, kp1);
-    EXPECT_EQ(m.xv0, x1);
-    EXPECT_EQ(m.phpv, ph1);
+    EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
+    EXPECT_NEAR(m.s2.beta, std::sqrt(1 - 0.0004 / 25), 1e-12);
+    EXPECT_NEAR(m.s2.kpv * m.s2.kmv, 1.0, 1e-13);
+    EXPECT_EQ(m.s1.v, v1);
+    EXPECT_EQ(m.s1.kpv, kp1);
+    EXPECT_EQ(m.s1.xv0, x1);
+    EXPECT_EQ(m.s1.phpv, ph1);
     EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
 }
 
@@ -261,11 +263,11 @@ TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
     m.orr = -2.0;
     const double x = redPointS2(m), a = forwardArgT(m, x), b = backwardArgT(m, x);
     lw::speedUpT(h.p);
-    EXPECT_NEAR(m.vT, compose(kC * std::tanh(-30 * std::atanh(kDv / kC)), kDv), 1e-10);
+    EXPECT_NEAR(m.s2.v, compose(kC * std::tanh(-30 * std::atanh(kDv / kC)), kDv), 1e-10);
     EXPECT_NEAR(redPointS2(m), x, 1e-9);
     EXPECT_NEAR(forwardArgT(m, x), a, 1e-9);
     EXPECT_NEAR(backwardArgT(m, x), b, 1e-9);
-    EXPECT_EQ(m.v, 0.0);  // S1 untouched
+    EXPECT_EQ(m.s1.v, 0.0);  // S1 untouched
 }
 
 // ---------------------------------------------------------------------------
@@ -294,7 +296,7 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
                      std::to_string(c.orr));
         EXPECT_EQ(m.t, 0.0);
         EXPECT_EQ(m.orr, c.orr);
-        const double tol = 1e-9 * (1 + std::fabs(c.orr) / m.beta / m.betaT);
+        const double tol = 1e-9 * (1 + std::fabs(c.orr) / m.s1.beta / m.s2.beta);
         EXPECT_NEAR(redPointS1(m), c.orr, tol);
         EXPECT_NEAR(redPointS2(m), c.orr, tol);
         EXPECT_NEAR(forwardArg(m, c.orr), -c.orr, tol);
@@ -302,8 +304,8 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
         EXPECT_NEAR(forwardArgT(m, c.orr), -c.orr, tol);
         EXPECT_NEAR(backwardArgT(m, c.orr), c.orr, tol);
         // A clock on S1's red point: (t - v x/c^2)/beta plus the time offset.
-        const double local1 = (m.t - m.v * c.orr / 25) / m.beta + (m.phpv + m.phmv) / (2 * kC);
-        const double local2 = (m.t - m.vT * c.orr / 25) / m.betaT + (m.phpvT + m.phmvT) / (2 * kC);
+        const double local1 = (m.t - m.s1.v * c.orr / 25) / m.s1.beta + (m.s1.phpv + m.s1.phmv) / (2 * kC);
+        const double local2 = (m.t - m.s2.v * c.orr / 25) / m.s2.beta + (m.s2.phpv + m.s2.phmv) / (2 * kC);
         EXPECT_NEAR(local1, 0.0, tol);
         EXPECT_NEAR(local2, 0.0, tol);
     }
@@ -314,16 +316,16 @@ TEST(MotionAlign, KeyLeavesSpeedsAlone) {
     lw::MotionState& m = h.p.motion;
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
-    const double v = m.v, beta = m.beta, kpv = m.kpv;
+    const double v = m.s1.v, beta = m.s1.beta, kpv = m.s1.kpv;
     h.press('o');
     EXPECT_EQ(m.t, 0.0);
-    EXPECT_EQ(m.v, v);
-    EXPECT_EQ(m.beta, beta);
-    EXPECT_EQ(m.kpv, kpv);
+    EXPECT_EQ(m.s1.v, v);
+    EXPECT_EQ(m.s1.beta, beta);
+    EXPECT_EQ(m.s1.kpv, kpv);
     EXPECT_NEAR(redPointS1(m), 1.0, 1e-12);
     lw::frame(h.p);
     // In the next frame S1's red point stands on S0's: 25 pixels per unit.
-    EXPECT_EQ(m.sorr, 25.0);
+    EXPECT_EQ(m.s1.sorr, 25.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -457,8 +459,8 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
         EXPECT_TRUE(lit == h.p.panel.isbtinvert);
         // ... while the key itself did act.
         const lw::MotionState& m = h.p.motion;
-        EXPECT_TRUE(m.v != m0.v || m.vT != m0.vT || m.orr != m0.orr || m.t != m0.t ||
-                    m.followsv != m0.followsv || m.nohides0 != m0.nohides0 || m.nohidesv != m0.nohidesv);
+        EXPECT_TRUE(m.s1.v != m0.s1.v || m.s2.v != m0.s2.v || m.orr != m0.orr || m.t != m0.t ||
+                    m.followsv != m0.followsv || m.nohides0 != m0.nohides0 || m.s1.nohidesv != m0.s1.nohidesv);
     }
 }
 
@@ -509,24 +511,24 @@ TEST_P(MotionPreludeCases, SegmentOfS1) {
     Harness h;
     lw::MotionState& m = h.p.motion;
     h.p.shows.whatisshow = c.show;
-    m.v = c.v;
-    m.beta = c.beta;
-    m.xv0 = c.xv0;
+    m.s1.v = c.v;
+    m.s1.beta = c.beta;
+    m.s1.xv0 = c.xv0;
     m.t = c.t;
     m.orr = c.orr;
     lw::framePrelude(h.p);
     EXPECT_DOUBLE_EQ(m.lgh0, 10.0);
     EXPECT_DOUBLE_EQ(m.lgh0p, 250.0);
-    EXPECT_DOUBLE_EQ(m.lghv, 10 * c.beta);
-    EXPECT_DOUBLE_EQ(m.xv, c.v * c.t + c.xv0);
-    EXPECT_DOUBLE_EQ(m.pxv, 25 * (c.v * c.t + c.xv0));
+    EXPECT_DOUBLE_EQ(m.s1.lghv, 10 * c.beta);
+    EXPECT_DOUBLE_EQ(m.s1.xv, c.v * c.t + c.xv0);
+    EXPECT_DOUBLE_EQ(m.s1.pxv, 25 * (c.v * c.t + c.xv0));
     EXPECT_DOUBLE_EQ(m.ct, 5 * c.t);
     EXPECT_NEAR(h.p.shows.lgh0comp, 9.83610, 1e-5);
-    EXPECT_EQ(m.sorr, c.sorr);
-    EXPECT_EQ(m.sxxd, c.sxxd);
-    EXPECT_EQ(m.Sxxd, c.Sxxd);
-    EXPECT_EQ(m.sxxf, c.sxxf);
-    EXPECT_EQ(m.Sxxf, c.Sxxf);
+    EXPECT_EQ(m.s1.sorr, c.sorr);
+    EXPECT_EQ(m.s1.sxxd, c.sxxd);
+    EXPECT_EQ(m.s1.Sxxd, c.Sxxd);
+    EXPECT_EQ(m.s1.sxxf, c.sxxf);
+    EXPECT_EQ(m.s1.Sxxf, c.Sxxf);
 }
 
 INSTANTIATE_TEST_SUITE_P(MotionPrelude, MotionPreludeCases, ::testing::ValuesIn(kPrelude),
@@ -540,32 +542,32 @@ INSTANTIATE_TEST_SUITE_P(MotionPrelude, MotionPreludeCases, ::testing::ValuesIn(
 TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
     Harness h;
     lw::MotionState& m = h.p.motion;
-    m.vT = 3;
-    m.betaT = 0.8;
-    m.xvT0 = 0.2;
+    m.s2.v = 3;
+    m.s2.beta = 0.8;
+    m.s2.xv0 = 0.2;
     m.t = 2.01;
     m.orr = 1.5;
-    m.sxxdT = m.sxxfT = m.sorrT = m.SxxdT = m.SxxfT = m.xvT = m.pxvT = m.lghvT = -777;
+    m.s2.sxxd = m.s2.sxxf = m.s2.sorr = m.s2.Sxxd = m.s2.Sxxf = m.s2.xv = m.s2.pxv = m.s2.lghv = -777;
     lw::framePrelude(h.p);
-    for (double v : {m.sxxdT, m.sxxfT, m.sorrT, m.SxxdT, m.SxxfT, m.xvT, m.pxvT, m.lghvT}) EXPECT_EQ(v, -777);
-    m.nohidesvT = 1;
+    for (double v : {m.s2.sxxd, m.s2.sxxf, m.s2.sorr, m.s2.Sxxd, m.s2.Sxxf, m.s2.xv, m.s2.pxv, m.s2.lghv}) EXPECT_EQ(v, -777);
+    m.s2.nohidesv = 1;
     lw::framePrelude(h.p);
-    EXPECT_DOUBLE_EQ(m.xvT, 6.23);
-    EXPECT_DOUBLE_EQ(m.pxvT, 155.75);
-    EXPECT_DOUBLE_EQ(m.lghvT, 8.0);
-    EXPECT_EQ(m.sorrT, 186);
-    EXPECT_EQ(m.sxxdT, 156);
-    EXPECT_EQ(m.SxxdT, 156);
-    EXPECT_EQ(m.sxxfT, 356);
-    EXPECT_EQ(m.SxxfT, 355);
+    EXPECT_DOUBLE_EQ(m.s2.xv, 6.23);
+    EXPECT_DOUBLE_EQ(m.s2.pxv, 155.75);
+    EXPECT_DOUBLE_EQ(m.s2.lghv, 8.0);
+    EXPECT_EQ(m.s2.sorr, 186);
+    EXPECT_EQ(m.s2.sxxd, 156);
+    EXPECT_EQ(m.s2.Sxxd, 156);
+    EXPECT_EQ(m.s2.sxxf, 356);
+    EXPECT_EQ(m.s2.Sxxf, 355);
     // S1 at rest meanwhile.
-    EXPECT_EQ(m.sorr, 38);
-    EXPECT_EQ(m.sxxd, 0);
-    EXPECT_EQ(m.Sxxf, 250);
+    EXPECT_EQ(m.s1.sorr, 38);
+    EXPECT_EQ(m.s1.sxxd, 0);
+    EXPECT_EQ(m.s1.Sxxf, 250);
     h.p.shows.whatisshow = 1;
     lw::framePrelude(h.p);
-    EXPECT_EQ(m.sxxdT, -44);
-    EXPECT_EQ(m.SxxdT, -44);
+    EXPECT_EQ(m.s2.sxxd, -44);
+    EXPECT_EQ(m.s2.Sxxd, -44);
 }
 
 // With the observer following S1, origin moves so that S1's red point stays
@@ -584,12 +586,12 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     EXPECT_EQ(s.origin, origin0);
     h.press('g');
     ASSERT_EQ(m.followsv, 1);
-    const double column = s.origin + m.sorr;
+    const double column = s.origin + m.s1.sorr;
     double last = s.origin;
     int moves = 0;
     for (int i = 0; i < 200; ++i) {
         lw::frame(h.p);
-        ASSERT_EQ(s.origin + m.sorr, column) << i;
+        ASSERT_EQ(s.origin + m.s1.sorr, column) << i;
         moves += s.origin != last;
         ASSERT_LE(s.origin, last) << i;  // S0 scrolls back while S1 runs on
         last = s.origin;
@@ -598,11 +600,11 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     EXPECT_LT(s.origin, origin0 - 400);
     // S2 racing the other way changes nothing of it.
     m.thirds = 1;
-    m.nohidesvT = 1;
+    m.s2.nohidesv = 1;
     for (int i = 0; i < 50; ++i) lw::speedDownT(h.p);
     for (int i = 0; i < 20; ++i) {
         lw::frame(h.p);
-        ASSERT_EQ(s.origin + m.sorr, column) << i;
+        ASSERT_EQ(s.origin + m.s1.sorr, column) << i;
     }
 }
 
@@ -635,7 +637,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
             lw::toggleS1(h.p);
         }
         ASSERT_EQ(m.nohides0, 1);
-        ASSERT_EQ(m.nohidesv, 0);
+        ASSERT_EQ(m.s1.nohidesv, 0);
         lw::ClockState& k = h.p.clocks;
         k.nohideclocks = 0;
         k.showunits = 0;
@@ -645,27 +647,27 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         for (double& o : s.originshow) o = 123;
         s.origin = 77;
         s.mids = 140;
-        s.midv = 250;
+        h.p.motion.s1.midv = 250;
         lw::drawDistanceCaption(h.p, 1);
 
         h.press('i');
 
-        EXPECT_EQ(m.v, 0.0);
-        EXPECT_EQ(m.beta, 1.0);
-        EXPECT_EQ(m.kpv, 1.0);
-        EXPECT_EQ(m.kmv, 1.0);
-        EXPECT_EQ(m.xv0, 0.0);
-        EXPECT_EQ(m.phpv, 0.0);
-        EXPECT_EQ(m.phmv, 0.0);
+        EXPECT_EQ(m.s1.v, 0.0);
+        EXPECT_EQ(m.s1.beta, 1.0);
+        EXPECT_EQ(m.s1.kpv, 1.0);
+        EXPECT_EQ(m.s1.kmv, 1.0);
+        EXPECT_EQ(m.s1.xv0, 0.0);
+        EXPECT_EQ(m.s1.phpv, 0.0);
+        EXPECT_EQ(m.s1.phmv, 0.0);
         EXPECT_EQ(m.t, 0.0);
         EXPECT_EQ(m.orr, 0.0);
-        EXPECT_EQ(m.vT, 0.0);
-        EXPECT_EQ(m.betaT, 1.0);
-        EXPECT_EQ(m.kpvT, 1.0);
-        EXPECT_EQ(m.kmvT, 1.0);
-        EXPECT_EQ(m.xvT0, 0.0);
-        EXPECT_EQ(m.phpvT, 0.0);
-        EXPECT_EQ(m.phmvT, 0.0);
+        EXPECT_EQ(m.s2.v, 0.0);
+        EXPECT_EQ(m.s2.beta, 1.0);
+        EXPECT_EQ(m.s2.kpv, 1.0);
+        EXPECT_EQ(m.s2.kmv, 1.0);
+        EXPECT_EQ(m.s2.xv0, 0.0);
+        EXPECT_EQ(m.s2.phpv, 0.0);
+        EXPECT_EQ(m.s2.phmv, 0.0);
         EXPECT_EQ(k.nclk, 0);
         EXPECT_EQ(k.orru, 0.0);
         EXPECT_EQ(s.originshow[0], 250);
@@ -680,11 +682,11 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         EXPECT_EQ(pn.isbtinvert[48], 1);
         EXPECT_EQ(m.nohides0, 1);
         EXPECT_EQ(pn.isbtinvert[57], 1);
-        EXPECT_EQ(m.nohidesv, 1);
+        EXPECT_EQ(m.s1.nohidesv, 1);
         EXPECT_EQ(pn.isbtinvert[58], 1);
         // Two-system rows from the height of the wave area.
         EXPECT_EQ(s.mids, 131);
-        EXPECT_EQ(s.midv, 261);
+        EXPECT_EQ(h.p.motion.s1.midv, 261);
         // Fields and the blanked caption.
         EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, s.opt), 0);
         EXPECT_EQ(fieldMisses(h.p, 12, 2, "1.000000", 6, s.opt), 0);
@@ -726,14 +728,14 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
     h.press('T');
     ASSERT_EQ(h.p.motion.thirds, 1);
     s.mids = 180;  // moved by hand while on
-    s.midvT = 60;
+    h.p.motion.s2.midv = 60;
     h.press('i');
     EXPECT_EQ(h.p.loop.ch, 'T');
     EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.nohidesvT, 0);
-    EXPECT_EQ(h.p.motion.vT, 0.0);
+    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
+    EXPECT_EQ(h.p.motion.s2.v, 0.0);
     EXPECT_EQ(s.mids, 131);
-    EXPECT_EQ(s.midv, 261);
+    EXPECT_EQ(h.p.motion.s1.midv, 261);
     // The three-system rows kept for the next switch-on are the fresh ones.
     EXPECT_EQ(s.sTmids, 196);
     EXPECT_EQ(s.sTmidv, 294);
@@ -784,8 +786,8 @@ TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
         const lw::MotionState& m = h.p.motion;
         const auto& lit = h.p.panel.isbtinvert;
         EXPECT_EQ(m.nohides0, c.s0);
-        EXPECT_EQ(m.nohidesv, c.s1);
-        EXPECT_EQ(m.nohidesvT, c.s2);
+        EXPECT_EQ(m.s1.nohidesv, c.s1);
+        EXPECT_EQ(m.s2.nohidesv, c.s2);
         EXPECT_EQ(lit[57], c.s0);
         EXPECT_EQ(lit[58], c.s1);
         if (m.thirds != 0) {

@@ -10,8 +10,9 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "commands/motion_keys.h"
 #include "wave/motion.h"
-#include "wave/third_system.h"
+#include "commands/third_system_keys.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ std::vector<std::uint32_t> screenRows(Harness& h, int y0) {
 
 // S2's kinematics equal S1's.
 void expectTwins(const lw::MotionState& m) {
-    EXPECT_EQ(m.vT, m.v);
-    EXPECT_EQ(m.kpvT, m.kpv);
-    EXPECT_EQ(m.kmvT, m.kmv);
-    EXPECT_EQ(m.phpvT, m.phpv);
-    EXPECT_EQ(m.phmvT, m.phmv);
-    EXPECT_EQ(m.xvT0, m.xv0);
-    EXPECT_EQ(m.betaT, m.beta);
+    EXPECT_EQ(m.s2.v, m.s1.v);
+    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
+    EXPECT_EQ(m.s2.kmv, m.s1.kmv);
+    EXPECT_EQ(m.s2.phpv, m.s1.phpv);
+    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
+    EXPECT_EQ(m.s2.xv0, m.s1.xv0);
+    EXPECT_EQ(m.s2.beta, m.s1.beta);
 }
 
 // Pixels of the screen that differ from the text drawn with option o at
@@ -81,19 +82,19 @@ TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
     const lw::MotionState& m = h.p.motion;
     const lw::ScreenState& s = h.p.screen;
     const auto& lit = h.p.panel.isbtinvert;
-    ASSERT_NE(m.phpv, 0.0);  // the steps came at nonzero times
+    ASSERT_NE(m.s1.phpv, 0.0);  // the steps came at nonzero times
     ASSERT_EQ(lit[40], 0);
     ASSERT_EQ(h.p.panel.lastbox, 70);
     h.press('T');
     EXPECT_EQ(m.thirds, 1);
-    EXPECT_EQ(m.nohidesvT, 1);
+    EXPECT_EQ(m.s2.nohidesv, 1);
     EXPECT_EQ(m.firstthirds, 0);
     EXPECT_EQ(lit[40], 1);
     EXPECT_EQ(lit[75], 1);
     EXPECT_EQ(h.p.panel.lastbox, 75);
     EXPECT_EQ(s.mids, 196);
-    EXPECT_EQ(s.midv, 294);
-    EXPECT_EQ(s.midvT, 98);
+    EXPECT_EQ(h.p.motion.s1.midv, 294);
+    EXPECT_EQ(h.p.motion.s2.midv, 98);
     EXPECT_EQ(s.smids, 131);
     EXPECT_EQ(s.smidv, 261);
     EXPECT_EQ(s.md, 3);
@@ -101,9 +102,9 @@ TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
     expectTwins(m);
     // The next frame places S2 where S1 is.
     lw::frame(h.p);
-    EXPECT_EQ(m.sorrT, m.sorr);
-    EXPECT_EQ(m.sxxdT, m.sxxd);
-    EXPECT_EQ(m.SxxfT, m.Sxxf);
+    EXPECT_EQ(m.s2.sorr, m.s1.sorr);
+    EXPECT_EQ(m.s2.sxxd, m.s1.sxxd);
+    EXPECT_EQ(m.s2.Sxxf, m.s1.Sxxf);
 }
 
 TEST(ThirdSystemSwitch, CopiesS1OnlyOnTheFirstSwitchOn) {
@@ -111,16 +112,16 @@ TEST(ThirdSystemSwitch, CopiesS1OnlyOnTheFirstSwitchOn) {
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press('T');
-    const double vT = m.vT, phpvT = m.phpvT, xvT0 = m.xvT0;
+    const double vT = m.s2.v, phpvT = m.s2.phpv, xvT0 = m.s2.xv0;
     h.press('T');
     EXPECT_EQ(m.thirds, 0);
     for (int i = 0; i < 4; ++i) h.press(gfx::K_UP);
     h.press('T');
     EXPECT_EQ(m.thirds, 1);
-    EXPECT_EQ(m.vT, vT);
-    EXPECT_EQ(m.phpvT, phpvT);
-    EXPECT_EQ(m.xvT0, xvT0);
-    EXPECT_NE(m.v, m.vT);
+    EXPECT_EQ(m.s2.v, vT);
+    EXPECT_EQ(m.s2.phpv, phpvT);
+    EXPECT_EQ(m.s2.xv0, xvT0);
+    EXPECT_NE(m.s1.v, m.s2.v);
 }
 
 // S2's panel covers box 71 while it is on; switching it off gives back
@@ -177,23 +178,23 @@ TEST(ThirdSystemSwitch, EachLayoutKeepsItsRowsAcrossSwitches) {
     Quiet h;
     lw::ScreenState& s = h.p.screen;
     s.mids = 140;  // two systems, moved by hand
-    s.midv = 250;
+    h.p.motion.s1.midv = 250;
     h.press('T');
     EXPECT_EQ(s.smids, 140);
     EXPECT_EQ(s.smidv, 250);
     s.mids = 200;
-    s.midv = 300;
-    s.midvT = 90;
+    h.p.motion.s1.midv = 300;
+    h.p.motion.s2.midv = 90;
     h.press('T');
     EXPECT_EQ(s.mids, 140);
-    EXPECT_EQ(s.midv, 250);
+    EXPECT_EQ(h.p.motion.s1.midv, 250);
     EXPECT_EQ(s.sTmids, 200);
     EXPECT_EQ(s.sTmidv, 300);
     EXPECT_EQ(s.sTmidvT, 90);
     h.press('T');
     EXPECT_EQ(s.mids, 200);
-    EXPECT_EQ(s.midv, 300);
-    EXPECT_EQ(s.midvT, 90);
+    EXPECT_EQ(h.p.motion.s1.midv, 300);
+    EXPECT_EQ(h.p.motion.s2.midv, 90);
 }
 
 // The third system needs screen mode F4 or F5: from the small modes T goes
@@ -234,7 +235,7 @@ TEST(ThirdSystemSwitch, FromTheSmallScreenModesGoesToMode3) {
             EXPECT_EQ(lit[43], 0);
         }
         EXPECT_EQ(h.p.screen.mids, 196);
-        EXPECT_EQ(h.p.screen.midvT, 98);
+        EXPECT_EQ(h.p.motion.s2.midv, 98);
     }
 }
 
@@ -245,7 +246,7 @@ TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
     const std::vector<std::uint32_t> panel = screenRows(h, lw::heigh(3));
     h.press('B');
     EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.nohidesvT, 0);
+    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(h.p.loop.ch, 'B');
     EXPECT_TRUE(lit == h.p.panel.isbtinvert);
     EXPECT_TRUE(screenRows(h, lw::heigh(3)) == panel);
@@ -265,11 +266,11 @@ TEST(ThirdSystemSwitch, OffNeverLeavesNothingShown) {
     h.press('S');
     h.press('s');
     ASSERT_EQ(h.p.motion.nohides0, 0);
-    ASSERT_EQ(h.p.motion.nohidesv, 0);
+    ASSERT_EQ(h.p.motion.s1.nohidesv, 0);
     h.press('T');
     EXPECT_EQ(h.p.motion.nohides0, 1);
     EXPECT_EQ(h.p.panel.isbtinvert[57], 1);
-    EXPECT_EQ(h.p.motion.nohidesv, 0);
+    EXPECT_EQ(h.p.motion.s1.nohidesv, 0);
 }
 
 // The caption of S2's red-point distance comes with S2 when clocks exist.
@@ -284,7 +285,7 @@ TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
     lw::thirdSystem(h.p);
     EXPECT_EQ(caption(), 0);
     lw::toggleS2(h.p);  // hidden
-    EXPECT_EQ(h.p.motion.nohidesvT, 0);
+    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(blank(), 0);
     lw::toggleS2(h.p);
     EXPECT_EQ(caption(), 0);
@@ -308,21 +309,21 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     h.press('V');
     h.press('V');
-    ASSERT_NE(m.vT, m.v);
+    ASSERT_NE(m.s2.v, m.s1.v);
     h.press('=');
     expectTwins(m);
     char text[32];
-    std::snprintf(text, sizeof text, "%.6f", m.v);
+    std::snprintf(text, sizeof text, "%.6f", m.s1.v);
     EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[0].tx, b.y + b.text[0].ty, h.p.screen.opt), 0);
-    std::snprintf(text, sizeof text, "%.6f", m.beta);
+    std::snprintf(text, sizeof text, "%.6f", m.s1.beta);
     EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[2].tx, b.y + b.text[2].ty, h.p.screen.opt), 0);
     m.orr = 1.375;
     for (int i = 0; i < 10; ++i) {
         lw::frame(h.p);
-        ASSERT_EQ(m.xvT, m.xv) << i;
-        ASSERT_EQ(m.sorrT, m.sorr) << i;
-        ASSERT_EQ(m.sxxdT, m.sxxd) << i;
-        ASSERT_EQ(m.sxxfT, m.sxxf) << i;
+        ASSERT_EQ(m.s2.xv, m.s1.xv) << i;
+        ASSERT_EQ(m.s2.sorr, m.s1.sorr) << i;
+        ASSERT_EQ(m.s2.sxxd, m.s1.sxxd) << i;
+        ASSERT_EQ(m.s2.sxxf, m.s1.sxxf) << i;
     }
 }
 
@@ -333,11 +334,11 @@ TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
     h.press(gfx::K_UP);
     const gfx::Context under = box71(h);
     h.press('=');
-    EXPECT_EQ(m.vT, 0.0);
-    EXPECT_EQ(m.kpvT, 1.0);
-    EXPECT_EQ(m.betaT, 1.0);
-    EXPECT_EQ(m.phpvT, 0.0);
-    EXPECT_EQ(m.xvT0, 0.0);
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_EQ(m.s2.kpv, 1.0);
+    EXPECT_EQ(m.s2.beta, 1.0);
+    EXPECT_EQ(m.s2.phpv, 0.0);
+    EXPECT_EQ(m.s2.xv0, 0.0);
     EXPECT_EQ(differences(box71(h), under), 0);
     // The first switch-on still copies S1.
     h.press('T');

@@ -57,9 +57,9 @@ TEST(WaveTable, EverySlotRepeatsOverItsPeriod) {
         const double p = w.per[n];
         for (double u : {0.0, 0.3, 1.1, 2.75, -3.4, 7.77, 15.2}) {
             SCOPED_TRACE("slot " + std::to_string(n) + " u " + std::to_string(u));
-            EXPECT_NEAR(w.f(n, u + p), w.f(n, u), 1e-9);
-            EXPECT_NEAR(w.f(w.lxw[n], u + p), w.f(w.lxw[n], u), 1e-9);
-            EXPECT_NEAR(w.f(n, u - 2 * p), w.f(n, u), 1e-9);
+            EXPECT_NEAR(w.f(n, n, u + p), w.f(n, n, u), 1e-9);
+            EXPECT_NEAR(w.f(w.lxw[n], n, u + p), w.f(w.lxw[n], n, u), 1e-9);
+            EXPECT_NEAR(w.f(n, n, u - 2 * p), w.f(n, n, u), 1e-9);
         }
     }
 }
@@ -146,7 +146,6 @@ TEST(WaveTable, ModeEntryCutsTheHalfPeriodsOfTheCurrentWave) {
 TEST(WaveTable, ExtentOfTheMiniatures) {
     Harness h;
     lw::WaveState& w = h.p.waves;
-    w.nwf = 17;
     // Purely transverse slots: x = u over one period, so the extent is
     // about two periods (the last step of 0.025 may stop short of per).
     for (int n : {0, 2, 4, 6, 9}) {
@@ -165,10 +164,8 @@ TEST(WaveTable, ExtentOfTheMiniatures) {
     // Over a range, the widest slot wins; with a larger reduix slot 10 widens.
     EXPECT_NEAR(lw::getmaxxwmaxyw(w, 0.5, 0, 11), 25.5286, 1e-3);
     EXPECT_GT(lw::getmaxxwmaxyw(w, 1.0, 10, 10), lw::getmaxxwmaxyw(w, 0.5, 10, 10));
-    EXPECT_EQ(w.nwf, 17);
 
-    // A constructed x profile is read from the slot being measured, not from
-    // nwf's: slot 5 of period 2 whose x samples are 0 but for a spike of 4 at
+    // A constructed x profile is read from the slot being measured: slot 5 of period 2 whose x samples are 0 but for a spike of 4 at
     // w = 0.4, met at u = 1.6 (the profile is taken at -u, which wraps to
     // 2 - u), so x reaches 1.6 + 2 while it starts at 0.
     w.per[5] = 2;
@@ -176,7 +173,6 @@ TEST(WaveTable, ExtentOfTheMiniatures) {
     w.wbp[5 + 24].assign(51, 0.0);
     w.wbp[5 + 24][10] = 4;
     EXPECT_NEAR(lw::getmaxxwmaxyw(w, 0.5, 5, 5), 2 + 3.6 - 0, 1e-6);
-    EXPECT_EQ(w.nwf, 17);
 
     // The panel of the start-up group is drawn at that common extent.
     EXPECT_NEAR(h.p.screen.maxxw, 25.5286, 1e-3);

@@ -1,10 +1,20 @@
-#include "core/frame_timing.h"
+#include "commands/timing_keys.h"
 
-#include "state/program.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/status_fields.h"
+#include "state/program.h"
 
 namespace lw {
+namespace {
+
+// The pause and move boxes change places as the lit one.
+void swapPauseAndMove(Program& p) {
+    invertb(p, kBoxPause);
+    invertb(p, kBoxMove);
+}
+
+}  // namespace
 
 void delayUp(Program& p) {
     LoopState& lp = p.loop;
@@ -41,17 +51,13 @@ void pauseOrStep(Program& p) {
         m.t += m.sdt;  // one single step while paused
     } else {
         m.dt = 0;
-        invertb(p, 31);
-        invertb(p, 32);
+        swapPauseAndMove(p);
     }
 }
 
-void move(Program& p) {
+void resumeMotion(Program& p) {
     MotionState& m = p.motion;
-    if (m.dt == 0) {
-        invertb(p, 31);
-        invertb(p, 32);
-    }
+    if (m.dt == 0) swapPauseAndMove(p);
     m.dt = m.sdt;
     if (p.screen.md != 0) ecritdt(p);
 }

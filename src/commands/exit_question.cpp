@@ -1,4 +1,4 @@
-#include "core/exit_question.h"
+#include "commands/exit_question.h"
 
 #include "state/program.h"
 #include "gfx/events.h"

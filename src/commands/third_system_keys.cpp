@@ -1,0 +1,93 @@
+#include "commands/third_system_keys.h"
+
+#include "screen/box_highlight.h"
+#include "screen/box_names.h"
+#include "screen/box_panel.h"
+#include "screen/screen_modes.h"
+#include "screen/status_fields.h"
+#include "screen/wave_area_layout.h"
+#include "state/program.h"
+#include "wave/motion.h"
+
+namespace lw {
+namespace {
+
+void switchOn(Program& p) {
+    MotionState& m = p.motion;
+    const int md = p.screen.md;
+
+    invertb(p, kBoxThird);
+    p.panel.lastbox = kBoxS2Last;  // the mouse reaches S2's boxes
+    switchToThreeSystemRows(p.screen, m);
+    if (m.firstthirds != 0) {
+        m.s2.motion() = m.s1.motion();
+        m.firstthirds = 0;
+    }
+    showThirdSystemPanel(p);
+    m.thirds = 1;
+    ecritvb(p, 2);
+    ecritcT(p, md);
+    m.s2.nohidesv = 1;
+    p.panel.isbtinvert[kBoxS2] = 0;
+    invertb(p, kBoxS2);
+    if (p.clocks.nclk != 0) drawDistanceCaption(p, 2);
+}
+
+void switchOff(Program& p) {
+    MotionState& m = p.motion;
+
+    m.s2.nohidesv = 0;
+    m.thirds = 0;
+    invertb(p, kBoxThird);
+    hideThirdSystemPanel(p);
+    switchToTwoSystemRows(p.screen, m);
+    p.panel.lastbox = kBoxMainLast;
+    blankDistanceCaption(p, 2);
+    if (keepOneShown(m, 0) >= 0) invertb(p, kBoxS0);
+}
+
+void speedKeyT(Program& p, int dir) {
+    if (p.motion.thirds == 0) return;
+    if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.md != 0) ecritvb(p, 2);
+}
+
+}  // namespace
+
+void thirdSystem(Program& p) {
+    MotionState& m = p.motion;
+    ScreenState& s = p.screen;
+    if (s.md <= 2) {
+        // The third system needs one of the two large screen modes.
+        rescaleTimeStep(m, s.md, 3);
+        s.md = 3;
+        ecran(p, 3);
+        lightCurrentWaveAndComponent(p);
+    }
+    if (m.thirds == 0)
+        switchOn(p);
+    else
+        switchOff(p);
+}
+
+void hideThird(Program& p) { p.loop.ch = 'T'; }
+
+void twins(Program& p) {
+    p.motion.s2.motion() = p.motion.s1.motion();
+    ecritvb(p, 2);
+}
+
+void toggleS2(Program& p) {
+    MotionState& m = p.motion;
+    m.s2.nohidesv = m.s2.nohidesv == 0 ? 1 : 0;
+    invertb(p, kBoxS2);
+    if (keepOneShown(m, 0) >= 0 && p.screen.md != 0) invertb(p, kBoxS0);
+    if (m.s2.nohidesv == 0)
+        blankDistanceCaption(p, 2);
+    else if (p.clocks.nclk != 0)
+        drawDistanceCaption(p, 2);
+}
+
+void speedUpT(Program& p) { speedKeyT(p, 1); }
+void speedDownT(Program& p) { speedKeyT(p, -1); }
+
+}  // namespace lw
