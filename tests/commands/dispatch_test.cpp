@@ -26,12 +26,7 @@
 namespace {
 
 using lwtest::Harness;
-
-// The automatic show asks for nothing, so that a turn ends exactly on an event.
-void quiet(Harness& h) {
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
-}
+using lwtest::Start;
 
 // The centre of box b on the screen.
 lw::Point centreOf(const Harness& h, int b) {
@@ -279,8 +274,7 @@ TEST(KeyDispatch, CodesWithoutARowOrWithAFailingGuardChangeNothing) {
 // The Up box gives its key at the press, again after 500000 uclock units and
 // then every 25000, one key per turn at most; each key is one speed step.
 TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
-    Harness h;
-    quiet(h);
+    Harness h(Start::Quiet);
     const lw::Point up = centreOf(h, 21);
     struct Step {
         std::int64_t wait;  // processor time passing before the event
@@ -324,8 +318,7 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
 }
 
 TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
-    Harness h;
-    quiet(h);
+    Harness h(Start::Quiet);
     const lw::Point vUp = centreOf(h, 72);
     const lw::Point tBox = centreOf(h, 40);
     const lw::MotionState& m = h.p.motion;

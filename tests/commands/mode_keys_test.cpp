@@ -224,7 +224,7 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
 // own motion (not copied from S1 again), its panel drawn at box 71's place,
 // and its keys reachable.
 TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
-    Harness h;
+    Harness h(lwtest::Start::Quiet);
     const lw::MotionState& m = h.p.motion;
     h.press('T');
     ASSERT_EQ(m.firstthirds, 0);
@@ -268,8 +268,6 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     EXPECT_EQ(differ, 0);
 
     // The panel's V box answers in the new mode.
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
     const lw::Point a = lw::absolutePosition(pn.bt, 72);
     h.gx.leftDown(a.x + pn.bt[72].w / 2, a.y + pn.bt[72].h / 2);
     ASSERT_TRUE(h.runTurn(1));

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "commands/dispatch.h"
@@ -7,6 +8,7 @@
 namespace {
 
 using lwtest::Harness;
+using lwtest::Start;
 
 TEST(FrameTiming, WithNoDelayTimeAdvancesByDtEveryFrame) {
     Harness h;
@@ -56,8 +58,7 @@ TEST(FrameTiming, EachFrameClearsAndCopiesTheWaveArea) {
 }
 
 TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
-    Harness h;
-    h.p.autoshow.suitesh = 0;  // nothing of the automatic show asks
+    Harness h(Start::Quiet);  // nothing of the automatic show asks
     h.gx.move(300, 500);
     EXPECT_FALSE(lw::frame(h.p));  // motion alone does not end it
     EXPECT_FALSE(lw::frame(h.p));  // nor does an empty poll
@@ -78,8 +79,7 @@ TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
 }
 
 TEST(InnerLoop, TheKeyOfAKeyPressIsDispatched) {
-    Harness h;
-    h.p.autoshow.suitesh = 0;
+    Harness h(Start::Quiet);
     h.gx.key('W');
     EXPECT_TRUE(h.runTurn());
     EXPECT_EQ(h.p.loop.ch, 'W');
@@ -204,8 +204,18 @@ TEST(ExitQuestion, AQuestionLeftUnansweredFailsTheTestInsteadOfHanging) {
     EXPECT_THROW(h.runTurn(), gfx::ScriptExhausted);
 }
 
+// A key whose turn never ends within the frames allowed fails the test that
+// pressed it instead of passing unseen; given frames, it is dispatched.
+TEST(InnerLoop, APressWhoseTurnDoesNotEndFailsTheTest) {
+    Harness h(Start::Quiet);
+    EXPECT_NONFATAL_FAILURE(h.press('W', 0), "did not end within 0 frames");
+    EXPECT_EQ(h.p.loop.delai, 0);
+    EXPECT_TRUE(h.runTurn());
+    EXPECT_EQ(h.p.loop.delai, 1000);
+}
+
 TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
-    Harness h(false);
+    Harness h(Start::None);
     h.gx.keys("WWD");
     h.gx.key(gfx::K_ESC);
     h.gx.key('y');

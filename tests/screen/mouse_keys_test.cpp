@@ -48,18 +48,9 @@ std::vector<gfx::Color> pixelsOf(const gfx::Context& ctx, int x1, int y1, int x2
     return v;
 }
 
-// The automatic show asks for nothing, so that each turn of the main loop
-// ends exactly on an event.
-void quiet(Harness& h) {
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
-}
-
 // A started, quiet program; the table tests start a fresh one per case.
 class MouseKeys : public ::testing::Test {
 protected:
-    void SetUp() override { quiet(h); }
-
     // Puts the pointer of the last event at (x, y) with no flags.
     void pointAt(int x, int y) {
         h.p.loop.evt = gfx::MouseEvent{};
@@ -87,7 +78,7 @@ protected:
         return inked > 0;
     }
 
-    Harness h;
+    Harness h{lwtest::Start::Quiet};
 };
 
 // --- The hit test ----------------------------------------------------------
@@ -236,8 +227,7 @@ TEST_F(MouseKeys, EachKindOfBoxAnswersPressHoldAndRelease) {
     };
     for (const Scenario& sc : scenarios) {
         SCOPED_TRACE(sc.name);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         for (std::size_t i = 0; i < sc.evs.size(); ++i) {
             const Ev& e = sc.evs[i];
             SCOPED_TRACE("step " + std::to_string(i));
@@ -281,8 +271,7 @@ TEST_F(MouseKeys, ClicksOnAnOutlineGiveNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         hh.gx.leftDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
@@ -519,8 +508,7 @@ TEST_F(MouseKeys, RightClickOnTheSystemBoxesGivesTheCentralWaveKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         hh.p.panel.lastbox = c.lastbox;
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         hh.gx.rightDown(c.x, c.y);
@@ -546,8 +534,7 @@ TEST_F(MouseKeys, RightClickElsewhereChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         const std::vector<gfx::Color> panel = pixelsOf(hh.gx.screen(), 0, 404, 1023, 767);
         const double sdt = hh.p.motion.sdt;

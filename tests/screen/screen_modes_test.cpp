@@ -12,6 +12,7 @@ namespace {
 
 using gfx::allocColor;
 using lwtest::Harness;
+using lwtest::Start;
 
 struct ModeCase {
     int md;
@@ -205,7 +206,7 @@ TEST(ScreenModes, MouseIsConfinedToThePanelAndStartsInItsMiddle) {
 }
 
 TEST(ScreenModes, WithoutAMouseTheModeIsEnteredAllTheSame) {
-    Harness h(false);
+    Harness h(Start::None);
     h.gx.mousePresent = false;
     lw::startup(h.p);
     EXPECT_EQ(h.p.screen.ismouse, 0);

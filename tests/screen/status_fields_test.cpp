@@ -323,8 +323,7 @@ TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
 
 // Keys W, w, D, d and P rewrite their field; p does not.
 TEST(StatusFields, TimingKeysRewriteTheirFields) {
-    Harness h;
-    h.p.autoshow.suitesh = 0;
+    Harness h(Start::Quiet);
     const gfx::Context& scr = h.gx.screen();
     h.press('W');
     EXPECT_EQ(readAt(scr, 570, 473, 4, 16), "1   ");
@@ -347,10 +346,9 @@ TEST(StatusFields, TimingKeysRewriteTheirFields) {
 // Screen mode 0 has no status fields: the same keys change their values and
 // draw nothing outside the wave area.
 TEST(StatusFields, NoneInMode0) {
-    Harness h;
+    Harness h(Start::Quiet);
     lw::ecran(h.p, 0);
     h.p.screen.md = 0;
-    h.p.autoshow.suitesh = 0;
     lw::frame(h.p);
     const gfx::Context before = h.gx.screen();
     for (int k : {'W', 'W', 'w', 'D', 'd', 'P'}) h.press(k);

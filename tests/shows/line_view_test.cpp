@@ -41,9 +41,7 @@ constexpr int kNone = 24;  // the zero profile
 // A started program with time standing still and nothing of the automatic
 // show asking for keys; slot 3 (a triangle of period 10), two half-periods.
 struct Lines : Harness {
-    Lines() {
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
+    Lines() : Harness(lwtest::Start::Quiet) {
         p.motion.dt = 0;
         p.screen.coulv = kMoving;
     }

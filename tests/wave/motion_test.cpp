@@ -16,17 +16,10 @@
 namespace {
 
 using lwtest::Harness;
+using lwtest::Start;
 
 constexpr double kC = 5.0;
 constexpr double kDv = 0.02;
-
-// A started program whose turns end only on the keys a test feeds.
-struct Quiet : Harness {
-    Quiet() {
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
-    }
-};
 
 // S1 at speed v with the start-up formulas for its factors.
 void setSpeed(lw::MotionState& m, double v) {
@@ -202,7 +195,7 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
 
 // The speed keys reach S1 through the dispatch and write its v= and b= fields.
 TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
-    Quiet h;
+    Harness h(Start::Quiet);
     const gfx::TextOption& o = h.p.screen.opt;
     EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, o), 0);
     h.press(gfx::K_UP);
@@ -217,7 +210,7 @@ TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
 
 // V and v belong to S2: nothing while it is off, S2 alone while it is on.
 TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press('V');
@@ -310,7 +303,7 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
 }
 
 TEST(MotionAlign, KeyLeavesSpeedsAlone) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
@@ -330,7 +323,7 @@ TEST(MotionAlign, KeyLeavesSpeedsAlone) {
 // Red point (Right, Left)
 
 TEST(MotionRedPoint, StepsAndClampsInShow1) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     ASSERT_EQ(h.p.waves.nw, 3);  // period 10: steps of 0.125, lgh0 = 10
     h.press(gfx::K_RIGHT);
@@ -356,7 +349,7 @@ TEST(MotionRedPoint, StepsAndClampsInShow1) {
 }
 
 TEST(MotionRedPoint, OtherShowsReachMinusLgh0AndSnapToZero) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.p.shows.whatisshow = 1;  // show 2/7
     lw::redPointLeft(h.p);
@@ -401,7 +394,7 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
         {0, 0, 5.0, true, 2.0, 2.0},
     };
     for (const Case& c : cases) {
-        Quiet h;
+        Harness h(Start::Quiet);
         lw::MotionState& m = h.p.motion;
         h.p.shows.whatisshow = c.show;
         h.p.waves.nw = c.nw;  // by hand, as the slot keys would
@@ -419,7 +412,7 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
 }
 
 TEST(MotionRedPoint, KeysRewriteTheOrField) {
-    Quiet h;
+    Harness h(Start::Quiet);
     const gfx::TextOption& o = h.p.screen.opt;
     EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, o), 0);
     h.press(gfx::K_RIGHT);
@@ -571,7 +564,7 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
 // With the observer following S1, origin moves so that S1's red point stays
 // on its screen column; the observer never follows S2.
 TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     lw::ScreenState& s = h.p.screen;
     for (int i = 0; i < 100; ++i) lw::speedUp(h.p);  // about 2 units per time unit
@@ -612,7 +605,7 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
 TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
     for (int show : {0, 1}) {
         SCOPED_TRACE("show " + std::to_string(show));
-        Quiet h;
+        Harness h(Start::Quiet);
         lw::MotionState& m = h.p.motion;
         lw::ScreenState& s = h.p.screen;
         lw::PanelState& pn = h.p.panel;
@@ -706,7 +699,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
 }
 
 TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
-    Quiet h;
+    Harness h(Start::Quiet);
     const auto lit = h.p.panel.isbtinvert;
     ASSERT_EQ(lit[57], 1);
     ASSERT_EQ(lit[58], 1);
@@ -716,7 +709,7 @@ TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
 
 // i with the third system on ends, in the same key turn, with it off.
 TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     lw::PanelState& pn = h.p.panel;
     const lw::BoxRec& b = pn.bt[71];
@@ -748,7 +741,7 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
 // Observer (g) and visibility (s, S, H)
 
 TEST(MotionObserver, GTogglesFollowingAndItsBox) {
-    Quiet h;
+    Harness h(Start::Quiet);
     for (int i = 1; i <= 4; ++i) {
         h.press('g');
         EXPECT_EQ(h.p.motion.followsv, i % 2) << i;
@@ -779,7 +772,7 @@ TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        Quiet h;
+        Harness h(Start::Quiet);
         for (const char* k = c.keys; *k; ++k) h.press(*k);
         const lw::MotionState& m = h.p.motion;
         const auto& lit = h.p.panel.isbtinvert;

@@ -16,13 +16,7 @@
 namespace {
 
 using lwtest::Harness;
-
-struct Quiet : Harness {
-    Quiet() {
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
-    }
-};
+using lwtest::Start;
 
 // The screen rectangle of box 71, corners included, as the panel keeps it.
 gfx::Context box71(Harness& h) {
@@ -75,7 +69,7 @@ int textMisses(Harness& h, const char* text, int n, int x, int y, const gfx::Tex
 }
 
 TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
-    Quiet h;
+    Harness h(Start::Quiet);
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     h.press(gfx::K_RIGHT);
     const lw::MotionState& m = h.p.motion;
@@ -107,7 +101,7 @@ TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
 }
 
 TEST(ThirdSystemSwitch, CopiesS1OnlyOnTheFirstSwitchOn) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press('T');
@@ -174,7 +168,7 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
 
 // Rows moved by hand are kept for the layout they belong to.
 TEST(ThirdSystemSwitch, EachLayoutKeepsItsRowsAcrossSwitches) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     s.mids = 140;  // two systems, moved by hand
     s.midv = 250;
@@ -239,7 +233,7 @@ TEST(ThirdSystemSwitch, FromTheSmallScreenModesGoesToMode3) {
 }
 
 TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::frame(h.p);
     const auto lit = h.p.panel.isbtinvert;
     const std::vector<std::uint32_t> panel = screenRows(h, lw::heigh(3));
@@ -260,7 +254,7 @@ TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
 
 // Switching S2 off with S0 and S1 both hidden brings S0 back.
 TEST(ThirdSystemSwitch, OffNeverLeavesNothingShown) {
-    Quiet h;
+    Harness h(Start::Quiet);
     h.press('T');
     h.press('S');
     h.press('s');
@@ -301,7 +295,7 @@ TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
 
 // = makes S2 the twin of S1 and writes S2's fields; it needs S2 on.
 TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     const lw::BoxRec& b = h.p.panel.bt[71];
     h.press('T');
@@ -327,7 +321,7 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
 }
 
 TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press(gfx::K_UP);
