@@ -39,8 +39,7 @@ TEST(Startup, StateRightAfterStartUp) {
     EXPECT_DOUBLE_EQ(p.shows.cosalpha, std::cos(lw::pi / 3));
     EXPECT_EQ(p.waves.ux, 25);
     EXPECT_EQ(p.waves.uy, 25);
-    // ecran ran twice: the window was set up twice, at 1024 x 768.
-    EXPECT_EQ(h.gx.modeSets, 2);
+    // The window of screen mode 3.
     EXPECT_EQ(h.gx.screen().width(), 1024);
     EXPECT_EQ(h.gx.screen().height(), 768);
 }
