@@ -22,6 +22,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -122,20 +123,14 @@ void expectSame(const Snapshot& before, const Snapshot& after) {
         EXPECT_EQ(before.values[i].second, after.values[i].second) << before.values[i].first;
     ASSERT_EQ(before.screen.width(), after.screen.width());
     ASSERT_EQ(before.screen.height(), after.screen.height());
-    int changed = 0;
-    for (int y = 0; y < before.screen.height(); ++y)
-        for (int x = 0; x < before.screen.width(); ++x) changed += before.screen.pixel(x, y) != after.screen.pixel(x, y);
-    EXPECT_EQ(changed, 0) << "pixels of the screen changed";
+    EXPECT_EQ(lwtest::differences(after.screen, before.screen), 0) << "pixels of the screen changed";
 }
 
 // Pixels of box 71's place on the screen that are not the window's
 // background: none in mode 3 while the third system's panel is not shown.
 int pixelsOfTheThirdPanel(Harness& h) {
     const lw::BoxRec& b = h.p.panel.bt[71];
-    int n = 0;
-    for (int y = b.y; y <= b.y + b.h; ++y)
-        for (int x = b.x; x <= b.x + b.w; ++x) n += h.screenAt(x, y) != h.p.screen.coulfond;
-    return n;
+    return lwtest::countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond);
 }
 
 // --- Rewritten codes: a later row of the same pass fires -------------------

@@ -4,6 +4,7 @@
 #include "commands/dispatch.h"
 #include "gfx/events.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -150,14 +151,8 @@ TEST(ExitQuestion, AskedAtTheTopLeftInWhiteOnBlack) {
     h.gx.key('n');
     h.runTurn();
     // "E" of the question: some white, and black behind it.
-    bool white = false, black = false;
-    for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 8; ++x) {
-            white |= h.screenAt(x, y) == h.p.screen.blanc;
-            black |= h.screenAt(x, y) == h.p.screen.noir;
-        }
-    EXPECT_TRUE(white);
-    EXPECT_TRUE(black);
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.blanc), 0);
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.noir), 0);
     EXPECT_EQ(h.screenAt(13 * 8 + 2, 5), h.p.screen.bk);  // 13 cells wide, no more
     lw::frame(h.p);  // the next frame's copy covers it
     EXPECT_EQ(h.screenAt(2, 5), h.p.screen.bk);

@@ -10,6 +10,7 @@
 #include "gfx/text.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "wave/motion.h"
 #include "wave/third_system.h"
 
@@ -45,13 +46,7 @@ double compose(double v, double w) { return (v + w) / (1 + v * w / (kC * kC)); }
 // value place of line j of box b, `down` pixels lower.
 int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
     const lw::BoxRec& r = p.panel.bt[b];
-    const int x = r.x + r.text[j].tx, y = r.y + r.text[j].ty + down;
-    gfx::Context want(n * o.font->width, o.font->height);
-    gfx::drawString(want, text, n, 0, 0, o);
-    int misses = 0;
-    for (int yy = 0; yy < want.height(); ++yy)
-        for (int xx = 0; xx < want.width(); ++xx) misses += p.scr().pixel(x + xx, y + yy) != want.pixel(xx, yy);
-    return misses;
+    return lwtest::drawnTextMisses(p.scr(), r.x + r.text[j].tx, r.y + r.text[j].ty + down, text, n, o);
 }
 
 // ---------------------------------------------------------------------------
@@ -440,13 +435,11 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
         h.p.motion.thirds = 1;  // V and v act
         h.p.motion.orr = 0.5;
         h.p.motion.t = 1.0;
-        const std::vector<std::uint32_t> before(h.gx.screen().row(0),
-                                                h.gx.screen().row(0) + 320 * 200);
+        const gfx::Context before = h.gx.screen();
         const auto lit = h.p.panel.isbtinvert;
         const lw::MotionState m0 = h.p.motion;
         c.key(h.p);
-        const std::vector<std::uint32_t> after(h.gx.screen().row(0), h.gx.screen().row(0) + 320 * 200);
-        EXPECT_TRUE(before == after);
+        EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0);
         EXPECT_TRUE(lit == h.p.panel.isbtinvert);
         // ... while the key itself did act.
         const lw::MotionState& m = h.p.motion;
@@ -713,8 +706,7 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
     lw::ScreenState& s = h.p.screen;
     lw::PanelState& pn = h.p.panel;
     const lw::BoxRec& b = pn.bt[71];
-    gfx::Context under(b.w + 1, b.h + 1);
-    gfx::bitBlt(under, 0, 0, h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
+    const gfx::Context under = lwtest::copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
     h.press(gfx::K_UP);
     h.press('T');
     ASSERT_EQ(h.p.motion.thirds, 1);
@@ -733,8 +725,8 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
     EXPECT_EQ(s.sTmidvT, 98);
     EXPECT_EQ(pn.isbtinvert[40], 0);
     EXPECT_EQ(pn.lastbox, 70);
-    for (int y = 0; y <= b.h; ++y)
-        for (int x = 0; x <= b.w; ++x) ASSERT_EQ(h.screenAt(b.x + x, b.y + y), under.pixel(x, y)) << x << "," << y;
+    std::string where;
+    EXPECT_EQ(lwtest::differencesAt(h.gx.screen(), b.x, b.y, under, &where), 0) << where;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "wave/motion.h"
 #include "wave/third_system.h"
 
@@ -17,21 +18,9 @@ namespace {
 
 using lwtest::Harness;
 using lwtest::Start;
-
-// The screen rectangle of box 71, corners included, as the panel keeps it.
-gfx::Context box71(Harness& h) {
-    const lw::BoxRec& b = h.p.panel.bt[71];
-    gfx::Context c(b.w + 1, b.h + 1);
-    gfx::bitBlt(c, 0, 0, h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
-    return c;
-}
-
-int differences(const gfx::Context& a, const gfx::Context& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
+using lwtest::copyArea;
+using lwtest::differences;
+using lwtest::drawnTextMisses;
 
 // Stripes of two colours that nothing of the program draws.
 void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
@@ -41,9 +30,16 @@ void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
                                (x + y) % 3 ? gfx::allocColor(201, 33, 177) : gfx::allocColor(17, 240, 90));
 }
 
-std::vector<std::uint32_t> screenRows(Harness& h, int y0) {
+// The screen rectangle of box 71, corners included, as the panel keeps it.
+gfx::Context box71(Harness& h) {
+    const lw::BoxRec& b = h.p.panel.bt[71];
+    return copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
+}
+
+// The screen from row y0 down.
+gfx::Context screenFrom(Harness& h, int y0) {
     const gfx::Context& s = h.gx.screen();
-    return std::vector<std::uint32_t>(s.row(y0), s.row(0) + static_cast<std::size_t>(s.width()) * s.height());
+    return copyArea(s, 0, y0, s.width() - 1, s.height() - 1);
 }
 
 // S2's kinematics equal S1's.
@@ -55,17 +51,6 @@ void expectTwins(const lw::MotionState& m) {
     EXPECT_EQ(m.phmvT, m.phmv);
     EXPECT_EQ(m.xvT0, m.xv0);
     EXPECT_EQ(m.betaT, m.beta);
-}
-
-// Pixels of the screen that differ from the text drawn with option o at
-// (x, y).
-int textMisses(Harness& h, const char* text, int n, int x, int y, const gfx::TextOption& o) {
-    gfx::Context want(n * o.font->width, o.font->height);
-    gfx::drawString(want, text, n, 0, 0, o);
-    int misses = 0;
-    for (int yy = 0; yy < want.height(); ++yy)
-        for (int xx = 0; xx < want.width(); ++xx) misses += h.screenAt(x + xx, y + yy) != want.pixel(xx, yy);
-    return misses;
 }
 
 TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
@@ -126,7 +111,7 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
     ASSERT_EQ(b.parent, -1);
     lw::speedUp(h.p);
     paintStripes(h, b.x, b.y, b.w + 1, b.h + 1);
-    const std::vector<std::uint32_t> before = screenRows(h, 0);
+    const gfx::Context before = screenFrom(h, 0);
     const gfx::Context under = box71(h);
     ASSERT_GT(differences(under, pn.sbtT), (b.w * b.h) / 2);
 
@@ -153,17 +138,17 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 0);
     const lw::ScreenState& s = h.p.screen;
-    EXPECT_EQ(textMisses(h, "0.020000", 6, b.x + b.text[0].tx, b.y + b.text[0].ty, s.opt), 0);
-    EXPECT_EQ(textMisses(h, "0.999992", 6, b.x + b.text[2].tx, b.y + b.text[2].ty, s.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[0].tx, b.y + b.text[0].ty, "0.020000", 6, s.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[2].tx, b.y + b.text[2].ty, "0.999992", 6, s.opt), 0);
     gfx::TextOption small = s.opt;
     small.font = s.fonte2;
-    EXPECT_EQ(textMisses(h, "5.000", 3, b.x + b.text[1].tx, b.y + b.text[1].ty + 4, small), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[1].tx, b.y + b.text[1].ty + 4, "5.000", 3, small), 0);
 
     lw::thirdSystem(h.p);
     ASSERT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(differences(box71(h), under), 0);
     // Box 40 lit and unlit again, the caption of S2 wiped: nothing else moved.
-    EXPECT_TRUE(screenRows(h, 0) == before);
+    EXPECT_EQ(differences(screenFrom(h, 0), before), 0);
 }
 
 // Rows moved by hand are kept for the layout they belong to.
@@ -236,13 +221,13 @@ TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
     Harness h(Start::Quiet);
     lw::frame(h.p);
     const auto lit = h.p.panel.isbtinvert;
-    const std::vector<std::uint32_t> panel = screenRows(h, lw::heigh(3));
+    const gfx::Context panel = screenFrom(h, lw::heigh(3));
     h.press('B');
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.nohidesvT, 0);
     EXPECT_EQ(h.p.loop.ch, 'B');
     EXPECT_TRUE(lit == h.p.panel.isbtinvert);
-    EXPECT_TRUE(screenRows(h, lw::heigh(3)) == panel);
+    EXPECT_EQ(differences(screenFrom(h, lw::heigh(3)), panel), 0);
     h.press('T');
     h.press('B');
     EXPECT_EQ(h.p.loop.ch, 'T');
@@ -271,8 +256,13 @@ TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
     Harness h;
     const lw::ScreenState& s = h.p.screen;
     h.p.clocks.nclk = 1;
-    auto caption = [&] { return textMisses(h, "S0 S2 red pts dist.=", 20, s.xsdistance2, s.ydistance2, s.optd); };
-    auto blank = [&] { return textMisses(h, "                                   ", 35, s.xsdistance2, s.ydistance2, s.optd); };
+    auto caption = [&] {
+        return drawnTextMisses(h.gx.screen(), s.xsdistance2, s.ydistance2, "S0 S2 red pts dist.=", 20, s.optd);
+    };
+    auto blank = [&] {
+        return drawnTextMisses(h.gx.screen(), s.xsdistance2, s.ydistance2, "                                   ", 35,
+                               s.optd);
+    };
     ASSERT_EQ(blank(), 0);
     ASSERT_GT(caption(), 0);
     lw::thirdSystem(h.p);
@@ -307,9 +297,9 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
     expectTwins(m);
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", m.v);
-    EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[0].tx, b.y + b.text[0].ty, h.p.screen.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[0].tx, b.y + b.text[0].ty, text, 6, h.p.screen.opt), 0);
     std::snprintf(text, sizeof text, "%.6f", m.beta);
-    EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[2].tx, b.y + b.text[2].ty, h.p.screen.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[2].tx, b.y + b.text[2].ty, text, 6, h.p.screen.opt), 0);
     m.orr = 1.375;
     for (int i = 0; i < 10; ++i) {
         lw::frame(h.p);
