@@ -3,45 +3,78 @@
 #include <cmath>
 
 #include "core/constants.h"
+#include "gfx/events.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
 #include "support/harness.h"
+#include "support/label_pixels.h"
 
 namespace {
 
 using lwtest::Harness;
 
-TEST(Startup, StateRightAfterStartUp) {
+// What the first frame shows and the first keys do follow from the start-up
+// settings: screen mode 3, both systems at rest, slot 3 with two half-periods,
+// a time step of 0.0025 and no delay, 25 pixels a unit, and an automatic show
+// that asks for a key every frame.
+TEST(Startup, TheFirstFrameAndKeysShowTheStartUpSettings) {
     Harness h;
     const lw::Program& p = h.p;
-    EXPECT_EQ(p.motion.beta, 1.0);
+    EXPECT_EQ(h.gx.screen().width(), 1024);
+    EXPECT_EQ(h.gx.screen().height(), 768);
+    // The value fields of the panel, grey on the window background.
+    gfx::TextOption o;
+    o.font = &gfx::font8x16();
+    o.fg = p.screen.coulinbox;
+    o.bg = p.screen.coulfond;
+    const lwtest::TextReader text(o);
+    const gfx::Context& scr = h.gx.screen();
+    EXPECT_EQ(text.read(scr, 452, 405, 6), "0.0000");  // v of S1
+    EXPECT_EQ(text.read(scr, 452, 435, 6), "1.0000");  // its beta
+    EXPECT_EQ(text.read(scr, 460, 525, 5), ".0025");   // dt
+    EXPECT_EQ(text.read(scr, 570, 473, 4), "0   ");    // the delay
+    // The show asks for a key at once, with nothing fed.
+    EXPECT_TRUE(h.runTurn(1));
+    EXPECT_EQ(p.motion.t, 0.0025);  // that one frame moved time by the step
+    // The first Up is one step from rest: S1 and S2 start unmoved.
+    h.press(gfx::K_UP);
+    EXPECT_NEAR(p.motion.v, 0.02, 1e-15);
+    EXPECT_EQ(p.motion.kpv, p.motion.kpdv);
+    EXPECT_EQ(p.motion.kmv, p.motion.kmdv);
+    EXPECT_NEAR(p.motion.beta, p.motion.bdv, 1e-15);
+    EXPECT_DOUBLE_EQ(p.motion.bdv, std::sqrt(1 - 0.02 * 0.02 / 25));
     EXPECT_EQ(p.motion.betaT, 1.0);
-    for (double k : {p.motion.kpv, p.motion.kmv, p.motion.kpvT, p.motion.kmvT}) EXPECT_EQ(k, 1.0);
-    EXPECT_EQ(p.waves.nw, 3);
-    EXPECT_EQ(p.waves.nperiod, 2);
-    EXPECT_EQ(p.screen.md, 3);
-    EXPECT_EQ(p.shows.whatisshow, 0);
-    EXPECT_DOUBLE_EQ(p.motion.dt, 0.0025);
-    EXPECT_DOUBLE_EQ(p.motion.sdt, 0.0025);
+    for (double k : {p.motion.kpvT, p.motion.kmvT}) EXPECT_EQ(k, 1.0);
+    // Slot 3 has a period of 10: the red point steps by 10 / 80 up to the end
+    // of two half-periods, 10 units, which stand 250 pixels from S0's origin.
+    h.press(gfx::K_DOWN);
+    for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
+    EXPECT_DOUBLE_EQ(p.motion.orr, 1.0);
+    lw::frame(h.p);
+    EXPECT_EQ(p.motion.sorr, 25.0);  // 25 pixels a unit
+    EXPECT_EQ(p.motion.sxxf - p.motion.sxxd, 250);
+    EXPECT_EQ(p.screen.origin, 250);  // show 1/7's origin
+    // W from no delay gives one step of it.
+    h.press('W');
+    EXPECT_EQ(p.loop.delai, 1000);
+}
+
+// Values of the start-up state that nothing shown yet depends on.
+TEST(Startup, SettingsOfTheShowsNotYetDrawn) {
+    Harness h;
+    const lw::Program& p = h.p;
     EXPECT_DOUBLE_EQ(p.motion.dtline, 0.0025);
     EXPECT_DOUBLE_EQ(p.motion.dtgrid, 0.0225);
-    EXPECT_EQ(p.autoshow.automatic, 1);
-    EXPECT_EQ(p.autoshow.suitesh, 1);
     EXPECT_EQ(p.shows.ify, 3);
     EXPECT_EQ(p.shows.igy, 3);
     EXPECT_EQ(p.shows.ifx, 24);  // slot 3 has no x displacement
     EXPECT_EQ(p.shows.igx, 24);
-    EXPECT_EQ(p.shows.ncomp, 2);
-    EXPECT_EQ(p.panel.lastbox, 70);
     EXPECT_EQ(p.waves.markedwave, -1);
-    EXPECT_EQ(p.loop.delai, 0);
-    EXPECT_DOUBLE_EQ(p.motion.bdv, std::sqrt(1 - 0.02 * 0.02 / 25));
+    EXPECT_EQ(p.waves.uy, 25);
+    EXPECT_EQ(p.autoshow.automatic, 1);
     EXPECT_DOUBLE_EQ(p.shows.gam, -lw::pi / 6);
     EXPECT_DOUBLE_EQ(p.shows.epsilongam, lw::pi / 360);
     EXPECT_DOUBLE_EQ(p.shows.cosalpha, std::cos(lw::pi / 3));
-    EXPECT_EQ(p.waves.ux, 25);
-    EXPECT_EQ(p.waves.uy, 25);
-    // The window of screen mode 3.
-    EXPECT_EQ(h.gx.screen().width(), 1024);
-    EXPECT_EQ(h.gx.screen().height(), 768);
 }
 
 TEST(Startup, AmplitudeTablesFavourNothingButSlotZero) {
