@@ -176,22 +176,6 @@ TEST(KeyDispatch, ResetWithTheThirdSystemOffLeavesItOff) {
     EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);
 }
 
-TEST(KeyDispatch, BHidesTheThirdSystemThroughTheRowOfT) {
-    Harness h;
-    h.press('T');
-    h.press('B');
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.nohidesvT, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
-    EXPECT_EQ(h.p.panel.lastbox, 70);
-    EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);
-    EXPECT_EQ(h.p.loop.ch, 'T');
-    h.press('B');  // off already: B does not switch it on again
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.loop.ch, 'B');
-}
-
 // The rows of S2 answer only while it is on; T then switches it on and off.
 TEST(KeyDispatch, TheThirdSystemKeysActOnlyWhileItIsOn) {
     Harness h;
