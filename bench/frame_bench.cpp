@@ -27,7 +27,7 @@ struct Bench {
 // The frame's fixed part: the wave area cleared, the systems placed, the
 // area copied to the screen, the clock read and one event polled. No system
 // is shown, so that no show draws.
-void BM_SpineFrame(benchmark::State& state) {
+void BM_FrameFixedPart(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
     b.p->motion.nohides0 = b.p->motion.s1.nohidesv = 0;
     for (auto _ : state) {
@@ -36,7 +36,7 @@ void BM_SpineFrame(benchmark::State& state) {
     }
     state.SetLabel("mode " + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_SpineFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFixedPart)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of a line show in screen mode 3: show 1/7 or 2/7 (range 0),
 // two or three systems shown (range 1).

@@ -22,16 +22,12 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 namespace {
 
 using lwtest::Harness;
-
-// The automatic show asks for nothing, so that a turn ends exactly on an event.
-void quiet(Harness& h) {
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
-}
+using lwtest::Start;
 
 // The centre of box b on the screen.
 lw::Point centreOf(const Harness& h, int b) {
@@ -127,20 +123,14 @@ void expectSame(const Snapshot& before, const Snapshot& after) {
         EXPECT_EQ(before.values[i].second, after.values[i].second) << before.values[i].first;
     ASSERT_EQ(before.screen.width(), after.screen.width());
     ASSERT_EQ(before.screen.height(), after.screen.height());
-    int changed = 0;
-    for (int y = 0; y < before.screen.height(); ++y)
-        for (int x = 0; x < before.screen.width(); ++x) changed += before.screen.pixel(x, y) != after.screen.pixel(x, y);
-    EXPECT_EQ(changed, 0) << "pixels of the screen changed";
+    EXPECT_EQ(lwtest::differences(after.screen, before.screen), 0) << "pixels of the screen changed";
 }
 
 // Pixels of box 71's place on the screen that are not the window's
 // background: none in mode 3 while the third system's panel is not shown.
 int pixelsOfTheThirdPanel(Harness& h) {
     const lw::BoxRec& b = h.p.panel.bt[71];
-    int n = 0;
-    for (int y = b.y; y <= b.y + b.h; ++y)
-        for (int x = b.x; x <= b.x + b.w; ++x) n += h.screenAt(x, y) != h.p.screen.coulfond;
-    return n;
+    return lwtest::countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond);
 }
 
 // --- Rewritten codes: a later row of the same pass fires -------------------
@@ -184,22 +174,6 @@ TEST(KeyDispatch, ResetWithTheThirdSystemOffLeavesItOff) {
     EXPECT_EQ(h.p.screen.mids, 131);
     EXPECT_EQ(h.p.motion.s1.midv, 261);
     EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);
-}
-
-TEST(KeyDispatch, BHidesTheThirdSystemThroughTheRowOfT) {
-    Harness h;
-    h.press('T');
-    h.press('B');
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
-    EXPECT_EQ(h.p.panel.lastbox, 70);
-    EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);
-    EXPECT_EQ(h.p.loop.ch, 'T');
-    h.press('B');  // off already: B does not switch it on again
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.loop.ch, 'B');
 }
 
 // The rows of S2 answer only while it is on; T then switches it on and off.
@@ -279,8 +253,7 @@ TEST(KeyDispatch, CodesWithoutARowOrWithAFailingGuardChangeNothing) {
 // The Up box gives its key at the press, again after 500000 uclock units and
 // then every 25000, one key per turn at most; each key is one speed step.
 TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
-    Harness h;
-    quiet(h);
+    Harness h(Start::Quiet);
     const lw::Point up = centreOf(h, 21);
     struct Step {
         std::int64_t wait;  // processor time passing before the event
@@ -324,8 +297,7 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
 }
 
 TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
-    Harness h;
-    quiet(h);
+    Harness h(Start::Quiet);
     const lw::Point vUp = centreOf(h, 72);
     const lw::Point tBox = centreOf(h, 40);
     const lw::MotionState& m = h.p.motion;

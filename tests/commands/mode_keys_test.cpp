@@ -224,7 +224,7 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
 // own motion (not copied from S1 again), its panel drawn at box 71's place,
 // and its keys reachable.
 TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
-    Harness h;
+    Harness h(lwtest::Start::Quiet);
     const lw::MotionState& m = h.p.motion;
     h.press('T');
     ASSERT_EQ(m.firstthirds, 0);
@@ -255,11 +255,8 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     ASSERT_EQ(stored.width(), b71.w + 1);
     int compared = 0, differ = 0;
     auto compare = [&](int x0, int y0, int x1, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                ++compared;
-                differ += h.screenAt(b71.x + x, b71.y + y) != stored.pixel(x, y);
-            }
+        compared += (x1 - x0 + 1) * (y1 - y0 + 1);
+        differ += lwtest::differencesAt(h.gx.screen(), b71.x + x0, b71.y + y0, lwtest::copyArea(stored, x0, y0, x1, y1));
     };
     for (int b : {72, 73}) compare(pn.bt[b].x, pn.bt[b].y, pn.bt[b].x + pn.bt[b].w, pn.bt[b].y + pn.bt[b].h);
     compare(0, 0, b71.w, 0);
@@ -268,8 +265,6 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     EXPECT_EQ(differ, 0);
 
     // The panel's V box answers in the new mode.
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
     const lw::Point a = lw::absolutePosition(pn.bt, 72);
     h.gx.leftDown(a.x + pn.bt[72].w / 2, a.y + pn.bt[72].h / 2);
     ASSERT_TRUE(h.runTurn(1));

@@ -378,26 +378,37 @@ TEST(Text, TextXYUsesTheDefaultFontRightAndTop) {
     EXPECT_EQ(countColour(ctx, kPaper), 80 * 30 - 3 * 8 * 14);
 }
 
-TEST(Text, SamplePicture) {
-    // For a person to look at: each font both ways.
+// A sheet of each font both ways, saved for a person to look at: every
+// character cell on it holds exactly the glyph bits of its font, and nothing
+// outside the cells is touched.
+TEST(Text, SampleSheetOfEveryFontBothWays) {
+    const Color sheet = gfx::allocColor(40, 40, 80);
     Context ctx(420, 260);
-    ctx.clear(gfx::allocColor(40, 40, 80));
+    ctx.clear(sheet);
     const std::string lines[] = {"Brovantic:Tolmanek.", "v=", "Exit ? (y/n) ", "wave,draw 2\xF8",
                                  "\x1E\x1F\x10\x11 \xDA\xC4\xC2\xBF \xE0\xE1\xE2\xE3\xE4\xEA\xEB\xEC"};
-    int y = 2, x = 300;
+    int y = 2, x = 300, cells = 0;
     for (const Font* f : {&gfx::font8x16(), &gfx::font8x14(), &gfx::font8x8(), &gfx::font6x8()}) {
+        SCOPED_TRACE(std::to_string(f->width) + "x" + std::to_string(f->height));
         for (const std::string& s : lines) {
-            gfx::drawString(ctx, s.data(), static_cast<int>(s.size()), 2, y,
-                            option(*f, TextDirection::Right, TextVAlign::Top));
+            const int n = static_cast<int>(s.size());
+            gfx::drawString(ctx, s.data(), n, 2, y, option(*f, TextDirection::Right, TextVAlign::Top));
+            for (int k = 0; k < n; ++k)
+                expectCell(ctx, *f, static_cast<std::uint8_t>(s[k]), TextDirection::Right, 2 + k * f->width, y);
+            cells += f->width * f->height * n;
             y += f->height;
         }
-        gfx::drawString(ctx, lines[0].data(), static_cast<int>(lines[0].size()), x, 259,
-                        option(*f, TextDirection::Up, TextVAlign::Bottom));
+        const std::string& up = lines[0];
+        const int n = static_cast<int>(up.size());
+        gfx::drawString(ctx, up.data(), n, x, 259, option(*f, TextDirection::Up, TextVAlign::Bottom));
+        for (int k = 0; k < n; ++k)
+            expectCell(ctx, *f, static_cast<std::uint8_t>(up[k]), TextDirection::Up, x, 259 - k * f->width);
+        cells += f->width * f->height * n;
         x += f->height + 4;
         y += 2;
     }
-    const std::string path = lwtest::pictureDir() + "/fonts.png";
-    ASSERT_TRUE(lwtest::savePng(ctx, path)) << path;
+    EXPECT_EQ(countColour(ctx, sheet), 420 * 260 - cells);
+    EXPECT_TRUE(lwtest::savePicture(ctx, "fonts.png"));
 }
 
 }  // namespace

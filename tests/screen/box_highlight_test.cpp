@@ -17,6 +17,7 @@
 #include "support/harness.h"
 #include "support/label_pixels.h"
 #include "support/panel_colours.h"
+#include "support/pixels.h"
 
 namespace lwtest {
 namespace {
@@ -30,28 +31,6 @@ std::set<int> litBoxes(const lwtest::Harness& h) {
     for (int b = 0; b < 95; ++b)
         if (h.p.panel.isbtinvert[b] != 0) lit.insert(b);
     return lit;
-}
-
-// A copy of a screen rectangle, to compare before and after.
-struct Area {
-    int x, y, w, h;
-    std::vector<Color> px;
-};
-
-Area grab(const Context& c, int x, int y, int w, int h) {
-    Area a{x, y, w, h, {}};
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) a.px.push_back(c.pixel(x + i, y + j));
-    return a;
-}
-
-// The first pixel that differs, or "" when none does.
-std::string firstDifference(const Context& c, const Area& a) {
-    for (int j = 0; j < a.h; ++j)
-        for (int i = 0; i < a.w; ++i)
-            if (c.pixel(a.x + i, a.y + j) != a.px[static_cast<std::size_t>(j * a.w + i)])
-                return "(" + std::to_string(a.x + i) + "," + std::to_string(a.y + j) + ")";
-    return "";
 }
 
 // The area of box b and a margin of two pixels around its outline.
@@ -138,7 +117,7 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
             for (int i = 0; i < outside.w; ++i) {
                 const int x = outside.x + i, y = outside.y + j;
                 if (x > a.x && x < a.x + w && y > a.y && y < a.y + hh) continue;
-                EXPECT_EQ(h.screenAt(x, y), outside.px[static_cast<std::size_t>(j * outside.w + i)]) << x << "," << y;
+                EXPECT_EQ(h.screenAt(x, y), outside.at(i, j)) << x << "," << y;
             }
     }
 }
@@ -179,7 +158,7 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
         for (int j = 0; j < before.h; ++j)
             for (int i = 0; i < before.w; ++i) {
                 const int x = before.x + i, y = before.y + j;
-                const Color was = before.px[static_cast<std::size_t>(j * before.w + i)];
+                const Color was = before.at(i, j);
                 const bool inside = x > p.x && x < p.x + w && y > p.y && y < p.y + hh;
                 const Color want = inside ? was ^ kGreen : was;
                 flashed += inside;
@@ -233,7 +212,7 @@ TEST(BoxHighlight, LitWaveBoxRecoloursItsMiniature) {
     int wrong = 0, green = 0;
     for (int j = 0; j < unlit.h; ++j)
         for (int i = 0; i < unlit.w; ++i) {
-            const Color was = unlit.px[static_cast<std::size_t>(j * unlit.w + i)];
+            const Color was = unlit.at(i, j);
             ASSERT_TRUE(was == kGrey || was == kBkbox) << i << "," << j;
             const Color now = scr.pixel(unlit.x + i, unlit.y + j);
             wrong += now != (was == kGrey ? kGreen : kCoulbox);

@@ -20,11 +20,15 @@
 #include "gfx/text.h"
 #include "screen/mouse_keys.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "wave/profiles.h"
 
 namespace {
 
 using lwtest::Harness;
+using lwtest::copyArea;
+using lwtest::countColourIn;
+using lwtest::differencesAt;
 
 // Absolute places of the boxes used below.
 constexpr int kPlusX = 512, kPlusY = 408;    // box 27 (+) in box 15
@@ -33,33 +37,9 @@ constexpr int kPauseX = 512, kPauseY = 512;  // box 31 (p) in box 17
 constexpr int kMoveX = 512, kMoveY = 534;    // box 32 (P) in box 17
 constexpr int kBox3X = 102, kBox3Y = 404;    // wave box 3, the current slot at start-up
 
-// How many pixels of the screen rectangle x1..x2, y1..y2 have colour c.
-int countIn(const gfx::Context& ctx, int x1, int y1, int x2, int y2, gfx::Color c) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += ctx.pixel(x, y) == c;
-    return n;
-}
-
-std::vector<gfx::Color> pixelsOf(const gfx::Context& ctx, int x1, int y1, int x2, int y2) {
-    std::vector<gfx::Color> v;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) v.push_back(ctx.pixel(x, y));
-    return v;
-}
-
-// The automatic show asks for nothing, so that each turn of the main loop
-// ends exactly on an event.
-void quiet(Harness& h) {
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
-}
-
 // A started, quiet program; the table tests start a fresh one per case.
 class MouseKeys : public ::testing::Test {
 protected:
-    void SetUp() override { quiet(h); }
-
     // Puts the pointer of the last event at (x, y) with no flags.
     void pointAt(int x, int y) {
         h.p.loop.evt = gfx::MouseEvent{};
@@ -87,7 +67,7 @@ protected:
         return inked > 0;
     }
 
-    Harness h;
+    Harness h{lwtest::Start::Quiet};
 };
 
 // --- The hit test ----------------------------------------------------------
@@ -236,8 +216,7 @@ TEST_F(MouseKeys, EachKindOfBoxAnswersPressHoldAndRelease) {
     };
     for (const Scenario& sc : scenarios) {
         SCOPED_TRACE(sc.name);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         for (std::size_t i = 0; i < sc.evs.size(); ++i) {
             const Ev& e = sc.evs[i];
             SCOPED_TRACE("step " + std::to_string(i));
@@ -281,8 +260,7 @@ TEST_F(MouseKeys, ClicksOnAnOutlineGiveNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         hh.gx.leftDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
@@ -298,31 +276,31 @@ TEST_F(MouseKeys, AHeldKeyBoxShowsGreenOnGreyAndSlidingOutRestoresIt) {
     const lw::ScreenState& s = h.p.screen;
     // The interior of the + box, inside its outline.
     const int x1 = kPlusX + 1, y1 = kPlusY + 1, x2 = kPlusX + 21, y2 = kPlusY + 17;
-    const std::vector<gfx::Color> before = pixelsOf(h.gx.screen(), x1, y1, x2, y2);
-    EXPECT_EQ(countIn(h.gx.screen(), x1, y1, x2, y2, s.coulforinvert), 0);
-    EXPECT_GT(countIn(h.gx.screen(), x1, y1, x2, y2, s.bk), 0);
+    const gfx::Context before = copyArea(h.gx.screen(), x1, y1, x2, y2);
+    EXPECT_EQ(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.coulforinvert), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.bk), 0);
 
     h.gx.leftDown(520, 415);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_GT(countIn(h.gx.screen(), x1, y1, x2, y2, s.coulforinvert), 0);
-    EXPECT_GT(countIn(h.gx.screen(), x1, y1, x2, y2, s.coulinbox), 0);
-    EXPECT_EQ(countIn(h.gx.screen(), x1, y1, x2, y2, s.bk), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.coulforinvert), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.coulinbox), 0);
+    EXPECT_EQ(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.bk), 0);
 
     h.gx.move(545, 440);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(pixelsOf(h.gx.screen(), x1, y1, x2, y2), before);
+    EXPECT_EQ(differencesAt(h.gx.screen(), x1, y1, before), 0);
 }
 
 TEST_F(MouseKeys, AHiddenBoxFlashesWhileHeldAndIsRestoredOnRelease) {
     // Box 66 lies at (538, 490), 20 x 12, and is never drawn.
-    const std::vector<gfx::Color> before = pixelsOf(h.gx.screen(), 538, 490, 558, 502);
+    const gfx::Context before = copyArea(h.gx.screen(), 538, 490, 558, 502);
     h.gx.leftDown(545, 495);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_NE(pixelsOf(h.gx.screen(), 538, 490, 558, 502), before);
+    EXPECT_GT(differencesAt(h.gx.screen(), 538, 490, before), 0);
     h.gx.leftUp(545, 495);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(h.p.loop.ch, 'E');
-    EXPECT_EQ(pixelsOf(h.gx.screen(), 538, 490, 558, 502), before);
+    EXPECT_EQ(differencesAt(h.gx.screen(), 538, 490, before), 0);
 }
 
 // --- What the main loop does with the keys ---------------------------------
@@ -447,10 +425,10 @@ TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
     EXPECT_TRUE(starShown());
     // The box is lit again after the redraw: lit background, none unlit.
     EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
-    EXPECT_EQ(countIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
-    EXPECT_GT(countIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbox), 2000);
+    EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbox), 2000);
     // The other wave boxes stay unlit.
-    EXPECT_GT(countIn(h.gx.screen(), 103, 457, 201, 505, s.coulbkbox), 2000);
+    EXPECT_GT(countColourIn(h.gx.screen(), 103, 457, 201, 505, s.coulbkbox), 2000);
 
     h.gx.rightUp(150, 430);
     h.gx.rightDown(150, 430);
@@ -459,7 +437,7 @@ TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
     EXPECT_EQ(w.cordmarkedwave, 0);
     EXPECT_FALSE(starShown());
     EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
-    EXPECT_EQ(countIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
+    EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
 }
 
 TEST_F(MouseKeys, RightClickMarksTheSlotShownInTheSecondGroup) {
@@ -519,8 +497,7 @@ TEST_F(MouseKeys, RightClickOnTheSystemBoxesGivesTheCentralWaveKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         hh.p.panel.lastbox = c.lastbox;
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         hh.gx.rightDown(c.x, c.y);
@@ -546,10 +523,9 @@ TEST_F(MouseKeys, RightClickElsewhereChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness hh;
-        quiet(hh);
+        Harness hh(lwtest::Start::Quiet);
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
-        const std::vector<gfx::Color> panel = pixelsOf(hh.gx.screen(), 0, 404, 1023, 767);
+        const gfx::Context panel = copyArea(hh.gx.screen(), 0, 404, 1023, 767);
         const double sdt = hh.p.motion.sdt;
         hh.gx.rightDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
@@ -558,7 +534,7 @@ TEST_F(MouseKeys, RightClickElsewhereChangesNothing) {
         EXPECT_EQ(hh.p.panel.inwbcd, -1);
         EXPECT_EQ(hh.p.panel.isbtinvert, lit);
         EXPECT_EQ(hh.p.motion.sdt, sdt);
-        EXPECT_EQ(pixelsOf(hh.gx.screen(), 0, 404, 1023, 767), panel);
+        EXPECT_EQ(differencesAt(hh.gx.screen(), 0, 404, panel), 0);
     }
 }
 

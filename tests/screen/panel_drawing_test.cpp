@@ -29,40 +29,6 @@ using gfx::Color;
 using gfx::Context;
 using gfx::Font;
 
-// Counts the pixels of the outline x..x+w, y..y+h that are not `col`; the
-// first one is described in `where`.
-int outlineMisses(const Context& c, int x, int y, int w, int h, Color col, std::string& where) {
-    int n = 0;
-    auto check = [&](int px, int py) {
-        if (c.pixel(px, py) == col) return;
-        if (n++ == 0) where = "(" + std::to_string(px) + "," + std::to_string(py) + ")";
-    };
-    for (int i = x; i <= x + w; ++i) {
-        check(i, y);
-        check(i, y + h);
-    }
-    for (int j = y + 1; j < y + h; ++j) {
-        check(x, j);
-        check(x + w, j);
-    }
-    return n;
-}
-
-// Compares the cells of a text drawn with its top-left corner at (x, y).
-int textMisses(const Context& c, int x, int y, const char* text, int cells, const Font& f, Color fg, Color bg,
-               std::string& where) {
-    int n = 0;
-    for (int j = 0; j < f.height; ++j)
-        for (int i = 0; i < cells * f.width; ++i) {
-            const Color want = textPixel(text, cells, f, 0, 0, i, j, fg, bg, bg);
-            if (c.pixel(x + i, y + j) == want) continue;
-            if (n++ == 0) where = "(" + std::to_string(x + i) + "," + std::to_string(y + j) + ")";
-        }
-    return n;
-}
-
-bool savePicture(const Context& c, const std::string& name) { return savePng(c, pictureDir() + "/" + name); }
-
 // The boxes a setting lights at a mode entry, and what start-up adds.
 const std::set<int> kLitAtStartup{3, 32, 38, 43, 57, 58};
 
@@ -145,10 +111,8 @@ TEST(PanelDrawing, HiddenBoxesAreNotDrawn) {
         for (int b : {63, 64, 66, 68, 70}) {
             const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
             const lw::BoxRec& r = h.p.panel.bt[b];
-            int other = 0;
-            for (int y = a.y; y <= a.y + r.h; ++y)
-                for (int x = a.x; x <= a.x + r.w; ++x) other += h.screenAt(x, y) != kFond;
-            EXPECT_EQ(other, 0) << "mode " << md << " box " << b;
+            EXPECT_EQ(countOtherIn(h.gx.screen(), a.x, a.y, a.x + r.w, a.y + r.h, kFond), 0)
+                << "mode " << md << " box " << b;
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "screen/screen_modes.h"
 #include "screen/status_fields.h"
 #include "support/harness.h"
+#include "support/label_pixels.h"
+#include "support/pixels.h"
 
 namespace lwtest {
 namespace {
@@ -29,62 +31,11 @@ gfx::TextOption panelText(const gfx::Font& f) {
     return o;
 }
 
-// Reads back characters drawn with a text option: each cell of the screen is
-// matched against the 256 glyphs drawn side by side by gfx::drawString with
-// the same option. Blank cells read as ' ' (also the cell of a zero byte), a
-// cell that matches no glyph as '?'.
-class TextReader {
-public:
-    explicit TextReader(const gfx::TextOption& o) : o_(o), sheet_(256 * o.font->width, o.font->height) {
-        char all[256];
-        for (int i = 0; i < 256; ++i) all[i] = static_cast<char>(i);
-        gfx::drawString(sheet_, all, 256, 0, 0, o);
-    }
-
-    std::string read(const gfx::Context& scr, int x, int y, int n) const {
-        std::string s;
-        for (int k = 0; k < n; ++k) s += cell(scr, x + k * o_.font->width, y);
-        return s;
-    }
-
-private:
-    char cell(const gfx::Context& scr, int x, int y) const {
-        // Printable ASCII first, so that look-alike glyphs read as the plain ones.
-        for (int code = 0x20; code < 0x7F; ++code)
-            if (matches(scr, x, y, code)) return static_cast<char>(code);
-        for (int code = 0x80; code < 0x100; ++code)
-            if (matches(scr, x, y, code)) return static_cast<char>(code);
-        return '?';
-    }
-    bool matches(const gfx::Context& scr, int x, int y, int code) const {
-        const int w = o_.font->width;
-        for (int r = 0; r < o_.font->height; ++r)
-            for (int c = 0; c < w; ++c)
-                if (scr.pixel(x + c, y + r) != sheet_.pixel(code * w + c, r)) return false;
-        return true;
-    }
-
-    gfx::TextOption o_;
-    gfx::Context sheet_;
-};
-
 // The text at (x, y) in the 8x16 or 8x8 panel font.
 std::string readAt(const gfx::Context& scr, int x, int y, int n, int fontHeight) {
     static const TextReader big(panelText(gfx::font8x16()));
     static const TextReader small(panelText(gfx::font8x8()));
     return (fontHeight == 16 ? big : small).read(scr, x, y, n);
-}
-
-// Pixels of the rectangle (x1, y1)-(x2, y2) that are no longer the marker,
-// leaving out the cells (cx, cy) to (cx + cw - 1, cy + ch - 1).
-int touchedOutside(const gfx::Context& scr, int x1, int y1, int x2, int y2, int cx, int cy, int cw, int ch) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) {
-            const bool inCells = x >= cx && x < cx + cw && y >= cy && y < cy + ch;
-            n += !inCells && scr.pixel(x, y) != kMarker;
-        }
-    return n;
 }
 
 using Writer = void (*)(lw::Program&);
@@ -194,7 +145,7 @@ TEST(StatusFields, EachWriterDrawsItsCellsAtItsPlace) {
         scr.filledBox(x1, y1, x2, y2, kMarker);
         c.writer(h.p);
         EXPECT_EQ(readAt(scr, c.x, c.y, n, c.fontHeight), c.shown);
-        EXPECT_EQ(touchedOutside(scr, x1, y1, x2, y2, c.x, c.y, 8 * n, c.fontHeight), 0);
+        EXPECT_EQ(countOtherOutside(scr, x1, y1, x2, y2, kMarker, c.x, c.y, 8 * n, c.fontHeight), 0);
     }
 }
 
@@ -248,7 +199,7 @@ TEST(StatusFields, ThirdSystemFieldsInModes4And3) {
         EXPECT_EQ(readAt(scr, c.x, c.yc, static_cast<int>(std::strlen(c.c)), 8), c.c);
         // Nothing past the c value's cells: its format is cut.
         const int n = static_cast<int>(std::strlen(c.c));
-        EXPECT_EQ(touchedOutside(scr, c.x + 8 * n, c.yc, c.x + 6 * 8 - 1, c.yc + 7, 0, 0, 0, 0), 0);
+        EXPECT_EQ(countOtherIn(scr, c.x + 8 * n, c.yc, c.x + 6 * 8 - 1, c.yc + 7, kMarker), 0);
         // The panel text is left in the 8x16 font.
         EXPECT_EQ(h.p.screen.opt.font, &gfx::font8x16());
     }
@@ -324,8 +275,7 @@ TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
 
 // Keys W, w, D, d and P rewrite their field; p does not.
 TEST(StatusFields, TimingKeysRewriteTheirFields) {
-    Harness h;
-    h.p.autoshow.suitesh = 0;
+    Harness h(Start::Quiet);
     const gfx::Context& scr = h.gx.screen();
     h.press('W');
     EXPECT_EQ(readAt(scr, 570, 473, 4, 16), "1   ");
@@ -348,20 +298,16 @@ TEST(StatusFields, TimingKeysRewriteTheirFields) {
 // Screen mode 0 has no status fields: the same keys change their values and
 // draw nothing outside the wave area.
 TEST(StatusFields, NoneInMode0) {
-    Harness h;
+    Harness h(Start::Quiet);
     lw::ecran(h.p, 0);
     h.p.screen.md = 0;
-    h.p.autoshow.suitesh = 0;
     lw::frame(h.p);
-    const gfx::Context before = h.gx.screen();
+    const int panelTop = lw::heigh(0);
+    const gfx::Context before = copyArea(h.gx.screen(), 0, panelTop, h.gx.screen().width() - 1, h.gx.screen().height() - 1);
     for (int k : {'W', 'W', 'w', 'D', 'd', 'P'}) h.press(k);
     EXPECT_EQ(h.p.loop.delai, 1000);
     EXPECT_NEAR(h.p.motion.sdt, 0.0025, 1e-12);
-    const gfx::Context& after = h.gx.screen();
-    int changed = 0;
-    for (int y = lw::heigh(0); y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
-    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(differencesAt(h.gx.screen(), 0, panelTop, before), 0);
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ constexpr int kNone = 24;  // the zero profile
 // A started program with time standing still and nothing of the automatic
 // show asking for keys; slot 3 (a triangle of period 10), two half-periods.
 struct Lines : Harness {
-    Lines() {
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
+    Lines() : Harness(lwtest::Start::Quiet) {
         p.motion.dt = 0;
         p.screen.coulv = kMoving;
     }
@@ -66,14 +64,6 @@ struct Lines : Harness {
         return ((q % w) + w) % w;
     }
 };
-
-// The rows of column x in colour c, top to bottom, within [y0, y1].
-Rows rowsOf(const Context& g, int x, Color c, int y0 = 0, int y1 = 100000) {
-    Rows r;
-    for (int y = std::max(y0, 0); y <= std::min(y1, g.height() - 1); ++y)
-        if (g.pixel(x, y) == c) r.push_back(y);
-    return r;
-}
 
 Rows span(int y0, int y1) {
     Rows r;
@@ -162,20 +152,20 @@ TEST(LineShow, SamplesOfEachSystemLieOnTheirRowsOnBothSidesOfTheEdge) {
             if (a == 0 || a == 250) continue;
             EXPECT_EQ(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
             // One sample of each system in the column and nothing else.
-            EXPECT_EQ(rowsOf(h.sg(), h.W(a), white).size(), 1u) << a;
-            EXPECT_EQ(rowsOf(h.sg(), h.W(a), kMoving).size(), 1u) << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), white).size(), 1u) << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), kMoving).size(), 1u) << a;
         }
         // The end columns: the ticks of both lines and S0's own sample, 125
         // rows below its row; S1 samples neither end.
         const Rows ends = merged(merged(span(128, 134), {256}), span(258, 264));
         for (int x : {c.xa, c.xb}) {
-            EXPECT_EQ(rowsOf(h.sg(), x, white), ends) << "column " << x;
-            EXPECT_EQ(rowsOf(h.sg(), x, kMoving), Rows{}) << "column " << x;
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, white), ends) << "column " << x;
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, kMoving), Rows{}) << "column " << x;
         }
         // Just outside the segment only the strings at rest.
         for (int a : {-1, 251}) {
-            EXPECT_EQ(rowsOf(h.sg(), h.W(a), white), Rows{131}) << "offset " << a;
-            EXPECT_EQ(rowsOf(h.sg(), h.W(a), kMoving), Rows{261}) << "offset " << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), white), Rows{131}) << "offset " << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), kMoving), Rows{261}) << "offset " << a;
         }
     }
 }
@@ -209,9 +199,9 @@ TEST(LineShow, StringAtRestTicksAndRedPointsAtEveryColumn) {
             EXPECT_EQ(wrong, 0) << "row " << ln.row;
             // End ticks three rows each way in S0's colour, the red tick in red.
             for (int x : {c.xa, c.xb}) {
-                EXPECT_EQ(rowsOf(h.sg(), x, s.coul, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3)) << x;
+                EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, s.coul, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3)) << x;
             }
-            EXPECT_EQ(rowsOf(h.sg(), red, s.coul1, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3));
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), red, s.coul1, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3));
         }
         expectDot(h, red, 131 - 75);
         expectDot(h, red, 261 - 75);
@@ -233,10 +223,10 @@ TEST(LineShowMotion, NodesOfTheStandingWaveStayOnTheRestRows) {
     for (int k = 0; k < 200; ++k) {
         lw::frame(h.p);
         for (int x : {375, 500, 625}) {
-            ASSERT_EQ(rowsOf(h.sg(), x, white), Rows{131}) << "frame " << k << " column " << x;
-            ASSERT_EQ(rowsOf(h.sg(), x, kMoving), Rows{261}) << "frame " << k << " column " << x;
+            ASSERT_EQ(lwtest::rowsOfColour(h.sg(), x, white), Rows{131}) << "frame " << k << " column " << x;
+            ASSERT_EQ(lwtest::rowsOfColour(h.sg(), x, kMoving), Rows{261}) << "frame " << k << " column " << x;
         }
-        const Rows r = rowsOf(h.sg(), 312, white);
+        const Rows r = lwtest::rowsOfColour(h.sg(), 312, white);
         ASSERT_EQ(r.size(), 1u) << k;
         bottom = std::max(bottom, r[0]);
         top = std::min(top, r[0]);
@@ -270,7 +260,7 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
         auto sampleRows = [&](const System& sy) {
             std::vector<int> r(251, -1);
             for (int a = 3; a <= 247; ++a) {
-                const Rows rows = rowsOf(h.sg(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
+                const Rows rows = lwtest::rowsOfColour(h.sg(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
                 EXPECT_EQ(rows.size(), 1u) << a;
                 if (rows.size() == 1) r[a] = rows[0];
             }
@@ -356,12 +346,12 @@ TEST(LineShow, AMovingSystemCarriesItsOwnFactorsPhasesAndLength) {
         ASSERT_EQ(row, c.system == 1 ? 261 : 98);
         for (int a = 1; a <= 199; ++a) {
             if (a >= 98 && a <= 102) continue;  // the red dot
-            EXPECT_EQ(rowsOf(h.sg(), 250 + a, kMoving, row - 55, row + 55), Rows{row - up(c.lift(a))})
+            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 250 + a, kMoving, row - 55, row + 55), Rows{row - up(c.lift(a))})
                 << "offset " << a;
         }
-        EXPECT_EQ(rowsOf(h.sg(), 450, h.p.screen.coul, row - 4, row + 4), span(row - 3, row + 3));
-        EXPECT_EQ(rowsOf(h.sg(), 450, kMoving, row - 55, row + 55), Rows{}) << "no sample at its end";
-        EXPECT_EQ(rowsOf(h.sg(), 451, kMoving, row - 55, row + 55), Rows{row}) << "string at rest";
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 450, h.p.screen.coul, row - 4, row + 4), span(row - 3, row + 3));
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 450, kMoving, row - 55, row + 55), Rows{}) << "no sample at its end";
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 451, kMoving, row - 55, row + 55), Rows{row}) << "string at rest";
         // The dot's middle row (the red tick may cross the rest of it).
         const int dot = row - up(c.lift(100));
         for (int x = 345; x <= 355; ++x)
@@ -489,7 +479,7 @@ TEST(CentralLineShow, TheCurveIsSymmetricAboutTheCentre) {
             int seen = 0, bent = 0;
             for (int a = 1; a <= 249; ++a) {
                 if (a >= 123 && a <= 127) continue;
-                const Rows right = rowsOf(h.sg(), 500 + a, colour), left = rowsOf(h.sg(), 500 - a, colour);
+                const Rows right = lwtest::rowsOfColour(h.sg(), 500 + a, colour), left = lwtest::rowsOfColour(h.sg(), 500 - a, colour);
                 EXPECT_EQ(right, left) << "offset " << a << std::hex << " colour " << colour;
                 seen += right.size() == 1;
                 bent += right.size() == 1 && right[0] != 131 && right[0] != 261;
@@ -509,13 +499,13 @@ TEST(CentralLineShow, SegmentEndsFromMinusLToL) {
     drawCentral(h, {3, 0, 0.5, ""}, 5, 0);
     const Color white = h.p.screen.coul;
     const Rows ticks = merged(span(128, 134), span(258, 264));
-    EXPECT_EQ(rowsOf(h.sg(), 250, white), merged(ticks, {136}));
-    EXPECT_EQ(rowsOf(h.sg(), 750, white), merged(ticks, {136}));
-    EXPECT_EQ(rowsOf(h.sg(), 250, kMoving), Rows{266});
-    EXPECT_EQ(rowsOf(h.sg(), 750, kMoving), Rows{});
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 250, white), merged(ticks, {136}));
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 750, white), merged(ticks, {136}));
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 250, kMoving), Rows{266});
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 750, kMoving), Rows{});
     for (int x : {249, 751}) {
-        EXPECT_EQ(rowsOf(h.sg(), x, white), Rows{131}) << x;
-        EXPECT_EQ(rowsOf(h.sg(), x, kMoving), Rows{261}) << x;
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, white), Rows{131}) << x;
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, kMoving), Rows{261}) << x;
     }
 }
 
@@ -532,8 +522,8 @@ TEST(CentralLineShow, TheSampleAtTheCentreIsTakenBesideIt) {
         SCOPED_TRACE("ncomp " + std::to_string(c.ncomp));
         Lines h;
         drawCentral(h, {3, c.ncomp, 0.5, ""}, 5);
-        EXPECT_EQ(rowsOf(h.sg(), 500, h.p.screen.coul), Rows{131 - c.lift});
-        EXPECT_EQ(rowsOf(h.sg(), 500, kMoving), Rows{261 - c.lift});
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 500, h.p.screen.coul), Rows{131 - c.lift});
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 500, kMoving), Rows{261 - c.lift});
     }
 }
 
@@ -599,14 +589,14 @@ TEST(CentralLineShow, AMovingSystemMeasuresDistancesInItsOwnUnits) {
     m.s1.v = 3, m.s1.beta = 0.8, m.s1.kpv = 2, m.s1.kmv = 0.5;
     drawCentral(h, {3, 2, 0.5, ""}, 5, 0);
     for (int a = -62; a <= 62; ++a)
-        EXPECT_EQ(rowsOf(h.sg(), 500 + a, kMoving), Rows{a >= 0 ? 261 - 24 : 261 + 24}) << "offset " << a;
+        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 500 + a, kMoving), Rows{a >= 0 ? 261 - 24 : 261 + 24}) << "offset " << a;
     // Its segment: 200 pixels each way, the last column before the front end
     // sampled, the string at rest beyond both ends.
-    EXPECT_EQ(rowsOf(h.sg(), 300, h.p.screen.coul, 257, 265), span(258, 264));
-    EXPECT_EQ(rowsOf(h.sg(), 700, h.p.screen.coul, 257, 265), span(258, 264));
-    EXPECT_EQ(rowsOf(h.sg(), 700, kMoving), Rows{});
-    EXPECT_EQ(rowsOf(h.sg(), 299, kMoving), Rows{261});
-    EXPECT_EQ(rowsOf(h.sg(), 701, kMoving), Rows{261});
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 300, h.p.screen.coul, 257, 265), span(258, 264));
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 700, h.p.screen.coul, 257, 265), span(258, 264));
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 700, kMoving), Rows{});
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 299, kMoving), Rows{261});
+    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 701, kMoving), Rows{261});
 }
 
 // --- Labels ------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // A whole program on the headless back end, started and ready for keys.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "core/main_loop.h"
@@ -10,24 +12,36 @@
 
 namespace lwtest {
 
+// How a harness begins: not started at all, started as the program starts,
+// or started and quiet: the automatic show is stopped and asks for no keys,
+// so that each turn of the main loop ends exactly on an event a test feeds.
+enum class Start { None, Normal, Quiet };
+
 struct Harness {
     gfx::HeadlessDisplay gx;
     std::unique_ptr<lw::Program> prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
 
-    explicit Harness(bool start = true) {
-        if (start) lw::startup(p);
+    explicit Harness(Start start = Start::Normal) {
+        if (start == Start::None) return;
+        lw::startup(p);
+        if (start == Start::Quiet) {
+            p.autoshow.suitesh = 0;
+            p.autoshow.automatic = 0;
+        }
     }
 
     gfx::Color screenAt(int x, int y) { return gx.screen().pixel(x, y); }
 
-    // Feeds one key and runs frames until it is dispatched.
-    void press(int key) {
+    // Feeds one key and runs frames until it is dispatched; a turn that does
+    // not end fails the test.
+    void press(int key, long long maxFrames = 10000) {
         gx.key(key);
-        runTurn();
+        if (!runTurn(maxFrames))
+            ADD_FAILURE() << "the turn of key " << key << " did not end within " << maxFrames << " frames";
     }
-    // Frames until a key is wanted, then that key dispatched; fails the test
-    // rather than loop for ever.
+    // Frames until a key is wanted, then that key dispatched; false when no
+    // key was wanted within maxFrames, rather than loop for ever.
     bool runTurn(long long maxFrames = 10000) { return lw::turn(p, maxFrames); }
 };
 

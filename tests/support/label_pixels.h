@@ -7,6 +7,7 @@
 
 #include "gfx/context.h"
 #include "gfx/font.h"
+#include "gfx/text.h"
 
 namespace lwtest {
 
@@ -44,5 +45,58 @@ inline int labelMisses(const gfx::Context& c, int ax, int ay, int w, int h, cons
         }
     return n;
 }
+
+// Compares the cells of a text drawn with its top-left corner at (x, y), fg
+// on bg, with the glyph bits of font f; the first miss is described in `where`.
+inline int textMisses(const gfx::Context& c, int x, int y, const char* text, int cells, const gfx::Font& f,
+                      gfx::Color fg, gfx::Color bg, std::string& where) {
+    int n = 0;
+    for (int j = 0; j < f.height; ++j)
+        for (int i = 0; i < cells * f.width; ++i) {
+            const gfx::Color want = textPixel(text, cells, f, 0, 0, i, j, fg, bg, bg);
+            if (c.pixel(x + i, y + j) == want) continue;
+            if (n++ == 0) where = "(" + std::to_string(x + i) + "," + std::to_string(y + j) + ")";
+        }
+    return n;
+}
+
+// Reads back characters drawn with a text option: each cell of the screen is
+// matched against the 256 glyphs drawn side by side by gfx::drawString with
+// the same option. Blank cells read as ' ' (also the cell of a zero byte), a
+// cell that matches no glyph as '?'.
+class TextReader {
+public:
+    explicit TextReader(const gfx::TextOption& o) : o_(o), sheet_(256 * o.font->width, o.font->height) {
+        char all[256];
+        for (int i = 0; i < 256; ++i) all[i] = static_cast<char>(i);
+        gfx::drawString(sheet_, all, 256, 0, 0, o);
+    }
+
+    std::string read(const gfx::Context& scr, int x, int y, int n) const {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += cell(scr, x + k * o_.font->width, y);
+        return s;
+    }
+
+private:
+    char cell(const gfx::Context& scr, int x, int y) const {
+        // Printable ASCII first, so that look-alike glyphs read as the plain ones.
+        for (int code = 0x20; code < 0x7F; ++code)
+            if (matches(scr, x, y, code)) return static_cast<char>(code);
+        for (int code = 0x80; code < 0x100; ++code)
+            if (matches(scr, x, y, code)) return static_cast<char>(code);
+        return '?';
+    }
+    bool matches(const gfx::Context& scr, int x, int y, int code) const {
+        const int w = o_.font->width;
+        for (int r = 0; r < o_.font->height; ++r)
+            for (int c = 0; c < w; ++c)
+                if (scr.pixel(x + c, y + r) != sheet_.pixel(code * w + c, r)) return false;
+        return true;
+    }
+
+    gfx::TextOption o_;
+    gfx::Context sheet_;
+};
 
 }  // namespace lwtest

@@ -13,4 +13,9 @@ bool savePng(const gfx::Context& ctx, const std::string& path);
 // The folder pictures go to (made when missing).
 std::string pictureDir();
 
+// Writes `ctx` as `name` in the picture folder; returns false on failure.
+inline bool savePicture(const gfx::Context& ctx, const std::string& name) {
+    return savePng(ctx, pictureDir() + "/" + name);
+}
+
 }  // namespace lwtest

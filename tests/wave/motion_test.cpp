@@ -10,6 +10,7 @@
 #include "gfx/text.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "commands/motion_keys.h"
 #include "screen/wave_area_layout.h"
 #include "wave/motion.h"
@@ -18,17 +19,10 @@
 namespace {
 
 using lwtest::Harness;
+using lwtest::Start;
 
 constexpr double kC = 5.0;
 constexpr double kDv = 0.02;
-
-// A started program whose turns end only on the keys a test feeds.
-struct Quiet : Harness {
-    Quiet() {
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
-    }
-};
 
 // S1 at speed v with the start-up formulas for its factors.
 void setSpeed(lw::MotionState& m, double v) {
@@ -54,13 +48,7 @@ double compose(double v, double w) { return (v + w) / (1 + v * w / (kC * kC)); }
 // value place of line j of box b, `down` pixels lower.
 int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
     const lw::BoxRec& r = p.panel.bt[b];
-    const int x = r.x + r.text[j].tx, y = r.y + r.text[j].ty + down;
-    gfx::Context want(n * o.font->width, o.font->height);
-    gfx::drawString(want, text, n, 0, 0, o);
-    int misses = 0;
-    for (int yy = 0; yy < want.height(); ++yy)
-        for (int xx = 0; xx < want.width(); ++xx) misses += p.scr().pixel(x + xx, y + yy) != want.pixel(xx, yy);
-    return misses;
+    return lwtest::drawnTextMisses(p.scr(), r.x + r.text[j].tx, r.y + r.text[j].ty + down, text, n, o);
 }
 
 // ---------------------------------------------------------------------------
@@ -204,7 +192,7 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
 
 // The speed keys reach S1 through the dispatch and write its v= and b= fields.
 TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
-    Quiet h;
+    Harness h(Start::Quiet);
     const gfx::TextOption& o = h.p.screen.opt;
     EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, o), 0);
     h.press(gfx::K_UP);
@@ -219,7 +207,7 @@ TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
 
 // V and v belong to S2: nothing while it is off, S2 alone while it is on.
 TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press('V');
@@ -312,7 +300,7 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
 }
 
 TEST(MotionAlign, KeyLeavesSpeedsAlone) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
@@ -332,7 +320,7 @@ TEST(MotionAlign, KeyLeavesSpeedsAlone) {
 // Red point (Right, Left)
 
 TEST(MotionRedPoint, StepsAndClampsInShow1) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     ASSERT_EQ(h.p.waves.nw, 3);  // period 10: steps of 0.125, lgh0 = 10
     h.press(gfx::K_RIGHT);
@@ -358,7 +346,7 @@ TEST(MotionRedPoint, StepsAndClampsInShow1) {
 }
 
 TEST(MotionRedPoint, OtherShowsReachMinusLgh0AndSnapToZero) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.p.shows.whatisshow = 1;  // show 2/7
     lw::redPointLeft(h.p);
@@ -403,7 +391,7 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
         {0, 0, 5.0, true, 2.0, 2.0},
     };
     for (const Case& c : cases) {
-        Quiet h;
+        Harness h(Start::Quiet);
         lw::MotionState& m = h.p.motion;
         h.p.shows.whatisshow = c.show;
         h.p.waves.nw = c.nw;  // by hand, as the slot keys would
@@ -421,7 +409,7 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
 }
 
 TEST(MotionRedPoint, KeysRewriteTheOrField) {
-    Quiet h;
+    Harness h(Start::Quiet);
     const gfx::TextOption& o = h.p.screen.opt;
     EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, o), 0);
     h.press(gfx::K_RIGHT);
@@ -449,13 +437,11 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
         h.p.motion.thirds = 1;  // V and v act
         h.p.motion.orr = 0.5;
         h.p.motion.t = 1.0;
-        const std::vector<std::uint32_t> before(h.gx.screen().row(0),
-                                                h.gx.screen().row(0) + 320 * 200);
+        const gfx::Context before = h.gx.screen();
         const auto lit = h.p.panel.isbtinvert;
         const lw::MotionState m0 = h.p.motion;
         c.key(h.p);
-        const std::vector<std::uint32_t> after(h.gx.screen().row(0), h.gx.screen().row(0) + 320 * 200);
-        EXPECT_TRUE(before == after);
+        EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0);
         EXPECT_TRUE(lit == h.p.panel.isbtinvert);
         // ... while the key itself did act.
         const lw::MotionState& m = h.p.motion;
@@ -573,7 +559,7 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
 // With the observer following S1, origin moves so that S1's red point stays
 // on its screen column; the observer never follows S2.
 TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     lw::ScreenState& s = h.p.screen;
     for (int i = 0; i < 100; ++i) lw::speedUp(h.p);  // about 2 units per time unit
@@ -614,7 +600,7 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
 TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
     for (int show : {0, 1}) {
         SCOPED_TRACE("show " + std::to_string(show));
-        Quiet h;
+        Harness h(Start::Quiet);
         lw::MotionState& m = h.p.motion;
         lw::ScreenState& s = h.p.screen;
         lw::PanelState& pn = h.p.panel;
@@ -708,7 +694,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
 }
 
 TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
-    Quiet h;
+    Harness h(Start::Quiet);
     const auto lit = h.p.panel.isbtinvert;
     ASSERT_EQ(lit[57], 1);
     ASSERT_EQ(lit[58], 1);
@@ -718,12 +704,11 @@ TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
 
 // i with the third system on ends, in the same key turn, with it off.
 TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     lw::PanelState& pn = h.p.panel;
     const lw::BoxRec& b = pn.bt[71];
-    gfx::Context under(b.w + 1, b.h + 1);
-    gfx::bitBlt(under, 0, 0, h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
+    const gfx::Context under = lwtest::copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
     h.press(gfx::K_UP);
     h.press('T');
     ASSERT_EQ(h.p.motion.thirds, 1);
@@ -742,15 +727,15 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
     EXPECT_EQ(s.sTmidvT, 98);
     EXPECT_EQ(pn.isbtinvert[40], 0);
     EXPECT_EQ(pn.lastbox, 70);
-    for (int y = 0; y <= b.h; ++y)
-        for (int x = 0; x <= b.w; ++x) ASSERT_EQ(h.screenAt(b.x + x, b.y + y), under.pixel(x, y)) << x << "," << y;
+    std::string where;
+    EXPECT_EQ(lwtest::differencesAt(h.gx.screen(), b.x, b.y, under, &where), 0) << where;
 }
 
 // ---------------------------------------------------------------------------
 // Observer (g) and visibility (s, S, H)
 
 TEST(MotionObserver, GTogglesFollowingAndItsBox) {
-    Quiet h;
+    Harness h(Start::Quiet);
     for (int i = 1; i <= 4; ++i) {
         h.press('g');
         EXPECT_EQ(h.p.motion.followsv, i % 2) << i;
@@ -781,7 +766,7 @@ TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        Quiet h;
+        Harness h(Start::Quiet);
         for (const char* k = c.keys; *k; ++k) h.press(*k);
         const lw::MotionState& m = h.p.motion;
         const auto& lit = h.p.panel.isbtinvert;

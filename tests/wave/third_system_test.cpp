@@ -10,6 +10,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "commands/motion_keys.h"
 #include "wave/motion.h"
 #include "commands/third_system_keys.h"
@@ -17,28 +18,10 @@
 namespace {
 
 using lwtest::Harness;
-
-struct Quiet : Harness {
-    Quiet() {
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
-    }
-};
-
-// The screen rectangle of box 71, corners included, as the panel keeps it.
-gfx::Context box71(Harness& h) {
-    const lw::BoxRec& b = h.p.panel.bt[71];
-    gfx::Context c(b.w + 1, b.h + 1);
-    gfx::bitBlt(c, 0, 0, h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
-    return c;
-}
-
-int differences(const gfx::Context& a, const gfx::Context& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
+using lwtest::Start;
+using lwtest::copyArea;
+using lwtest::differences;
+using lwtest::drawnTextMisses;
 
 // Stripes of two colours that nothing of the program draws.
 void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
@@ -48,9 +31,16 @@ void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
                                (x + y) % 3 ? gfx::allocColor(201, 33, 177) : gfx::allocColor(17, 240, 90));
 }
 
-std::vector<std::uint32_t> screenRows(Harness& h, int y0) {
+// The screen rectangle of box 71, corners included, as the panel keeps it.
+gfx::Context box71(Harness& h) {
+    const lw::BoxRec& b = h.p.panel.bt[71];
+    return copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
+}
+
+// The screen from row y0 down.
+gfx::Context screenFrom(Harness& h, int y0) {
     const gfx::Context& s = h.gx.screen();
-    return std::vector<std::uint32_t>(s.row(y0), s.row(0) + static_cast<std::size_t>(s.width()) * s.height());
+    return copyArea(s, 0, y0, s.width() - 1, s.height() - 1);
 }
 
 // S2's kinematics equal S1's.
@@ -64,19 +54,8 @@ void expectTwins(const lw::MotionState& m) {
     EXPECT_EQ(m.s2.beta, m.s1.beta);
 }
 
-// Pixels of the screen that differ from the text drawn with option o at
-// (x, y).
-int textMisses(Harness& h, const char* text, int n, int x, int y, const gfx::TextOption& o) {
-    gfx::Context want(n * o.font->width, o.font->height);
-    gfx::drawString(want, text, n, 0, 0, o);
-    int misses = 0;
-    for (int yy = 0; yy < want.height(); ++yy)
-        for (int xx = 0; xx < want.width(); ++xx) misses += h.screenAt(x + xx, y + yy) != want.pixel(xx, yy);
-    return misses;
-}
-
 TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
-    Quiet h;
+    Harness h(Start::Quiet);
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     h.press(gfx::K_RIGHT);
     const lw::MotionState& m = h.p.motion;
@@ -108,7 +87,7 @@ TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
 }
 
 TEST(ThirdSystemSwitch, CopiesS1OnlyOnTheFirstSwitchOn) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press('T');
@@ -133,7 +112,7 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
     ASSERT_EQ(b.parent, -1);
     lw::speedUp(h.p);
     paintStripes(h, b.x, b.y, b.w + 1, b.h + 1);
-    const std::vector<std::uint32_t> before = screenRows(h, 0);
+    const gfx::Context before = screenFrom(h, 0);
     const gfx::Context under = box71(h);
     ASSERT_GT(differences(under, pn.sbtT), (b.w * b.h) / 2);
 
@@ -160,22 +139,22 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 0);
     const lw::ScreenState& s = h.p.screen;
-    EXPECT_EQ(textMisses(h, "0.020000", 6, b.x + b.text[0].tx, b.y + b.text[0].ty, s.opt), 0);
-    EXPECT_EQ(textMisses(h, "0.999992", 6, b.x + b.text[2].tx, b.y + b.text[2].ty, s.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[0].tx, b.y + b.text[0].ty, "0.020000", 6, s.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[2].tx, b.y + b.text[2].ty, "0.999992", 6, s.opt), 0);
     gfx::TextOption small = s.opt;
     small.font = s.fonte2;
-    EXPECT_EQ(textMisses(h, "5.000", 3, b.x + b.text[1].tx, b.y + b.text[1].ty + 4, small), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[1].tx, b.y + b.text[1].ty + 4, "5.000", 3, small), 0);
 
     lw::thirdSystem(h.p);
     ASSERT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(differences(box71(h), under), 0);
     // Box 40 lit and unlit again, the caption of S2 wiped: nothing else moved.
-    EXPECT_TRUE(screenRows(h, 0) == before);
+    EXPECT_EQ(differences(screenFrom(h, 0), before), 0);
 }
 
 // Rows moved by hand are kept for the layout they belong to.
 TEST(ThirdSystemSwitch, EachLayoutKeepsItsRowsAcrossSwitches) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     s.mids = 140;  // two systems, moved by hand
     h.p.motion.s1.midv = 250;
@@ -240,28 +219,35 @@ TEST(ThirdSystemSwitch, FromTheSmallScreenModesGoesToMode3) {
 }
 
 TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::frame(h.p);
     const auto lit = h.p.panel.isbtinvert;
-    const std::vector<std::uint32_t> panel = screenRows(h, lw::heigh(3));
+    const gfx::Context panel = screenFrom(h, lw::heigh(3));
     h.press('B');
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(h.p.loop.ch, 'B');
     EXPECT_TRUE(lit == h.p.panel.isbtinvert);
-    EXPECT_TRUE(screenRows(h, lw::heigh(3)) == panel);
+    EXPECT_EQ(differences(screenFrom(h, lw::heigh(3)), panel), 0);
+    // With S2 on, B goes on to the row of T, which switches it off.
     h.press('T');
     h.press('B');
     EXPECT_EQ(h.p.loop.ch, 'T');
     EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
     EXPECT_EQ(h.p.panel.lastbox, 70);
     EXPECT_EQ(h.p.screen.mids, 131);
+    const lw::BoxRec& b = h.p.panel.bt[71];
+    EXPECT_EQ(lwtest::countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond), 0);
+    h.press('B');  // off again: B does not switch it on
+    EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.loop.ch, 'B');
 }
 
 // Switching S2 off with S0 and S1 both hidden brings S0 back.
 TEST(ThirdSystemSwitch, OffNeverLeavesNothingShown) {
-    Quiet h;
+    Harness h(Start::Quiet);
     h.press('T');
     h.press('S');
     h.press('s');
@@ -278,8 +264,13 @@ TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
     Harness h;
     const lw::ScreenState& s = h.p.screen;
     h.p.clocks.nclk = 1;
-    auto caption = [&] { return textMisses(h, "S0 S2 red pts dist.=", 20, s.xsdistance2, s.ydistance2, s.optd); };
-    auto blank = [&] { return textMisses(h, "                                   ", 35, s.xsdistance2, s.ydistance2, s.optd); };
+    auto caption = [&] {
+        return drawnTextMisses(h.gx.screen(), s.xsdistance2, s.ydistance2, "S0 S2 red pts dist.=", 20, s.optd);
+    };
+    auto blank = [&] {
+        return drawnTextMisses(h.gx.screen(), s.xsdistance2, s.ydistance2, "                                   ", 35,
+                               s.optd);
+    };
     ASSERT_EQ(blank(), 0);
     ASSERT_GT(caption(), 0);
     lw::thirdSystem(h.p);
@@ -302,7 +293,7 @@ TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
 
 // = makes S2 the twin of S1 and writes S2's fields; it needs S2 on.
 TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     const lw::BoxRec& b = h.p.panel.bt[71];
     h.press('T');
@@ -314,9 +305,9 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
     expectTwins(m);
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", m.s1.v);
-    EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[0].tx, b.y + b.text[0].ty, h.p.screen.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[0].tx, b.y + b.text[0].ty, text, 6, h.p.screen.opt), 0);
     std::snprintf(text, sizeof text, "%.6f", m.s1.beta);
-    EXPECT_EQ(textMisses(h, text, 6, b.x + b.text[2].tx, b.y + b.text[2].ty, h.p.screen.opt), 0);
+    EXPECT_EQ(drawnTextMisses(h.gx.screen(), b.x + b.text[2].tx, b.y + b.text[2].ty, text, 6, h.p.screen.opt), 0);
     m.orr = 1.375;
     for (int i = 0; i < 10; ++i) {
         lw::frame(h.p);
@@ -328,7 +319,7 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
 }
 
 TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
-    Quiet h;
+    Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
     h.press(gfx::K_UP);

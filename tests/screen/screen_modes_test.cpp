@@ -7,11 +7,13 @@
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 #include "support/picture.h"
+#include "support/pixels.h"
 
 namespace {
 
 using gfx::allocColor;
 using lwtest::Harness;
+using lwtest::Start;
 
 struct ModeCase {
     int md;
@@ -205,7 +207,7 @@ TEST(ScreenModes, MouseIsConfinedToThePanelAndStartsInItsMiddle) {
 }
 
 TEST(ScreenModes, WithoutAMouseTheModeIsEnteredAllTheSame) {
-    Harness h(false);
+    Harness h(Start::None);
     h.gx.mousePresent = false;
     lw::startup(h.p);
     EXPECT_EQ(h.p.screen.ismouse, 0);
@@ -226,14 +228,31 @@ TEST(ScreenModes, CompressionWaveIsMadeToFitTheWaveArea) {
     EXPECT_EQ(h.p.shows.nperiodcomp, 1);
 }
 
-TEST(ScreenModes, PicturesOfEveryMode) {
+// The first frame of each mode, saved for a person to look at: the wave area
+// on its background with the lines of S0 and S1 and the red points, the
+// window's background right of it, and the grid of the panel below.
+TEST(ScreenModes, FirstFrameOfEveryMode) {
     for (int md = 0; md < 5; ++md) {
+        SCOPED_TRACE("mode " + std::to_string(md));
         Harness h;
         lw::ecran(h.p, md);
         lw::frame(h.p);
-        const std::string path = lwtest::pictureDir() + "/mode" + std::to_string(md) + ".png";
-        ASSERT_TRUE(lwtest::savePng(h.gx.screen(), path)) << path;
-        EXPECT_EQ(h.screenAt(1, 1), h.p.screen.bk);
+        const lw::ScreenState& s = h.p.screen;
+        const gfx::Context& scr = h.gx.screen();
+        const int right = s.width - 1, bottom = s.height - 1;
+        EXPECT_EQ(h.screenAt(1, 1), s.bk);
+        EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.bk), s.width * s.height * 3 / 4);
+        EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.coul), s.width / 2);  // two lines across
+        EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.coul1), 0);
+        for (int y = 0; y < s.height; y += 7) EXPECT_EQ(h.screenAt(s.width + 2, y), s.coulfond) << y;
+        // (In mode 0 the key boxes cover parts of their containers' outlines.)
+        for (int b = 0; b <= (md == 0 ? 11 : 20); ++b) {
+            const lw::BoxRec& r = h.p.panel.bt[b];
+            std::string where;
+            EXPECT_EQ(lwtest::outlineMisses(scr, r.x, r.y, r.w, r.h, b < 12 ? s.coulbox : s.coulkey, where), 0)
+                << "box " << b << " " << where;
+        }
+        EXPECT_TRUE(lwtest::savePicture(scr, "mode" + std::to_string(md) + ".png"));
     }
 }
 

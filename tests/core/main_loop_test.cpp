@@ -1,12 +1,15 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "commands/dispatch.h"
 #include "gfx/events.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 namespace {
 
 using lwtest::Harness;
+using lwtest::Start;
 
 TEST(FrameTiming, WithNoDelayTimeAdvancesByDtEveryFrame) {
     Harness h;
@@ -56,8 +59,7 @@ TEST(FrameTiming, EachFrameClearsAndCopiesTheWaveArea) {
 }
 
 TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
-    Harness h;
-    h.p.autoshow.suitesh = 0;  // nothing of the automatic show asks
+    Harness h(Start::Quiet);  // nothing of the automatic show asks
     h.gx.move(300, 500);
     EXPECT_FALSE(lw::frame(h.p));  // motion alone does not end it
     EXPECT_FALSE(lw::frame(h.p));  // nor does an empty poll
@@ -78,8 +80,7 @@ TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
 }
 
 TEST(InnerLoop, TheKeyOfAKeyPressIsDispatched) {
-    Harness h;
-    h.p.autoshow.suitesh = 0;
+    Harness h(Start::Quiet);
     h.gx.key('W');
     EXPECT_TRUE(h.runTurn());
     EXPECT_EQ(h.p.loop.ch, 'W');
@@ -150,14 +151,8 @@ TEST(ExitQuestion, AskedAtTheTopLeftInWhiteOnBlack) {
     h.gx.key('n');
     h.runTurn();
     // "E" of the question: some white, and black behind it.
-    bool white = false, black = false;
-    for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 8; ++x) {
-            white |= h.screenAt(x, y) == h.p.screen.blanc;
-            black |= h.screenAt(x, y) == h.p.screen.noir;
-        }
-    EXPECT_TRUE(white);
-    EXPECT_TRUE(black);
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.blanc), 0);
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.noir), 0);
     EXPECT_EQ(h.screenAt(13 * 8 + 2, 5), h.p.screen.bk);  // 13 cells wide, no more
     lw::frame(h.p);  // the next frame's copy covers it
     EXPECT_EQ(h.screenAt(2, 5), h.p.screen.bk);
@@ -204,8 +199,18 @@ TEST(ExitQuestion, AQuestionLeftUnansweredFailsTheTestInsteadOfHanging) {
     EXPECT_THROW(h.runTurn(), gfx::ScriptExhausted);
 }
 
+// A key whose turn never ends within the frames allowed fails the test that
+// pressed it instead of passing unseen; given frames, it is dispatched.
+TEST(InnerLoop, APressWhoseTurnDoesNotEndFailsTheTest) {
+    Harness h(Start::Quiet);
+    EXPECT_NONFATAL_FAILURE(h.press('W', 0), "did not end within 0 frames");
+    EXPECT_EQ(h.p.loop.delai, 0);
+    EXPECT_TRUE(h.runTurn());
+    EXPECT_EQ(h.p.loop.delai, 1000);
+}
+
 TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
-    Harness h(false);
+    Harness h(Start::None);
     h.gx.keys("WWD");
     h.gx.key(gfx::K_ESC);
     h.gx.key('y');

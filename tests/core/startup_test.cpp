@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "state/constants.h"
+#include "gfx/events.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
+#include "support/harness.h"
+#include "support/label_pixels.h"
+
+namespace {
+
+using lwtest::Harness;
+
+// What the first frame shows and the first keys do follow from the start-up
+// settings: screen mode 3, both systems at rest, slot 3 with two half-periods,
+// a time step of 0.0025 and no delay, 25 pixels a unit, and an automatic show
+// that asks for a key every frame.
+TEST(Startup, TheFirstFrameAndKeysShowTheStartUpSettings) {
+    Harness h;
+    const lw::Program& p = h.p;
+    EXPECT_EQ(h.gx.screen().width(), 1024);
+    EXPECT_EQ(h.gx.screen().height(), 768);
+    // The value fields of the panel, grey on the window background.
+    gfx::TextOption o;
+    o.font = &gfx::font8x16();
+    o.fg = p.screen.coulinbox;
+    o.bg = p.screen.coulfond;
+    const lwtest::TextReader text(o);
+    const gfx::Context& scr = h.gx.screen();
+    EXPECT_EQ(text.read(scr, 452, 405, 6), "0.0000");  // v of S1
+    EXPECT_EQ(text.read(scr, 452, 435, 6), "1.0000");  // its beta
+    EXPECT_EQ(text.read(scr, 460, 525, 5), ".0025");   // dt
+    EXPECT_EQ(text.read(scr, 570, 473, 4), "0   ");    // the delay
+    // The show asks for a key at once, with nothing fed.
+    EXPECT_TRUE(h.runTurn(1));
+    EXPECT_EQ(p.motion.t, 0.0025);  // that one frame moved time by the step
+    // The first Up is one step from rest: S1 and S2 start unmoved.
+    h.press(gfx::K_UP);
+    EXPECT_NEAR(p.motion.s1.v, 0.02, 1e-15);
+    EXPECT_EQ(p.motion.s1.kpv, p.motion.kpdv);
+    EXPECT_EQ(p.motion.s1.kmv, p.motion.kmdv);
+    EXPECT_NEAR(p.motion.s1.beta, p.motion.bdv, 1e-15);
+    EXPECT_DOUBLE_EQ(p.motion.bdv, std::sqrt(1 - 0.02 * 0.02 / 25));
+    EXPECT_EQ(p.motion.s2.beta, 1.0);
+    for (double k : {p.motion.s2.kpv, p.motion.s2.kmv}) EXPECT_EQ(k, 1.0);
+    // Slot 3 has a period of 10: the red point steps by 10 / 80 up to the end
+    // of two half-periods, 10 units, which stand 250 pixels from S0's origin.
+    h.press(gfx::K_DOWN);
+    for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
+    EXPECT_DOUBLE_EQ(p.motion.orr, 1.0);
+    lw::frame(h.p);
+    EXPECT_EQ(p.motion.s1.sorr, 25.0);  // 25 pixels a unit
+    EXPECT_EQ(p.motion.s1.sxxf - p.motion.s1.sxxd, 250);
+    EXPECT_EQ(p.screen.origin, 250);  // show 1/7's origin
+    // W from no delay gives one step of it.
+    h.press('W');
+    EXPECT_EQ(p.loop.delai, 1000);
+}
+
+// Values of the start-up state that nothing shown yet depends on.
+TEST(Startup, SettingsOfTheShowsNotYetDrawn) {
+    Harness h;
+    const lw::Program& p = h.p;
+    EXPECT_DOUBLE_EQ(p.motion.dtline, 0.0025);
+    EXPECT_DOUBLE_EQ(p.motion.dtgrid, 0.0225);
+    EXPECT_EQ(p.shows.ify, 3);
+    EXPECT_EQ(p.shows.igy, 3);
+    EXPECT_EQ(p.shows.ifx, 24);  // slot 3 has no x displacement
+    EXPECT_EQ(p.shows.igx, 24);
+    EXPECT_EQ(p.waves.markedwave, -1);
+    EXPECT_EQ(p.waves.uy, 25);
+    EXPECT_EQ(p.autoshow.automatic, 1);
+    EXPECT_DOUBLE_EQ(p.shows.gam, -lw::pi / 6);
+    EXPECT_DOUBLE_EQ(p.shows.epsilongam, lw::pi / 360);
+    EXPECT_DOUBLE_EQ(p.shows.cosalpha, std::cos(lw::pi / 3));
+}
+
+TEST(Startup, AmplitudeTablesFavourNothingButSlotZero) {
+    Harness h;
+    const lw::ShowState& sh = h.p.shows;
+    for (const lw::ReducTable* t : {&sh.reductabondex, &sh.reductabondey, &sh.reductabondecx, &sh.reductabondecy}) {
+        for (int s = 0; s < 7; ++s)
+            for (int n = 0; n < 24; ++n) {
+                EXPECT_EQ((*t)[1][s][n], 0.2);
+                double want = 1.0;
+                if (n == 0 && (t == &sh.reductabondex || (t == &sh.reductabondey && s != 6))) want = 0.4;
+                EXPECT_EQ((*t)[0][s][n], want) << s << " " << n;
+            }
+    }
+    // The current wave's factors in mode 3: base 0.5 times the table factor.
+    EXPECT_DOUBLE_EQ(sh.reducx, 0.5);
+    EXPECT_DOUBLE_EQ(sh.reducy, 0.5);
+    EXPECT_DOUBLE_EQ(sh.reducxpl, 0.1);
+    EXPECT_DOUBLE_EQ(sh.reducypl, 0.1);
+}
+
+TEST(Startup, RootsOfTanXEqualsX) {
+    Harness h;
+    const auto& r = h.p.shows.tanxegx;
+    EXPECT_EQ(r[0], 0.0);
+    const double known[] = {4.493409457909064, 7.725251836937707, 10.904121659428899, 14.066193912831473};
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(r[k], known[k - 1], 1e-12) << k;
+    for (int k = 1; k < 100; ++k) {
+        EXPECT_GT(r[k], k * lw::pi);
+        EXPECT_LT(r[k], k * lw::pi + lw::pi / 2);
+        EXPECT_NEAR(std::tan(r[k]), r[k], 1e-6 * r[k] * r[k]) << k;
+    }
+    // The start radius of the compression wave: 9.836 units, about 246 pixels.
+    EXPECT_NEAR(h.p.shows.lgh0comp, 9.836, 0.001);
+    EXPECT_NEAR(h.p.shows.lgh0compp, 245.9, 0.1);
+}
+
+TEST(Startup, NearestIntegerGoesAwayFromZeroOnHalves) {
+    struct { double x; int r; } cases[] = {{0.5, 1}, {-0.5, -1}, {1.49, 1}, {-1.49, -1}, {2.5, 3}, {-2.5, -3}, {0, 0}};
+    for (auto c : cases) EXPECT_EQ(lw::R(c.x), c.r) << c.x;
+}
+
+}  // namespace
