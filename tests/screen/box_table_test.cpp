@@ -11,6 +11,8 @@
 #include "state/panel_state.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/label_pixels.h"
+#include "core/main_loop.h"
 
 namespace {
 
@@ -145,61 +147,104 @@ TEST(BoxTable, Modes1And2DifferFromMode4OnlyByThePanelTop) {
     }
 }
 
-struct Identity {
-    int box, key, kind, parent;
-    const char* label;  // text entry 0; nullptr where the box has none
+// What each box of the panel stands for, as the user meets it: the label
+// drawn in it and the key a click on it gives. Wave boxes and repeat keys
+// answer the press, release keys the release; the hidden boxes answer too.
+struct BoxUse {
+    int box, key, kind;
+    const char* label;  // drawn in the box; nullptr for the wave and hidden boxes
 };
 
-// Keys, kinds, parents and labels of a spread of boxes, from the box table.
-TEST(BoxTable, KeysKindsParentsAndLabels) {
-    using namespace gfx;
-    constexpr int C = lw::kContainer, Wv = lw::kWaveBox, Rl = lw::kReleaseKey, Rp = lw::kRepeatKey;
+constexpr int Wv = lw::kWaveBox, Rl = lw::kReleaseKey, Rp = lw::kRepeatKey;
+
+const BoxUse kBoxUses[] = {
+    {0, '0', Wv, nullptr},           {1, '1', Wv, nullptr},         {2, '2', Wv, nullptr},
+    {3, '3', Wv, nullptr},           {4, '4', Wv, nullptr},         {5, '5', Wv, nullptr},
+    {6, '6', Wv, nullptr},           {7, '7', Wv, nullptr},         {8, '8', Wv, nullptr},
+    {9, '9', Wv, nullptr},           {10, 'a', Wv, nullptr},        {11, 'b', Wv, nullptr},
+    {21, gfx::K_UP, Rp, "+\x1E"},    {22, gfx::K_DOWN, Rp, "-\x1F"}, {23, gfx::K_RIGHT, Rp, "+\x10"},
+    {24, gfx::K_LEFT, Rp, "-\x11"},  {25, 'D', Rp, "+D"},           {26, 'd', Rp, "-d"},
+    {27, '+', Rl, "++"},             {28, '-', Rl, "--"},           {29, 'W', Rp, "+W"},
+    {30, 'w', Rp, "-w"},             {31, 'p', Rp, "p"},            {32, 'P', Rl, "P"},
+    {33, 'o', Rl, "o"},              {34, 'i', Rl, "i"},            {35, gfx::K_F1, Rl, "F1"},
+    {36, gfx::K_F2, Rl, "F2"},       {37, gfx::K_F3, Rl, "F3"},     {38, gfx::K_F4, Rl, "F4"},
+    {39, gfx::K_F5, Rl, "F5"},       {40, 'T', Rl, "T"},            {41, '>', Rl, " >"},
+    {42, '<', Rl, "< "},             {43, '&', Rl, "&"},            {44, 'f', Rl, "f"},
+    {45, 'F', Rl, "F"},              {46, gfx::K_ESC, Rl, "x"},     {47, 'k', Rl, "k"},
+    {48, 'u', Rl, "u"},              {49, 'K', Rl, "K"},            {50, 'z', Rl, "z"},
+    {51, 'h', Rl, "h"},              {52, 'g', Rl, "g"},            {53, 'r', Rp, "r"},
+    {54, 'R', Rp, "R"},              {55, 'm', Rp, "m"},            {56, 'M', Rp, "M"},
+    {57, 's', Rl, "s"},              {58, 'S', Rl, "S"},            {59, 'x', Rp, "x"},
+    {60, 'X', Rp, "X"},              {61, 'y', Rp, "y"},            {62, 'Y', Rp, "Y"},
+    {63, 'z', Rp, nullptr},          {64, 'Z', Rp, nullptr},        {65, 'n', Rl, "n"},
+    {66, 'E', Rl, nullptr},          {67, 'j', Rp, "j"},            {68, 'q', Rl, nullptr},
+    {69, 'J', Rp, "J"},              {70, 'Q', Rl, nullptr},        {72, 'V', Rp, "+\x1E"},
+    {73, 'v', Rp, "-\x1F"},          {74, '=', Rl, "="},            {75, 'H', Rl, "H"},
+};
+
+// Every box of the panel, the third system's included, clicked in its middle
+// in screen mode 3: the key it gives, and the label the user reads in it.
+TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
+    Harness h(lwtest::Start::Quiet);
+    h.press('T');  // the third system's panel and its boxes
+    const auto& bt = h.p.panel.bt;
+    for (const BoxUse& c : kBoxUses) {
+        SCOPED_TRACE("box " + std::to_string(c.box));
+        EXPECT_EQ(bt[c.box].kind, c.kind);
+        const lw::Point a = lw::absolutePosition(bt, c.box);
+        if (c.label != nullptr) {
+            // Large key boxes carry a two-cell label in 8x16 at (2, 1); the
+            // small ones 8x8, and = and H of the third system a single cell
+            // at (1, 1).
+            const bool single = c.box == 74 || c.box == 75;
+            const bool small = (c.box >= 47 && c.box <= 70) || single;
+            const lw::ScreenState& s = h.p.screen;
+            const bool lit = h.p.panel.isbtinvert[c.box] != 0;
+            std::string where;
+            EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), a.x, a.y, bt[c.box].w, bt[c.box].h, c.label, single ? 1 : 2,
+                                          small ? gfx::font8x8() : gfx::font8x16(), single ? 1 : 2, 1,
+                                          lit ? s.coulforinvert : s.coulinbox, lit ? s.coulinbox : s.bk, where),
+                      0)
+                << where;
+        }
+        const int x = a.x + bt[c.box].w / 2, y = a.y + bt[c.box].h / 2;
+        const bool onPress = c.kind != Rl;
+        h.gx.leftDown(x, y);
+        lw::frame(h.p);
+        lw::takeKey(h.p);
+        EXPECT_EQ(h.p.loop.ch, onPress ? c.key : -1);
+        h.gx.leftUp(x, y);
+        lw::frame(h.p);
+        lw::takeKey(h.p);
+        EXPECT_EQ(h.p.loop.ch, onPress ? -1 : c.key);
+    }
+}
+
+// The construction dialog's panel is drawn and clicked only while the dialog
+// runs; until then its boxes are what the table makes of them.
+TEST(BoxTable, DialogBoxesKeysKindsAndLabels) {
+    struct Identity {
+        int box, key, kind;
+        const char* label;
+    };
     const Identity cases[] = {
-        {0, '0', Wv, -1, nullptr},      {9, '9', Wv, -1, nullptr},     {10, 'a', Wv, -1, nullptr},
-        {11, 'b', Wv, -1, nullptr},     {12, -1, C, -1, "v="},         {13, -1, C, -1, "or="},
-        {17, -1, C, -1, "pause"},       {18, -1, C, -1, " t=0"},       {19, -1, C, -1, nullptr},
-        {20, -1, C, -1, nullptr},       {21, K_UP, Rp, 12, "+\x1E"},   {22, K_DOWN, Rp, 12, "-\x1F"},
-        {23, K_RIGHT, Rp, 13, "+\x10"}, {24, K_LEFT, Rp, 13, "-\x11"}, {25, 'D', Rp, 14, "+D"},
-        {26, 'd', Rp, 14, "-d"},        {27, '+', Rl, 15, "++"},       {28, '-', Rl, 15, "--"},
-        {29, 'W', Rp, 16, "+W"},        {30, 'w', Rp, 16, "-w"},       {31, 'p', Rp, 17, "p"},
-        {32, 'P', Rl, 17, "P"},         {33, 'o', Rl, 18, "o"},        {34, 'i', Rl, 18, "i"},
-        {35, K_F1, Rl, 19, "F1"},       {37, K_F3, Rl, 19, "F3"},      {39, K_F5, Rl, 19, "F5"},
-        {40, 'T', Rl, 19, "T"},         {41, '>', Rl, 20, " >"},       {42, '<', Rl, 20, "< "},
-        {43, '&', Rl, 20, "&"},         {44, 'f', Rl, 20, "f"},        {45, 'F', Rl, 20, "F"},
-        {46, K_ESC, Rl, 20, "x"},       {47, 'k', Rl, 13, "k"},        {48, 'u', Rl, 13, "u"},
-        {50, 'z', Rl, 13, "z"},         {51, 'h', Rl, 13, "h"},        {52, 'g', Rl, 13, "g"},
-        {53, 'r', Rp, 15, "r"},         {56, 'M', Rp, 15, "M"},        {57, 's', Rl, 15, "s"},
-        {58, 'S', Rl, 15, "S"},         {59, 'x', Rp, 14, "x"},        {62, 'Y', Rp, 14, "Y"},
-        {63, 'z', Rp, 14, "z"},         {64, 'Z', Rp, 14, "Z"},        {65, 'n', Rl, 16, "n"},
-        {66, 'E', Rl, 16, "E"},         {67, 'j', Rp, 16, "j"},        {68, 'q', Rl, 16, "q"},
-        {69, 'J', Rp, 16, "J"},         {70, 'Q', Rl, 16, "Q"},        {71, -1, C, -1, "v="},
-        {72, 'V', Rp, 71, "+\x1E"},     {73, 'v', Rp, 71, "-\x1F"},    {74, '=', Rl, 71, "="},
-        {75, 'H', Rl, 71, "H"},         {80, -1, C, -1, nullptr},      {81, 'x', Rl, 80, " x"},
-        {82, 'd', Rl, 80, " d"},        {83, 'e', Rl, 80, " E"},       {84, 'y', Rl, 80, " y"},
-        {85, 'p', Rl, 80, " p"},        {86, 'P', Rl, 80, " P"},       {87, 's', Rp, 80, " s"},
-        {88, 'c', Rl, 80, " c"},        {89, K_RIGHT, Rp, 80, "+\x10"}, {90, K_LEFT, Rp, 80, "-\x11"},
-        {91, 'Y', Rl, 80, " y"},        {92, 'X', Rl, 80, " x"},       {93, 'o', Rl, 80, "Ok"},
-        {94, '&', Rl, 80, "xy"},
+        {81, 'x', Rl, " x"}, {82, 'd', Rl, " d"},           {83, 'e', Rl, " E"},          {84, 'y', Rl, " y"},
+        {85, 'p', Rl, " p"}, {86, 'P', Rl, " P"},           {87, 's', Rp, " s"},          {88, 'c', Rl, " c"},
+        {89, gfx::K_RIGHT, Rp, "+\x10"}, {90, gfx::K_LEFT, Rp, "-\x11"}, {91, 'Y', Rl, " y"}, {92, 'X', Rl, " x"},
+        {93, 'o', Rl, "Ok"}, {94, '&', Rl, "xy"},
     };
     const PanelState pn = placed(3);
+    EXPECT_EQ(lw::boxkey[80], -1);
+    EXPECT_EQ(pn.bt[80].kind, lw::kContainer);
     for (const Identity& c : cases) {
         SCOPED_TRACE("box " + std::to_string(c.box));
         EXPECT_EQ(lw::boxkey[c.box], c.key);
         EXPECT_EQ(pn.bt[c.box].kind, c.kind);
-        EXPECT_EQ(pn.bt[c.box].parent, c.parent);
-        if (c.label != nullptr) {
-            EXPECT_STREQ(pn.bt[c.box].text[0].str, c.label);
-        }
+        EXPECT_EQ(pn.bt[c.box].parent, 80);
+        EXPECT_STREQ(pn.bt[c.box].text[0].str, c.label);
     }
-    for (int b = 76; b <= 79; ++b) EXPECT_EQ(lw::boxkey[b], -1) << b;
-
-    // Labels of the key boxes sit at (1, 1), those of the small ones at (0, 0).
-    for (int b = 21; b <= 70; ++b) {
-        const int t = b <= 46 ? 1 : 0;
-        EXPECT_EQ(pn.bt[b].text[0].tx, t) << b;
-        EXPECT_EQ(pn.bt[b].text[0].ty, t) << b;
-        EXPECT_EQ(pn.bt[b].ntext, 1) << b;
-    }
+    // Boxes 76 to 79 and the containers give no key.
+    for (int b : {12, 13, 14, 15, 16, 17, 18, 19, 20, 71, 76, 77, 78, 79}) EXPECT_EQ(lw::boxkey[b], -1) << b;
 }
 
 TEST(BoxTable, HiddenBoxesAreExactlyTheFiveUndrawnOnes) {

@@ -6,6 +6,7 @@
 #include "gfx/font.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/label_pixels.h"
 #include "support/picture.h"
 #include "support/pixels.h"
 
@@ -82,36 +83,51 @@ TEST(ScreenModes, FunctionPlotPanelIsHalfAsWideInMode3AsInMode4) {
     EXPECT_EQ(h.p.screen.drawxyfctcontext.height(), static_cast<int>(h.p.screen.fctdrawhaut));
 }
 
-TEST(ScreenModes, ColoursOfEveryModeEntry) {
-    Harness h;
+// The colours of a mode entry as the user sees them on the first frame of
+// screen mode 3: the wave area, its lines and red points, the window, the
+// panel's outlines, labels and miniatures, lit boxes and the pointer.
+TEST(ScreenModes, ColoursOfTheFirstFrame) {
+    Harness h(Start::Quiet);
+    lw::frame(h.p);
     const lw::ScreenState& s = h.p.screen;
-    struct { gfx::Color got, want; const char* name; } cases[] = {
-        {s.noir, allocColor(0, 0, 0), "noir"},
-        {s.bk, allocColor(0, 0, 140), "bk"},
-        {s.coul, allocColor(255, 255, 255), "coul"},
-        {s.coul1, allocColor(255, 0, 0), "coul1"},
-        {s.coul2, allocColor(255, 200, 0), "coul2"},
-        {s.blanc, allocColor(255, 255, 255), "blanc"},
-        {s.coulbox, allocColor(120, 100, 100), "coulbox"},
-        {s.coulkey, allocColor(0, 150, 150), "coulkey"},
-        {s.coulbkbox, allocColor(0, 50, 20), "coulbkbox"},
-        {s.coulinbox, allocColor(128, 128, 128), "coulinbox"},
-        {s.coulclk, allocColor(140, 100, 40), "coulclk"},
-        {s.coulforinvert, allocColor(0, 255, 0), "coulforinvert"},
-        {s.coulfond, allocColor(0, 0, 60), "coulfond"},
-        {s.coulu, s.coulinbox, "coulu"},
-        {s.bkw, s.bk, "bkw"},
-        {s.coulv, s.coul, "coulv"},
-        {s.scoul, s.coul, "scoul"},
-        {s.scoulv, s.coul, "scoulv"},
-        {s.coulbkbta[0], s.bk, "coulbkbta[0]"},
-        {s.coulbkbta[1], s.coulinbox, "coulbkbta[1]"},
-        {s.coulfgbta[1], s.coulforinvert, "coulfgbta[1]"},
-        {s.coulbkbtfct[0], s.coulbkbox, "coulbkbtfct[0]"},
-        {s.coulbkbtfct[1], s.coulbox, "coulbkbtfct[1]"},
-        {s.coulfgbtfct[0], s.coulinbox, "coulfgbtfct[0]"},
+    const int rest = static_cast<int>(s.mids);  // S0's line
+    struct {
+        int x, y;
+        gfx::Color want;
+        const char* what;
+    } cases[] = {
+        {5, 5, allocColor(0, 0, 140), "wave area background"},
+        {900, rest, allocColor(255, 255, 255), "S0's string at rest"},
+        {900, static_cast<int>(h.p.motion.s1.midv), allocColor(255, 255, 255), "S1's string, as S0's at start"},
+        {250, rest, allocColor(255, 0, 0), "S0's red point at its origin"},
+        {250, rest - 2, allocColor(255, 0, 0), "the red point's dot"},
+        {1010, 100, allocColor(0, 0, 60), "window right of the wave area"},
+        {0, 430, allocColor(120, 100, 100), "outline of a wave box"},
+        {410, 415, allocColor(0, 150, 150), "outline of a key box"},
+        {411, 420, allocColor(0, 0, 140), "background of a label"},
+        {99, 453, allocColor(0, 50, 20), "background of a miniature"},
+        {103, 453, allocColor(120, 100, 100), "background of the current wave's lit miniature"},
+        {531, 537, allocColor(128, 128, 128), "background of the lit P box"},
     };
-    for (auto c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(h.screenAt(c.x, c.y), c.want) << c.what;
+    // The labels: grey on a plain box, green on a lit one.
+    std::string where;
+    const auto& bt = h.p.panel.bt;
+    EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), 410, 408, bt[21].w, bt[21].h, "+\x1E", 2, gfx::font8x16(), 2, 1,
+                                  allocColor(128, 128, 128), allocColor(0, 0, 140), where),
+              0)
+        << where;
+    EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), 512, 534, bt[32].w, bt[32].h, "P", 2, gfx::font8x16(), 2, 1,
+                                  allocColor(0, 255, 0), allocColor(128, 128, 128), where),
+              0)
+        << where;
+    // The pointer: orange with a black outline.
+    EXPECT_EQ(h.gx.input().cursorFg(), allocColor(255, 200, 0));
+    EXPECT_EQ(h.gx.input().cursorOutline(), allocColor(0, 0, 0));
+    // Colours of what is not drawn yet: the clocks, and the unit labels in
+    // the panel's grey.
+    EXPECT_EQ(s.coulclk, allocColor(140, 100, 40));
+    EXPECT_EQ(s.coulu, allocColor(128, 128, 128));
 }
 
 TEST(ScreenModes, GreyRampIsFullOnATrueColourDisplay) {
