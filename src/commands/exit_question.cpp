@@ -1,8 +1,8 @@
 #include "commands/exit_question.h"
 
-#include "state/program.h"
 #include "gfx/events.h"
 #include "gfx/text.h"
+#include "state/program.h"
 
 namespace lw {
 

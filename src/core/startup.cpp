@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "state/constants.h"
-#include "state/program.h"
 #include "screen/box_highlight.h"
 #include "screen/box_names.h"
 #include "screen/screen_modes.h"
+#include "state/constants.h"
+#include "state/program.h"
 #include "wave/compression.h"
 #include "wave/wave_table.h"
 

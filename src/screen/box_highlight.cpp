@@ -1,9 +1,9 @@
 #include "screen/box_highlight.h"
 
-#include "state/program.h"
 #include "screen/box_panel.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"
+#include "state/program.h"
 
 namespace lw {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "state/program.h"
 #include "gfx/text.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"
+#include "state/program.h"
 
 namespace lw {
 namespace {

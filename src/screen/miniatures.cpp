@@ -1,8 +1,8 @@
 #include "screen/miniatures.h"
 
-#include "state/program.h"
 #include "gfx/text.h"
 #include "screen/box_names.h"
+#include "state/program.h"
 #include "wave/wave_table.h"
 
 namespace lw {

@@ -1,10 +1,10 @@
 #include "screen/mouse_keys.h"
 
-#include "state/program.h"
 #include "gfx/events.h"
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"
+#include "state/program.h"
 
 namespace lw {
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "state/program.h"
 #include "gfx/color.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
@@ -11,6 +10,7 @@
 #include "screen/box_panel.h"
 #include "screen/status_fields.h"
 #include "screen/wave_area_layout.h"
+#include "state/program.h"
 #include "wave/compression.h"
 #include "wave/wave_table.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/program.h"
 #include "gfx/text.h"
 #include "screen/box_names.h"
+#include "state/program.h"
 
 namespace lw {
 
