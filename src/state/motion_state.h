@@ -32,6 +32,7 @@ struct MovingSystem : SystemMotion {
 
     double midv = 0;  // row of its line in the wave area
     int nohidesv;     // drawn
+    int nohidesvpc = 0;  // keeps its central wave while the plane wave is on (S2's: thirdspc)
 };
 
 struct MotionState {
@@ -52,6 +53,7 @@ struct MotionState {
     const MovingSystem& system(int n) const { return n == 2 ? s2 : s1; }
 
     int nohides0 = 1;      // S0 drawn
+    int nohides0pc = 0;    // S0 keeps its central wave while the plane wave is on
     int thirds = 0;        // the third system is on
     int firstthirds = 1;   // the next switching-on of S2 copies S1
     int followsv = 0;      // origin follows S1's red point

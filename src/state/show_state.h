@@ -19,15 +19,18 @@ struct ShowState {
     double pasgam = 0, epsilongam = 0;
     ReducTable reductabondex{}, reductabondey{}, reductabondecx{}, reductabondecy{};
     double reducx = 0, reducy = 0, reducxpl = 0, reducypl = 0;  // effective amplitude factors
+    double reducstep = 0.0125, maxreduc = 4.0;  // step and upper bound of a table factor
     double epsilon = 0.05;  // radius used instead of 0 at the centre of a central wave
 
     // The compression wave.
     double omega = 0, maxiomega = 0, miniomega = 0, pasomega = 0;
+    double reduccomp = 2.5, sreduccomp = 0, pasreduccomp = 0.025, maxireduccomp = 7.0;  // its amplitude
     int nperiodcomp = 2;
     double lgh0comp = 0, lgh0compp = 0;  // node radius in units and pixels
     std::array<double, 100> tanxegx{};   // 0, then the positive roots of tan x = x
 
-    int planewave = 0;
+    int planewave = 0;  // the plane wave replaces the central waves
+    int quelgris = 0;   // grey index of the current sample of show 7/7
 
     // Profiles of the drawn wave: outgoing f and incoming g of y and of x.
     int ify = 3, igy = 3, ifx = 0, igx = 0;
