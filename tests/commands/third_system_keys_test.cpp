@@ -1,19 +1,24 @@
+// Keys of the third system S2: T switches it on and off, B only off, = makes
+// it the twin of S1, H hides and shows it, V and v step its speed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "commands/motion_keys.h"
+#include "commands/third_system_keys.h"
+#include "core/main_loop.h"
 #include "gfx/context.h"
 #include "gfx/events.h"
 #include "gfx/text.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/panel_text.h"
 #include "support/pixels.h"
-#include "commands/motion_keys.h"
+#include "support/speeds.h"
 #include "wave/motion.h"
-#include "commands/third_system_keys.h"
 
 namespace {
 
@@ -22,6 +27,9 @@ using lwtest::Start;
 using lwtest::copyArea;
 using lwtest::differences;
 using lwtest::drawnTextMisses;
+using lwtest::fieldMisses;
+using lwtest::compose;
+using lwtest::kDv;
 
 // Stripes of two colours that nothing of the program draws.
 void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
@@ -334,6 +342,41 @@ TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
     // The first switch-on still copies S1.
     h.press('T');
     expectTwins(m);
+}
+
+// V and v belong to S2: nothing while it is off, S2 alone while it is on.
+TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
+    Harness h(Start::Quiet);
+    lw::MotionState& m = h.p.motion;
+    h.press(gfx::K_UP);
+    h.press('V');
+    h.press('v');
+    h.press('v');
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_EQ(m.s2.kpv, 1.0);
+    EXPECT_EQ(m.s2.xv0, 0.0);
+    lw::speedUpT(h.p);  // the handlers check it themselves too
+    lw::speedDownT(h.p);
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
+
+    h.press('T');
+    ASSERT_EQ(m.thirds, 1);
+    const double v1 = m.s1.v, kp1 = m.s1.kpv, x1 = m.s1.xv0, ph1 = m.s1.phpv;
+    ASSERT_NEAR(m.s2.v, 0.02, 1e-15);  // S2 starts as S1's twin
+    h.press('V');
+    EXPECT_NEAR(m.s2.v, compose(0.02, kDv), 1e-12);
+    h.press('v');
+    h.press('v');
+    h.press('v');
+    EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
+    EXPECT_NEAR(m.s2.beta, std::sqrt(1 - 0.0004 / 25), 1e-12);
+    EXPECT_NEAR(m.s2.kpv * m.s2.kmv, 1.0, 1e-13);
+    EXPECT_EQ(m.s1.v, v1);
+    EXPECT_EQ(m.s1.kpv, kp1);
+    EXPECT_EQ(m.s1.xv0, x1);
+    EXPECT_EQ(m.s1.phpv, ph1);
+    EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Reading the value fields of the panel back as text.
+// Reading the value fields of the panel back: as text, or compared with a
+// text drawn the same way.
 #pragma once
 
 #include <string>
@@ -6,8 +7,10 @@
 #include "gfx/context.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
+#include "state/program.h"
 #include "support/label_pixels.h"
 #include "support/panel_colours.h"
+#include "support/pixels.h"
 
 namespace lwtest {
 
@@ -25,6 +28,13 @@ inline std::string readAt(const gfx::Context& scr, int x, int y, int n, int font
     static const TextReader big(panelText(gfx::font8x16()));
     static const TextReader small(panelText(gfx::font8x8()));
     return (fontHeight == 16 ? big : small).read(scr, x, y, n);
+}
+
+// Pixels of the screen that differ from the text drawn with option o at the
+// value place of line j of box b, `down` pixels lower.
+inline int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
+    const lw::BoxRec& r = p.panel.bt[b];
+    return drawnTextMisses(p.scr(), r.x + r.text[j].tx, r.y + r.text[j].ty + down, text, n, o);
 }
 
 }  // namespace lwtest
