@@ -14,6 +14,7 @@
 #include "screen/screen_modes.h"
 #include "screen/wave_area_layout.h"
 #include "support/harness.h"
+#include "support/key_effects.h"
 #include "support/panel_text.h"
 #include "support/pixels.h"
 
@@ -188,8 +189,10 @@ TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
     EXPECT_TRUE(lit == h.p.panel.isbtinvert);
 }
 
-// i with the third system on ends, in the same key turn, with it off.
-TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
+// With the third system on, i rewrites its code for the row of T further on
+// in the same pass: the key turn ends with S2 off, its panel gone and the
+// rows of two systems.
+TEST(MotionReset, WithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
     Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     lw::PanelState& pn = h.p.panel;
@@ -197,13 +200,17 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
     const gfx::Context under = lwtest::copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
     h.press(gfx::K_UP);
     h.press('T');
+    h.press('V');
     ASSERT_EQ(h.p.motion.thirds, 1);
+    ASSERT_EQ(h.p.motion.s2.midv, 98);
+    ASSERT_GT(lwtest::pixelsOfTheThirdPanel(h), 0);
     s.mids = 180;  // moved by hand while on
     h.p.motion.s2.midv = 60;
     h.press('i');
-    EXPECT_EQ(h.p.loop.ch, 'T');
+    EXPECT_EQ(h.p.loop.ch, 'T');  // the code of the turn is the rewritten one
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
+    EXPECT_EQ(h.p.motion.s1.v, 0.0);
     EXPECT_EQ(h.p.motion.s2.v, 0.0);
     EXPECT_EQ(s.mids, 131);
     EXPECT_EQ(h.p.motion.s1.midv, 261);
@@ -213,8 +220,26 @@ TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
     EXPECT_EQ(s.sTmidvT, 98);
     EXPECT_EQ(pn.isbtinvert[40], 0);
     EXPECT_EQ(pn.lastbox, 70);
+    EXPECT_EQ(s.md, 3);
+    // What the panel covered is back.
+    EXPECT_EQ(lwtest::pixelsOfTheThirdPanel(h), 0);
     std::string where;
     EXPECT_EQ(lwtest::differencesAt(h.gx.screen(), b.x, b.y, under, &where), 0) << where;
+}
+
+// With the third system off the code stays i: S2 stays off and its panel
+// away.
+TEST(MotionReset, WithTheThirdSystemOffLeavesItOff) {
+    Harness h;
+    h.press(gfx::K_UP);
+    h.press('i');
+    EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.motion.s1.v, 0.0);
+    EXPECT_EQ(h.p.loop.ch, 'i');
+    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
+    EXPECT_EQ(h.p.screen.mids, 131);
+    EXPECT_EQ(h.p.motion.s1.midv, 261);
+    EXPECT_EQ(lwtest::pixelsOfTheThirdPanel(h), 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/key_effects.h"
 #include "support/pixels.h"
 
 namespace {
@@ -80,6 +81,32 @@ TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
     EXPECT_EQ(m.dt, 0.0);
     EXPECT_DOUBLE_EQ(m.sdt, 0.0025 * 2 / 3);
     EXPECT_EQ(h.p.panel.isbtinvert[31], 1);  // the pause box, lit by the mode entry
+}
+
+// The key of the current mode goes on to the next show; until the show switch
+// exists it leaves everything as it was.
+TEST(ScreenModeKeys, TheKeyOfTheCurrentModeChangesNothing) {
+    const struct {
+        const char* what;
+        std::vector<int> before;  // keys pressed first
+        int key;
+    } cases[] = {
+        {"F4 in mode 3", {}, gfx::K_F4},
+        {"F1 in mode 0", {gfx::K_F1}, gfx::K_F1},
+        {"F2 in mode 1", {gfx::K_F2}, gfx::K_F2},
+        {"F3 in mode 2", {gfx::K_F3}, gfx::K_F3},
+        {"F5 in mode 4", {gfx::K_F5}, gfx::K_F5},
+        {"F5 in mode 4 with S2 on", {'T', gfx::K_F5}, gfx::K_F5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        for (int k : c.before) h.press(k);
+        const lwtest::Snapshot before = lwtest::snapshot(h);
+        lwtest::dispatchKey(h, c.key);
+        lwtest::expectSame(before, lwtest::snapshot(h));
+        EXPECT_EQ(h.p.loop.ch, c.key);  // nothing rewrote it
+    }
 }
 
 // After the keys `before` from start-up, the third system on or off and the

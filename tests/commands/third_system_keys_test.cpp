@@ -2,6 +2,7 @@
 // it the twin of S1, H hides and shows it, V and v step its speed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/key_effects.h"
 #include "support/panel_text.h"
 #include "support/pixels.h"
 #include "support/speeds.h"
@@ -26,7 +28,11 @@ using lwtest::Harness;
 using lwtest::Start;
 using lwtest::copyArea;
 using lwtest::differences;
+using lwtest::dispatchKey;
 using lwtest::drawnTextMisses;
+using lwtest::expectSame;
+using lwtest::Snapshot;
+using lwtest::snapshot;
 using lwtest::fieldMisses;
 using lwtest::compose;
 using lwtest::kDv;
@@ -326,10 +332,47 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
     }
 }
 
-TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
+// The keys of S2 change nothing at all while it is off, whether S2 was never
+// on or was switched on and off again: no value and no pixel.
+TEST(ThirdSystemKeys, WhileS2IsOffTheyChangeNothing) {
+    const struct {
+        const char* what;
+        std::vector<int> before;  // keys pressed first
+        int key;
+    } cases[] = {
+        {"B with S2 off", {}, 'B'},
+        {"V with S2 off", {}, 'V'},
+        {"v with S2 off", {}, 'v'},
+        {"= with S2 off, S1 moving", {gfx::K_UP}, '='},
+        {"H with S2 off", {}, 'H'},
+        {"B after S2 was on and off again", {'T', 'T'}, 'B'},
+        {"H after S2 was on and off again", {'T', 'T'}, 'H'},
+        {"V after S2 was on and off again", {'T', 'T'}, 'V'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        for (int k : c.before) h.press(k);
+        const Snapshot before = snapshot(h);
+        dispatchKey(h, c.key);
+        expectSame(before, snapshot(h));
+        EXPECT_EQ(h.p.loop.ch, c.key);  // nothing rewrote it
+    }
+
+    // Pressed in turns with S1 moving: S2 keeps the motion of the start-up.
     Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
+    h.press('V');
+    h.press('v');
+    h.press('v');
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_EQ(m.s2.kpv, 1.0);
+    EXPECT_EQ(m.s2.xv0, 0.0);
+    lw::speedUpT(h.p);  // the handlers check it themselves too
+    lw::speedDownT(h.p);
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
     h.press(gfx::K_UP);
     const gfx::Context under = box71(h);
     h.press('=');
@@ -344,22 +387,12 @@ TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
     expectTwins(m);
 }
 
-// V and v belong to S2: nothing while it is off, S2 alone while it is on.
-TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
+// While S2 is on, V and v step S2 alone and write its fields, = makes it S1's
+// twin again, H hides and shows it with its box, and T switches it off.
+TEST(ThirdSystemKeys, WhileS2IsOnTheyActOnS2Alone) {
     Harness h(Start::Quiet);
-    lw::MotionState& m = h.p.motion;
+    const lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
-    h.press('V');
-    h.press('v');
-    h.press('v');
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_EQ(m.s2.kpv, 1.0);
-    EXPECT_EQ(m.s2.xv0, 0.0);
-    lw::speedUpT(h.p);  // the handlers check it themselves too
-    lw::speedDownT(h.p);
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
-
     h.press('T');
     ASSERT_EQ(m.thirds, 1);
     const double v1 = m.s1.v, kp1 = m.s1.kpv, x1 = m.s1.xv0, ph1 = m.s1.phpv;
@@ -372,11 +405,24 @@ TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
     EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
     EXPECT_NEAR(m.s2.beta, std::sqrt(1 - 0.0004 / 25), 1e-12);
     EXPECT_NEAR(m.s2.kpv * m.s2.kmv, 1.0, 1e-13);
+    // S1 untouched.
     EXPECT_EQ(m.s1.v, v1);
     EXPECT_EQ(m.s1.kpv, kp1);
     EXPECT_EQ(m.s1.xv0, x1);
     EXPECT_EQ(m.s1.phpv, ph1);
     EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
+    h.press('=');
+    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
+    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
+    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
+    h.press('H');
+    EXPECT_EQ(m.s2.nohidesv, 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[75], 0);
+    h.press('H');
+    EXPECT_EQ(m.s2.nohidesv, 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[75], 1);
+    h.press('T');
+    EXPECT_EQ(m.thirds, 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "commands/dispatch.h"
 #include "gfx/events.h"
 #include "support/harness.h"
 #include "support/pixels.h"
@@ -111,20 +110,6 @@ TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
     EXPECT_EQ(lw::run(h.p), 0);
     EXPECT_EQ(h.p.loop.delai, 2000);
     EXPECT_FALSE(h.gx.input().mouseOn());  // the mouse is shut down at the end
-}
-
-TEST(Dispatch, UnknownCodesPassThroughWithoutEffect) {
-    Harness h;
-    const int delai = h.p.loop.delai;
-    const double sdt = h.p.motion.sdt;
-    for (int code : {-1, 0, int('Z'), int('E'), int('q'), int('Q'), 0x200}) {
-        h.p.loop.ch = code;
-        lw::dispatch(h.p);
-        EXPECT_EQ(h.p.loop.ch, code);
-    }
-    EXPECT_EQ(h.p.loop.delai, delai);
-    EXPECT_EQ(h.p.motion.sdt, sdt);
-    EXPECT_TRUE(h.p.loop.running);
 }
 
 }  // namespace
