@@ -13,10 +13,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "commands/dispatch.h"
 #include "core/main_loop.h"
 #include "gfx/events.h"
 #include "screen/box_table.h"
@@ -29,11 +26,7 @@ namespace {
 
 using lwtest::Harness;
 using lwtest::Start;
-using lwtest::dispatchKey;
-using lwtest::expectSame;
 using lwtest::pixelsOfTheThirdPanel;
-using lwtest::Snapshot;
-using lwtest::snapshot;
 
 // The centre of box b on the screen.
 lw::Point centreOf(const Harness& h, int b) {
@@ -59,11 +52,7 @@ TEST(KeyDispatch, CodesWithoutARowChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness h;
-        const Snapshot before = snapshot(h);
-        dispatchKey(h, c.key);
-        expectSame(before, snapshot(h));
-        EXPECT_EQ(h.p.loop.ch, c.key);  // nothing rewrote it
+        lwtest::expectKeyChangesNothing({}, c.key);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "support/key_effects.h"
 #include "support/panel_text.h"
 #include "support/pixels.h"
+#include "support/speeds.h"
 
 namespace {
 
@@ -125,22 +126,16 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
 
         h.press('i');
 
-        EXPECT_EQ(m.s1.v, 0.0);
-        EXPECT_EQ(m.s1.beta, 1.0);
-        EXPECT_EQ(m.s1.kpv, 1.0);
-        EXPECT_EQ(m.s1.kmv, 1.0);
-        EXPECT_EQ(m.s1.xv0, 0.0);
-        EXPECT_EQ(m.s1.phpv, 0.0);
-        EXPECT_EQ(m.s1.phmv, 0.0);
+        {
+            SCOPED_TRACE("S1");
+            lwtest::expectAtRest(m.s1);
+        }
         EXPECT_EQ(m.t, 0.0);
         EXPECT_EQ(m.orr, 0.0);
-        EXPECT_EQ(m.s2.v, 0.0);
-        EXPECT_EQ(m.s2.beta, 1.0);
-        EXPECT_EQ(m.s2.kpv, 1.0);
-        EXPECT_EQ(m.s2.kmv, 1.0);
-        EXPECT_EQ(m.s2.xv0, 0.0);
-        EXPECT_EQ(m.s2.phpv, 0.0);
-        EXPECT_EQ(m.s2.phmv, 0.0);
+        {
+            SCOPED_TRACE("S2");
+            lwtest::expectAtRest(m.s2);
+        }
         EXPECT_EQ(k.nclk, 0);
         EXPECT_EQ(k.orru, 0.0);
         EXPECT_EQ(s.originshow[0], 250);

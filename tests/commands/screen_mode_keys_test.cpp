@@ -100,12 +100,7 @@ TEST(ScreenModeKeys, TheKeyOfTheCurrentModeChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness h;
-        for (int k : c.before) h.press(k);
-        const lwtest::Snapshot before = lwtest::snapshot(h);
-        lwtest::dispatchKey(h, c.key);
-        lwtest::expectSame(before, lwtest::snapshot(h));
-        EXPECT_EQ(h.p.loop.ch, c.key);  // nothing rewrote it
+        lwtest::expectKeyChangesNothing(c.before, c.key);
     }
 }
 

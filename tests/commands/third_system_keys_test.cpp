@@ -28,11 +28,7 @@ using lwtest::Harness;
 using lwtest::Start;
 using lwtest::copyArea;
 using lwtest::differences;
-using lwtest::dispatchKey;
 using lwtest::drawnTextMisses;
-using lwtest::expectSame;
-using lwtest::Snapshot;
-using lwtest::snapshot;
 using lwtest::fieldMisses;
 using lwtest::compose;
 using lwtest::kDv;
@@ -58,15 +54,7 @@ gfx::Context screenFrom(Harness& h, int y0) {
 }
 
 // S2's kinematics equal S1's.
-void expectTwins(const lw::MotionState& m) {
-    EXPECT_EQ(m.s2.v, m.s1.v);
-    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
-    EXPECT_EQ(m.s2.kmv, m.s1.kmv);
-    EXPECT_EQ(m.s2.phpv, m.s1.phpv);
-    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
-    EXPECT_EQ(m.s2.xv0, m.s1.xv0);
-    EXPECT_EQ(m.s2.beta, m.s1.beta);
-}
+void expectTwins(const lw::MotionState& m) { lwtest::expectSameMotion(m.s2, m.s1); }
 
 TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
     Harness h(Start::Quiet);
@@ -351,12 +339,7 @@ TEST(ThirdSystemKeys, WhileS2IsOffTheyChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness h;
-        for (int k : c.before) h.press(k);
-        const Snapshot before = snapshot(h);
-        dispatchKey(h, c.key);
-        expectSame(before, snapshot(h));
-        EXPECT_EQ(h.p.loop.ch, c.key);  // nothing rewrote it
+        lwtest::expectKeyChangesNothing(c.before, c.key);
     }
 
     // Pressed in turns with S1 moving: S2 keeps the motion of the start-up.
@@ -376,11 +359,7 @@ TEST(ThirdSystemKeys, WhileS2IsOffTheyChangeNothing) {
     h.press(gfx::K_UP);
     const gfx::Context under = box71(h);
     h.press('=');
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_EQ(m.s2.kpv, 1.0);
-    EXPECT_EQ(m.s2.beta, 1.0);
-    EXPECT_EQ(m.s2.phpv, 0.0);
-    EXPECT_EQ(m.s2.xv0, 0.0);
+    lwtest::expectAtRest(m.s2);
     EXPECT_EQ(differences(box71(h), under), 0);
     // The first switch-on still copies S1.
     h.press('T');

@@ -4,16 +4,27 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/dispatch.h"
+#include "gfx/context.h"
 #include "support/pixels.h"
 
 namespace lwtest {
+namespace {
 
+// Dispatches one code without running a frame first.
 void dispatchKey(Harness& h, int key) {
     h.p.loop.ch = key;
     lw::dispatch(h.p);
 }
+
+// Everything the keys of the table may touch, by name, and the screen.
+struct Snapshot {
+    std::vector<std::pair<std::string, double>> values;
+    gfx::Context screen;
+};
 
 Snapshot snapshot(Harness& h) {
     const lw::Program& p = h.p;
@@ -92,6 +103,17 @@ void expectSame(const Snapshot& before, const Snapshot& after) {
     ASSERT_EQ(before.screen.width(), after.screen.width());
     ASSERT_EQ(before.screen.height(), after.screen.height());
     EXPECT_EQ(differences(after.screen, before.screen), 0) << "pixels of the screen changed";
+}
+
+}  // namespace
+
+void expectKeyChangesNothing(const std::vector<int>& before, int key) {
+    Harness h;
+    for (int k : before) h.press(k);
+    const Snapshot was = snapshot(h);
+    dispatchKey(h, key);
+    expectSame(was, snapshot(h));
+    EXPECT_EQ(h.p.loop.ch, key);  // nothing rewrote it
 }
 
 int pixelsOfTheThirdPanel(Harness& h) {

@@ -167,13 +167,7 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
         EXPECT_GT(m.s1.beta, 0.0);
         const lw::MotionState before = m;
         for (int i = 0; i < 5; ++i) step();
-        EXPECT_EQ(m.s1.v, before.s1.v);
-        EXPECT_EQ(m.s1.beta, before.s1.beta);
-        EXPECT_EQ(m.s1.kpv, before.s1.kpv);
-        EXPECT_EQ(m.s1.kmv, before.s1.kmv);
-        EXPECT_EQ(m.s1.xv0, before.s1.xv0);
-        EXPECT_EQ(m.s1.phpv, before.s1.phpv);
-        EXPECT_EQ(m.s1.phmv, before.s1.phmv);
+        lwtest::expectSameMotion(m.s1, before.s1);
         // The other direction still acts.
         up ? lw::speedDown(h.p) : lw::speedUp(h.p);
         EXPECT_LT(std::fabs(m.s1.v), std::fabs(before.s1.v));
