@@ -1,7 +1,7 @@
-// The key dispatch: one ordered pass over the command table, the codes some
-// handlers rewrite for a later row of the same pass, the guards, the keys
-// that do nothing, the boxes that give keys while held, and what a long run
-// of these keys keeps true.
+// The key dispatch: one ordered pass over the command table, the codes that
+// have no row, the boxes that give keys while held, and what a long run of
+// the keys keeps true. What each key does is tested with its family, the
+// codes that i, B, F4 and F5 rewrite for the row of T further on included.
 //
 // Rows of the wave area in screen modes 3 and 4 (392 pixels high): two
 // systems at 196 - 65 = 131 (S0) and 196 + 65 = 261 (S1); three systems at
@@ -13,21 +13,20 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "commands/dispatch.h"
 #include "core/main_loop.h"
 #include "gfx/events.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/key_effects.h"
 #include "support/pixels.h"
 
 namespace {
 
 using lwtest::Harness;
 using lwtest::Start;
+using lwtest::pixelsOfTheThirdPanel;
 
 // The centre of box b on the screen.
 lw::Point centreOf(const Harness& h, int b) {
@@ -35,216 +34,25 @@ lw::Point centreOf(const Harness& h, int b) {
     return {a.x + h.p.panel.bt[b].w / 2, a.y + h.p.panel.bt[b].h / 2};
 }
 
-// Dispatches one code without running a frame first.
-void dispatchKey(Harness& h, int key) {
-    h.p.loop.ch = key;
-    lw::dispatch(h.p);
-}
-
-// Everything the keys of the table may touch, by name, and the screen.
-struct Snapshot {
-    std::vector<std::pair<std::string, double>> values;
-    gfx::Context screen;
-};
-
-Snapshot snapshot(Harness& h) {
-    const lw::Program& p = h.p;
-    const lw::MotionState& m = p.motion;
-    const lw::ScreenState& s = p.screen;
-    Snapshot n;
-    auto& v = n.values;
-    v = {{"t", m.t},
-         {"dt", m.dt},
-         {"sdt", m.sdt},
-         {"v", m.s1.v},
-         {"vT", m.s2.v},
-         {"beta", m.s1.beta},
-         {"betaT", m.s2.beta},
-         {"orr", m.orr},
-         {"kpv", m.s1.kpv},
-         {"kmv", m.s1.kmv},
-         {"phpv", m.s1.phpv},
-         {"phmv", m.s1.phmv},
-         {"xv0", m.s1.xv0},
-         {"kpvT", m.s2.kpv},
-         {"kmvT", m.s2.kmv},
-         {"phpvT", m.s2.phpv},
-         {"phmvT", m.s2.phmv},
-         {"xvT0", m.s2.xv0},
-         {"nohides0", m.nohides0},
-         {"nohidesv", m.s1.nohidesv},
-         {"nohidesvT", m.s2.nohidesv},
-         {"thirds", m.thirds},
-         {"firstthirds", m.firstthirds},
-         {"followsv", m.followsv},
-         {"nworr", m.nworr},
-         {"md", s.md},
-         {"width", s.width},
-         {"height", s.height},
-         {"mids", s.mids},
-         {"midv", h.p.motion.s1.midv},
-         {"midvT", h.p.motion.s2.midv},
-         {"smids", s.smids},
-         {"smidv", s.smidv},
-         {"sTmids", s.sTmids},
-         {"sTmidv", s.sTmidv},
-         {"sTmidvT", s.sTmidvT},
-         {"origin", s.origin},
-         {"bkw", s.bkw},
-         {"coul", s.coul},
-         {"coulv", s.coulv},
-         {"scoul", s.scoul},
-         {"scoulv", s.scoulv},
-         {"optc.bg", s.optc.bg},
-         {"optu.bg", s.optu.bg},
-         {"whatisshow", p.shows.whatisshow},
-         {"ncomp", p.shows.ncomp},
-         {"ify", p.shows.ify},
-         {"igy", p.shows.igy},
-         {"ifx", p.shows.ifx},
-         {"igx", p.shows.igx},
-         {"nw", p.waves.nw},
-         {"nperiod", p.waves.nperiod},
-         {"groupofw", p.waves.groupofw},
-         {"nclk", p.clocks.nclk},
-         {"delai", p.loop.delai},
-         {"running", p.loop.running ? 1 : 0},
-         {"lastbox", p.panel.lastbox},
-         {"inwbcd", p.panel.inwbcd},
-         {"modeSets", h.gx.modeSets}};
-    for (int b = 0; b < 95; ++b) v.push_back({"isbtinvert[" + std::to_string(b) + "]", p.panel.isbtinvert[b]});
-    n.screen = h.gx.screen();
-    return n;
-}
-
-void expectSame(const Snapshot& before, const Snapshot& after) {
-    ASSERT_EQ(before.values.size(), after.values.size());
-    for (std::size_t i = 0; i < before.values.size(); ++i)
-        EXPECT_EQ(before.values[i].second, after.values[i].second) << before.values[i].first;
-    ASSERT_EQ(before.screen.width(), after.screen.width());
-    ASSERT_EQ(before.screen.height(), after.screen.height());
-    EXPECT_EQ(lwtest::differences(after.screen, before.screen), 0) << "pixels of the screen changed";
-}
-
-// Pixels of box 71's place on the screen that are not the window's
-// background: none in mode 3 while the third system's panel is not shown.
-int pixelsOfTheThirdPanel(Harness& h) {
-    const lw::BoxRec& b = h.p.panel.bt[71];
-    return lwtest::countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond);
-}
-
-// --- Rewritten codes: a later row of the same pass fires -------------------
-
-TEST(KeyDispatch, ResetWithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
-    Harness h;
-    h.press('T');
-    h.press(gfx::K_UP);
-    h.press('V');
-    ASSERT_EQ(h.p.motion.thirds, 1);
-    ASSERT_EQ(h.p.motion.s2.midv, 98);
-    ASSERT_GT(pixelsOfTheThirdPanel(h), 0);
-
-    h.press('i');
-    const lw::MotionState& m = h.p.motion;
-    EXPECT_EQ(m.thirds, 0);
-    EXPECT_EQ(m.s2.nohidesv, 0);
-    EXPECT_EQ(m.s1.v, 0.0);
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(h.p.motion.s1.midv, 261);
-    // The three-system rows are kept aside for the next switching-on.
-    EXPECT_EQ(h.p.screen.sTmids, 196);
-    EXPECT_EQ(h.p.screen.sTmidv, 294);
-    EXPECT_EQ(h.p.screen.sTmidvT, 98);
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
-    EXPECT_EQ(h.p.panel.lastbox, 70);
-    EXPECT_EQ(h.p.loop.ch, 'T');  // the code of the turn is the rewritten one
-    EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);  // what the panel covered is back
-    EXPECT_EQ(h.p.screen.md, 3);
-}
-
-TEST(KeyDispatch, ResetWithTheThirdSystemOffLeavesItOff) {
-    Harness h;
-    h.press(gfx::K_UP);
-    h.press('i');
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.s1.v, 0.0);
-    EXPECT_EQ(h.p.loop.ch, 'i');
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
-    EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(h.p.motion.s1.midv, 261);
-    EXPECT_EQ(pixelsOfTheThirdPanel(h), 0);
-}
-
-// The rows of S2 answer only while it is on; T then switches it on and off.
-TEST(KeyDispatch, TheThirdSystemKeysActOnlyWhileItIsOn) {
-    Harness h;
-    h.press('T');
-    const lw::MotionState& m = h.p.motion;
-    EXPECT_EQ(m.thirds, 1);
-    h.press('V');
-    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
-    h.press('v');
-    h.press('v');
-    EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
-    EXPECT_EQ(m.s1.v, 0.0);  // S1 untouched
-    h.press(gfx::K_UP);
-    h.press('=');
-    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
-    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
-    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
-    h.press('H');
-    EXPECT_EQ(m.s2.nohidesv, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[75], 0);
-    h.press('H');
-    EXPECT_EQ(m.s2.nohidesv, 1);
-    EXPECT_EQ(h.p.panel.isbtinvert[75], 1);
-    h.press('T');
-    EXPECT_EQ(m.thirds, 0);
-}
-
 // --- Codes that do nothing ---------------------------------------------------
 
-struct NoOpCase {
-    const char* what;
-    std::vector<int> before;  // keys pressed first
-    int key;
-};
-
-TEST(KeyDispatch, CodesWithoutARowOrWithAFailingGuardChangeNothing) {
-    const NoOpCase cases[] = {
-        {"Z of hidden box 64", {}, 'Z'},
-        {"E of hidden box 66", {}, 'E'},
-        {"q of hidden box 68", {}, 'q'},
-        {"Q of hidden box 70", {}, 'Q'},
-        {"0xFF", {}, 0xFF},
-        {"no key", {}, -1},
-        {"byte 0", {}, 0},
-        {"B with S2 off", {}, 'B'},
-        {"V with S2 off", {}, 'V'},
-        {"v with S2 off", {}, 'v'},
-        {"= with S2 off, S1 moving", {gfx::K_UP}, '='},
-        {"H with S2 off", {}, 'H'},
-        {"B after S2 was on and off again", {'T', 'T'}, 'B'},
-        {"H after S2 was on and off again", {'T', 'T'}, 'H'},
-        {"V after S2 was on and off again", {'T', 'T'}, 'V'},
-        // The key of the current mode goes on to the next show; until the
-        // show switch exists it leaves everything as it was.
-        {"F4 in mode 3", {}, gfx::K_F4},
-        {"F1 in mode 0", {gfx::K_F1}, gfx::K_F1},
-        {"F2 in mode 1", {gfx::K_F2}, gfx::K_F2},
-        {"F3 in mode 2", {gfx::K_F3}, gfx::K_F3},
-        {"F5 in mode 4", {gfx::K_F5}, gfx::K_F5},
-        {"F5 in mode 4 with S2 on", {'T', gfx::K_F5}, gfx::K_F5},
+TEST(KeyDispatch, CodesWithoutARowChangeNothing) {
+    const struct {
+        const char* what;
+        int key;
+    } cases[] = {
+        {"Z of hidden box 64", 'Z'},
+        {"E of hidden box 66", 'E'},
+        {"q of hidden box 68", 'q'},
+        {"Q of hidden box 70", 'Q'},
+        {"0xFF", 0xFF},
+        {"0x200, beyond every key", 0x200},
+        {"no key", -1},
+        {"byte 0", 0},
     };
-    for (const NoOpCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Harness h;
-        for (int k : c.before) h.press(k);
-        const Snapshot before = snapshot(h);
-        dispatchKey(h, c.key);
-        expectSame(before, snapshot(h));
-        EXPECT_EQ(h.p.loop.ch, c.key);  // nothing rewrote it
+        lwtest::expectKeyChangesNothing({}, c.key);
     }
 }
 

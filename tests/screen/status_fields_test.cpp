@@ -11,32 +11,16 @@
 #include "screen/screen_modes.h"
 #include "screen/status_fields.h"
 #include "support/harness.h"
-#include "support/label_pixels.h"
+#include "support/panel_text.h"
 #include "support/pixels.h"
 
 namespace lwtest {
 namespace {
 
-// The panel's text colours: grey on the dark blue of the captions.
-constexpr gfx::Color kInk = gfx::allocColor(128, 128, 128);
-constexpr gfx::Color kPaper = gfx::allocColor(0, 0, 60);
+// The background of the panel's text.
+constexpr gfx::Color kPaper = kFond;
 // Painted around a field before a writer runs, to see which pixels it drew.
 constexpr gfx::Color kMarker = gfx::allocColor(201, 33, 177);
-
-gfx::TextOption panelText(const gfx::Font& f) {
-    gfx::TextOption o;
-    o.font = &f;
-    o.fg = kInk;
-    o.bg = kPaper;
-    return o;
-}
-
-// The text at (x, y) in the 8x16 or 8x8 panel font.
-std::string readAt(const gfx::Context& scr, int x, int y, int n, int fontHeight) {
-    static const TextReader big(panelText(gfx::font8x16()));
-    static const TextReader small(panelText(gfx::font8x8()));
-    return (fontHeight == 16 ? big : small).read(scr, x, y, n);
-}
 
 using Writer = void (*)(lw::Program&);
 
@@ -271,43 +255,6 @@ TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
         for (int y = c.y; y <= bottom; ++y) kept += scr.pixel(c.x - 1, y) == kMarker;
         EXPECT_EQ(kept, 2 * (right - c.x + 1) + (bottom - c.y + 1));
     }
-}
-
-// Keys W, w, D, d and P rewrite their field; p does not.
-TEST(StatusFields, TimingKeysRewriteTheirFields) {
-    Harness h(Start::Quiet);
-    const gfx::Context& scr = h.gx.screen();
-    h.press('W');
-    EXPECT_EQ(readAt(scr, 570, 473, 4, 16), "1   ");
-    h.press('W');
-    EXPECT_EQ(readAt(scr, 570, 473, 4, 16), "2   ");
-    h.press('w');
-    EXPECT_EQ(readAt(scr, 570, 473, 4, 16), "1   ");
-    h.press('D');
-    EXPECT_EQ(readAt(scr, 460, 525, 5, 16), ".0026");
-    h.press('d');
-    h.press('d');
-    EXPECT_EQ(readAt(scr, 460, 525, 5, 16), ".0024");
-    h.p.motion.sdt = 0.5;
-    h.press('p');  // pauses, writes nothing
-    EXPECT_EQ(readAt(scr, 460, 525, 5, 16), ".0024");
-    h.press('P');
-    EXPECT_EQ(readAt(scr, 460, 525, 5, 16), ".5000");
-}
-
-// Screen mode 0 has no status fields: the same keys change their values and
-// draw nothing outside the wave area.
-TEST(StatusFields, NoneInMode0) {
-    Harness h(Start::Quiet);
-    lw::ecran(h.p, 0);
-    h.p.screen.md = 0;
-    lw::frame(h.p);
-    const int panelTop = lw::heigh(0);
-    const gfx::Context before = copyArea(h.gx.screen(), 0, panelTop, h.gx.screen().width() - 1, h.gx.screen().height() - 1);
-    for (int k : {'W', 'W', 'w', 'D', 'd', 'P'}) h.press(k);
-    EXPECT_EQ(h.p.loop.delai, 1000);
-    EXPECT_NEAR(h.p.motion.sdt, 0.0025, 1e-12);
-    EXPECT_EQ(differencesAt(h.gx.screen(), 0, panelTop, before), 0);
 }
 
 }  // namespace

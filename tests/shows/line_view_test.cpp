@@ -1,12 +1,10 @@
 // The line shows: which pixels each system's samples, string at rest, ticks
 // and red dot take, how the components move, the central wave seen along a
-// line, the labels of the systems, the component keys, and a frame that
-// allocates nothing.
+// line, and a frame that allocates nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,16 +12,11 @@
 #include "gfx/color.h"
 #include "gfx/context.h"
 #include "gfx/text.h"
-#include "screen/box_table.h"
 #include "screen/screen_modes.h"
-#include "shows/system_labels.h"
-#include "commands/component_keys.h"
 #include "shows/line_view.h"
-#include "shows/system_labels.h"
 #include "screen/wave_area_layout.h"
 #include "support/alloc_counter.h"
-#include "support/harness.h"
-#include "support/panel_colours.h"
+#include "support/line_harness.h"
 #include "support/pixels.h"
 #include "commands/motion_keys.h"
 #include "wave/motion.h"
@@ -33,37 +26,10 @@ namespace {
 
 using gfx::Color;
 using gfx::Context;
-using lwtest::Harness;
+using lwtest::kMoving;
+using lwtest::kNone;
+using lwtest::Lines;
 using Rows = std::vector<int>;
-
-// The moving systems' lines get a colour of their own, so that a pixel tells
-// which system drew it (at start-up both are white).
-constexpr Color kMoving = gfx::allocColor(0, 200, 0);
-
-constexpr int kNone = 24;  // the zero profile
-
-// A started program with time standing still and nothing of the automatic
-// show asking for keys; slot 3 (a triangle of period 10), two half-periods.
-struct Lines : Harness {
-    Lines() : Harness(lwtest::Start::Quiet) {
-        p.motion.dt = 0;
-        p.screen.coulv = kMoving;
-    }
-    const Context& sg() const { return p.screen.sg; }
-    Color at(int x, int y) const { return p.screen.sg.pixel(x, y); }
-    void components(int ify, int igy, int ifx, int igx) {
-        p.shows.ify = ify;
-        p.shows.igy = igy;
-        p.shows.ifx = ifx;
-        p.shows.igx = igx;
-    }
-    // The screen column of a pixel offset from origin.
-    int W(int a) const {
-        const int w = p.screen.width;
-        const int q = a + static_cast<int>(p.screen.origin);
-        return ((q % w) + w) % w;
-    }
-};
 
 Rows span(int y0, int y1) {
     Rows r;
@@ -599,153 +565,7 @@ TEST(CentralLineShow, AMovingSystemMeasuresDistancesInItsOwnUnits) {
     EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 701, kMoving), Rows{261});
 }
 
-// --- Labels ------------------------------------------------------------------
-
-TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
-    struct Case {
-        int md, show;
-        bool three;
-        int y0, y1, y2;  // top row of "So", "S1", "S2"; -1 not drawn
-        const char* what;
-    } cases[] = {
-        {3, 0, false, 113, 243, -1, "show 1/7"},
-        {3, 0, true, 178, 276, 80, "show 1/7, three systems"},
-        {3, 1, false, 113, 243, -1, "show 2/7"},
-        {3, 3, true, 178, 276, 80, "show 4/7 keeps the line rows"},
-        // trunc(196 - (196 - row) * 0.5 * 0.8) - 10
-        {3, 4, false, 160, 212, -1, "show 5/7, projected rows"},
-        {3, 6, true, 186, 225, 146, "show 7/7, three systems, projected and truncated"},
-        {4, 0, false, 113, 243, -1, "screen mode F5"},
-        {0, 0, false, -1, -1, -1, "screen mode F1 has no room for them"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Lines h;
-        if (c.md != 3) lw::ecran(h.p, c.md);
-        if (c.three) lw::thirdSystem(h.p);
-        lw::ScreenState& s = h.p.screen;
-        h.p.shows.whatisshow = c.show;
-        h.p.shows.sinalpha = 0.5;
-        h.p.shows.reducp = 0.8;
-        if (c.show <= 1) {
-            s.origin = s.originshow[c.show];
-            lw::frame(h.p);
-        } else {
-            // Only the labels of a plane show: its renderer is not under test.
-            s.sg.clear(s.bkw);
-            lw::framePrelude(h.p);
-            lw::drawSystemLabels(h.p);
-        }
-        const char* names[3] = {"So", "S1", "S2"};
-        const int ys[3] = {c.y0, c.y1, c.y2};
-        const double rows[3] = {s.mids, h.p.motion.s1.midv, h.p.motion.s2.midv};
-        for (int k = 0; k < 3; ++k) {
-            SCOPED_TRACE(names[k]);
-            Context want(s.width, s.height);
-            want.clear(s.bkw);
-            // Where it is drawn, or where it would be in show 1/7.
-            const int y = ys[k] >= 0 ? ys[k] : static_cast<int>(rows[k]) - 18;
-            if (ys[k] >= 0) gfx::drawString(want, names[k], 2, 0, y, s.optu);
-            int misses = 0;
-            for (int j = y - 1; j <= y + 16; ++j)
-                for (int i = 0; i <= 8; ++i) misses += h.at(i, j) != want.pixel(i, j);
-            EXPECT_EQ(misses, 0) << "label box at 0," << y;
-            if (ys[k] >= 0) {
-                EXPECT_GT(lwtest::countColour(want, s.coulu), 10);
-            }
-        }
-    }
-}
-
-// --- Component keys ------------------------------------------------------------
-
-TEST(ComponentKeys, EachKeyLightsItsBoxAndSetsTheProfiles) {
-    struct Step {
-        int key;
-        int ncomp, ify, igy, ifx, igx;
-    } steps[] = {
-        {'>', 0, 3, kNone, kNone, kNone},
-        {'>', 0, 3, kNone, kNone, kNone},  // again: its box stays lit
-        {'<', 1, kNone, 3, kNone, kNone},
-        {'&', 2, 3, 3, kNone, kNone},
-        {'<', 1, kNone, 3, kNone, kNone},
-        {'>', 0, 3, kNone, kNone, kNone},
-    };
-    Lines h;
-    const auto& bt = h.p.panel.bt;
-    auto expectLit = [&](int ncomp) {
-        for (int b = 41; b <= 43; ++b) {
-            const bool lit = b == 41 + ncomp;
-            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0) << "box " << b;
-            // The label's background inside the outline shows the state.
-            const lw::Point pt = lw::absolutePosition(bt, b);
-            EXPECT_EQ(h.screenAt(pt.x + 1, pt.y + 1), lit ? lwtest::kGrey : lwtest::kBk) << "box " << b;
-        }
-    };
-    expectLit(2);  // start-up: both components
-    for (const Step& st : steps) {
-        SCOPED_TRACE(std::string(1, static_cast<char>(st.key)));
-        h.press(st.key);
-        EXPECT_EQ(h.p.shows.ncomp, st.ncomp);
-        EXPECT_EQ(h.p.shows.ify, st.ify);
-        EXPECT_EQ(h.p.shows.igy, st.igy);
-        EXPECT_EQ(h.p.shows.ifx, st.ifx);
-        EXPECT_EQ(h.p.shows.igx, st.igx);
-        expectLit(st.ncomp);
-    }
-    // A slot with a profile along the string: slot 10 moves along by l25.
-    h.p.waves.nw = 10;
-    h.press('<');
-    EXPECT_EQ(h.p.shows.ify, kNone);
-    EXPECT_EQ(h.p.shows.igy, 10);
-    EXPECT_EQ(h.p.shows.ifx, kNone);
-    EXPECT_EQ(h.p.shows.igx, 25);
-    expectLit(1);
-}
-
-TEST(ComponentKeys, ChangewshowSetsTheFourProfilesByTheTable) {
-    struct Case {
-        int slot, lx;  // the slot and its profile along the string
-    } slots[] = {{3, kNone}, {10, 25}, {17, 32}, {23, 38}};
-    for (const Case& c : slots) {
-        Lines h;
-        struct Want {
-            int ncomp, ify, igy, ifx, igx;
-        } wants[] = {
-            {0, c.slot, kNone, c.lx, kNone},
-            {1, kNone, c.slot, kNone, c.lx},
-            {2, c.slot, c.slot, c.lx, c.lx},
-        };
-        for (const Want& w : wants) {
-            SCOPED_TRACE("slot " + std::to_string(c.slot) + " ncomp " + std::to_string(w.ncomp));
-            lw::changewshow(h.p, c.slot, w.ncomp, h.p.screen.md);
-            EXPECT_EQ(h.p.shows.ify, w.ify);
-            EXPECT_EQ(h.p.shows.igy, w.igy);
-            EXPECT_EQ(h.p.shows.ifx, w.ifx);
-            EXPECT_EQ(h.p.shows.igx, w.igx);
-        }
-    }
-}
-
 // --- No allocation per frame -----------------------------------------------------
-
-TEST(AllocationCounter, CountsOnlyWhileArmed) {
-    void* volatile before = ::operator new(16);  // not counted
-    long n = 0;
-    {
-        lwtest::AllocationScope scope;
-        void* volatile a = ::operator new(8);
-        auto b = std::make_unique<int[]>(4);
-        void* volatile c = ::operator new(4, std::nothrow);
-        ::operator delete(a);
-        ::operator delete(c);
-        n = scope.count();
-    }
-    ::operator delete(before);
-    EXPECT_EQ(n, 3);
-    lwtest::AllocationScope later;
-    EXPECT_EQ(later.count(), 0);
-}
 
 TEST(LineShowAllocations, AFrameAllocatesNothing) {
     struct Case {

@@ -1,3 +1,6 @@
+// The model of the motion: speed steps and the factors they keep consistent,
+// align, red-point steps and their clamps, and the frame prelude that places
+// each system's segment and wraps it onto the screen.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -5,24 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "gfx/context.h"
-#include "gfx/events.h"
-#include "gfx/text.h"
-#include "screen/screen_modes.h"
-#include "support/harness.h"
-#include "support/pixels.h"
 #include "commands/motion_keys.h"
-#include "screen/wave_area_layout.h"
-#include "wave/motion.h"
 #include "commands/third_system_keys.h"
+#include "core/main_loop.h"
+#include "gfx/events.h"
+#include "support/harness.h"
+#include "support/speeds.h"
+#include "wave/motion.h"
 
 namespace {
 
 using lwtest::Harness;
 using lwtest::Start;
-
-constexpr double kC = 5.0;
-constexpr double kDv = 0.02;
+using lwtest::kC;
+using lwtest::kDv;
+using lwtest::compose;
 
 // S1 at speed v with the start-up formulas for its factors.
 void setSpeed(lw::MotionState& m, double v) {
@@ -40,16 +40,6 @@ double forwardArg(const lw::MotionState& m, double x) { return m.s1.kpv * (m.c *
 double backwardArg(const lw::MotionState& m, double x) { return m.s1.kmv * (m.c * m.t + x) + m.s1.phmv; }
 double forwardArgT(const lw::MotionState& m, double x) { return m.s2.kpv * (m.c * m.t - x) + m.s2.phpv; }
 double backwardArgT(const lw::MotionState& m, double x) { return m.s2.kmv * (m.c * m.t + x) + m.s2.phmv; }
-
-// Relativistic sum of two speeds.
-double compose(double v, double w) { return (v + w) / (1 + v * w / (kC * kC)); }
-
-// Pixels of the screen that differ from the text drawn with option o at the
-// value place of line j of box b, `down` pixels lower.
-int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
-    const lw::BoxRec& r = p.panel.bt[b];
-    return lwtest::drawnTextMisses(p.scr(), r.x + r.text[j].tx, r.y + r.text[j].ty + down, text, n, o);
-}
 
 // ---------------------------------------------------------------------------
 // Speed steps of S1
@@ -177,67 +167,11 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
         EXPECT_GT(m.s1.beta, 0.0);
         const lw::MotionState before = m;
         for (int i = 0; i < 5; ++i) step();
-        EXPECT_EQ(m.s1.v, before.s1.v);
-        EXPECT_EQ(m.s1.beta, before.s1.beta);
-        EXPECT_EQ(m.s1.kpv, before.s1.kpv);
-        EXPECT_EQ(m.s1.kmv, before.s1.kmv);
-        EXPECT_EQ(m.s1.xv0, before.s1.xv0);
-        EXPECT_EQ(m.s1.phpv, before.s1.phpv);
-        EXPECT_EQ(m.s1.phmv, before.s1.phmv);
+        lwtest::expectSameMotion(m.s1, before.s1);
         // The other direction still acts.
         up ? lw::speedDown(h.p) : lw::speedUp(h.p);
         EXPECT_LT(std::fabs(m.s1.v), std::fabs(before.s1.v));
     }
-}
-
-// The speed keys reach S1 through the dispatch and write its v= and b= fields.
-TEST(MotionSpeedStep, KeysWriteTheSpeedFields) {
-    Harness h(Start::Quiet);
-    const gfx::TextOption& o = h.p.screen.opt;
-    EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, o), 0);
-    h.press(gfx::K_UP);
-    EXPECT_NEAR(h.p.motion.s1.v, 0.02, 1e-15);
-    EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.020000", 6, o), 0);
-    EXPECT_EQ(fieldMisses(h.p, 12, 2, "0.999992", 6, o), 0);
-    h.press(gfx::K_DOWN);
-    h.press(gfx::K_DOWN);
-    EXPECT_NEAR(h.p.motion.s1.v, -0.02, 1e-12);
-    EXPECT_EQ(fieldMisses(h.p, 12, 0, "-0.020000", 6, o), 0);
-}
-
-// V and v belong to S2: nothing while it is off, S2 alone while it is on.
-TEST(MotionSpeedStep, SecondSystemKeysActOnlyOnS2AndOnlyWhileItIsOn) {
-    Harness h(Start::Quiet);
-    lw::MotionState& m = h.p.motion;
-    h.press(gfx::K_UP);
-    h.press('V');
-    h.press('v');
-    h.press('v');
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_EQ(m.s2.kpv, 1.0);
-    EXPECT_EQ(m.s2.xv0, 0.0);
-    lw::speedUpT(h.p);  // the handlers check it themselves too
-    lw::speedDownT(h.p);
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
-
-    h.press('T');
-    ASSERT_EQ(m.thirds, 1);
-    const double v1 = m.s1.v, kp1 = m.s1.kpv, x1 = m.s1.xv0, ph1 = m.s1.phpv;
-    ASSERT_NEAR(m.s2.v, 0.02, 1e-15);  // S2 starts as S1's twin
-    h.press('V');
-    EXPECT_NEAR(m.s2.v, compose(0.02, kDv), 1e-12);
-    h.press('v');
-    h.press('v');
-    h.press('v');
-    EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
-    EXPECT_NEAR(m.s2.beta, std::sqrt(1 - 0.0004 / 25), 1e-12);
-    EXPECT_NEAR(m.s2.kpv * m.s2.kmv, 1.0, 1e-13);
-    EXPECT_EQ(m.s1.v, v1);
-    EXPECT_EQ(m.s1.kpv, kp1);
-    EXPECT_EQ(m.s1.xv0, x1);
-    EXPECT_EQ(m.s1.phpv, ph1);
-    EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
 }
 
 TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
@@ -408,48 +342,6 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
     }
 }
 
-TEST(MotionRedPoint, KeysRewriteTheOrField) {
-    Harness h(Start::Quiet);
-    const gfx::TextOption& o = h.p.screen.opt;
-    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, o), 0);
-    h.press(gfx::K_RIGHT);
-    h.press(gfx::K_RIGHT);
-    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.250", 5, o), 0);
-    h.press(gfx::K_LEFT);
-    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.125", 5, o), 0);
-}
-
-// Screen mode 0 has no fields and no lit boxes: the motion keys draw nothing.
-TEST(MotionKeys, InScreenMode0DrawNothing) {
-    struct Case {
-        const char* name;
-        void (*key)(lw::Program&);
-    } cases[] = {
-        {"Up", lw::speedUp},           {"Down", lw::speedDown},       {"V", lw::speedUpT},
-        {"v", lw::speedDownT},         {"Right", lw::redPointRight},  {"Left", lw::redPointLeft},
-        {"o", lw::alignOrigins},       {"g", lw::observerFollows},    {"s", lw::toggleS0},
-        {"S", lw::toggleS1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Harness h;
-        lw::ecran(h.p, 0);
-        h.p.motion.thirds = 1;  // V and v act
-        h.p.motion.orr = 0.5;
-        h.p.motion.t = 1.0;
-        const gfx::Context before = h.gx.screen();
-        const auto lit = h.p.panel.isbtinvert;
-        const lw::MotionState m0 = h.p.motion;
-        c.key(h.p);
-        EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0);
-        EXPECT_TRUE(lit == h.p.panel.isbtinvert);
-        // ... while the key itself did act.
-        const lw::MotionState& m = h.p.motion;
-        EXPECT_TRUE(m.s1.v != m0.s1.v || m.s2.v != m0.s2.v || m.orr != m0.orr || m.t != m0.t ||
-                    m.followsv != m0.followsv || m.nohides0 != m0.nohides0 || m.s1.nohidesv != m0.s1.nohidesv);
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Frame prelude
 
@@ -591,193 +483,6 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     for (int i = 0; i < 20; ++i) {
         lw::frame(h.p);
         ASSERT_EQ(s.origin + m.s1.sorr, column) << i;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Reset (i)
-
-TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
-    for (int show : {0, 1}) {
-        SCOPED_TRACE("show " + std::to_string(show));
-        Harness h(Start::Quiet);
-        lw::MotionState& m = h.p.motion;
-        lw::ScreenState& s = h.p.screen;
-        lw::PanelState& pn = h.p.panel;
-        h.p.shows.whatisshow = show;
-        h.p.shows.ncomp = 1;
-        h.p.waves.nw = 5;
-        h.p.waves.nperiod = 3;
-        m.t = 2.0;
-        for (int i = 0; i < 7; ++i) lw::speedUp(h.p);
-        m.thirds = 1;
-        for (int i = 0; i < 4; ++i) lw::speedDownT(h.p);
-        m.thirds = 0;
-        m.orr = 1.5;
-        m.firstthirds = 0;
-        m.dt = m.sdt = 0.004;
-        lw::observerFollows(h.p);
-        // S0 hidden, then S1: S0 comes back; the same again leaves S1 hidden.
-        for (int i = 0; i < 2; ++i) {
-            lw::toggleS0(h.p);
-            lw::toggleS1(h.p);
-        }
-        ASSERT_EQ(m.nohides0, 1);
-        ASSERT_EQ(m.s1.nohidesv, 0);
-        lw::ClockState& k = h.p.clocks;
-        k.nohideclocks = 0;
-        k.showunits = 0;
-        k.orru = 3.0;
-        k.nclk = 2;
-        pn.isbtinvert[48] = pn.isbtinvert[51] = 0;
-        for (double& o : s.originshow) o = 123;
-        s.origin = 77;
-        s.mids = 140;
-        h.p.motion.s1.midv = 250;
-        lw::drawDistanceCaption(h.p, 1);
-
-        h.press('i');
-
-        EXPECT_EQ(m.s1.v, 0.0);
-        EXPECT_EQ(m.s1.beta, 1.0);
-        EXPECT_EQ(m.s1.kpv, 1.0);
-        EXPECT_EQ(m.s1.kmv, 1.0);
-        EXPECT_EQ(m.s1.xv0, 0.0);
-        EXPECT_EQ(m.s1.phpv, 0.0);
-        EXPECT_EQ(m.s1.phmv, 0.0);
-        EXPECT_EQ(m.t, 0.0);
-        EXPECT_EQ(m.orr, 0.0);
-        EXPECT_EQ(m.s2.v, 0.0);
-        EXPECT_EQ(m.s2.beta, 1.0);
-        EXPECT_EQ(m.s2.kpv, 1.0);
-        EXPECT_EQ(m.s2.kmv, 1.0);
-        EXPECT_EQ(m.s2.xv0, 0.0);
-        EXPECT_EQ(m.s2.phpv, 0.0);
-        EXPECT_EQ(m.s2.phmv, 0.0);
-        EXPECT_EQ(k.nclk, 0);
-        EXPECT_EQ(k.orru, 0.0);
-        EXPECT_EQ(s.originshow[0], 250);
-        for (int i = 1; i < 7; ++i) EXPECT_EQ(s.originshow[i], 500) << i;
-        EXPECT_EQ(s.origin, show == 0 ? 250 : 500);
-        // Flags back on (followsv off) with their boxes.
-        EXPECT_EQ(m.followsv, 0);
-        EXPECT_EQ(pn.isbtinvert[52], 0);
-        EXPECT_EQ(k.nohideclocks, 1);
-        EXPECT_EQ(pn.isbtinvert[51], 1);
-        EXPECT_EQ(k.showunits, 1);
-        EXPECT_EQ(pn.isbtinvert[48], 1);
-        EXPECT_EQ(m.nohides0, 1);
-        EXPECT_EQ(pn.isbtinvert[57], 1);
-        EXPECT_EQ(m.s1.nohidesv, 1);
-        EXPECT_EQ(pn.isbtinvert[58], 1);
-        // Two-system rows from the height of the wave area.
-        EXPECT_EQ(s.mids, 131);
-        EXPECT_EQ(h.p.motion.s1.midv, 261);
-        // Fields and the blanked caption.
-        EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, s.opt), 0);
-        EXPECT_EQ(fieldMisses(h.p, 12, 2, "1.000000", 6, s.opt), 0);
-        EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, s.opt), 0);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 35 * 8; ++x)
-                ASSERT_EQ(h.screenAt(s.xsdistance + x, s.ydistance + y), s.optd.bg) << x << "," << y;
-        // What the reset leaves alone.
-        EXPECT_DOUBLE_EQ(m.dt, 0.004);
-        EXPECT_DOUBLE_EQ(m.sdt, 0.004);
-        EXPECT_EQ(h.p.waves.nw, 5);
-        EXPECT_EQ(h.p.waves.nperiod, 3);
-        EXPECT_EQ(h.p.shows.whatisshow, show);
-        EXPECT_EQ(h.p.shows.ncomp, 1);
-        EXPECT_EQ(m.firstthirds, 0);
-        EXPECT_EQ(m.thirds, 0);
-        EXPECT_EQ(h.p.loop.ch, 'i');
-    }
-}
-
-TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
-    Harness h(Start::Quiet);
-    const auto lit = h.p.panel.isbtinvert;
-    ASSERT_EQ(lit[57], 1);
-    ASSERT_EQ(lit[58], 1);
-    h.press('i');
-    EXPECT_TRUE(lit == h.p.panel.isbtinvert);
-}
-
-// i with the third system on ends, in the same key turn, with it off.
-TEST(MotionReset, WithTheThirdSystemOnEndsWithItOff) {
-    Harness h(Start::Quiet);
-    lw::ScreenState& s = h.p.screen;
-    lw::PanelState& pn = h.p.panel;
-    const lw::BoxRec& b = pn.bt[71];
-    const gfx::Context under = lwtest::copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
-    h.press(gfx::K_UP);
-    h.press('T');
-    ASSERT_EQ(h.p.motion.thirds, 1);
-    s.mids = 180;  // moved by hand while on
-    h.p.motion.s2.midv = 60;
-    h.press('i');
-    EXPECT_EQ(h.p.loop.ch, 'T');
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
-    EXPECT_EQ(h.p.motion.s2.v, 0.0);
-    EXPECT_EQ(s.mids, 131);
-    EXPECT_EQ(h.p.motion.s1.midv, 261);
-    // The three-system rows kept for the next switch-on are the fresh ones.
-    EXPECT_EQ(s.sTmids, 196);
-    EXPECT_EQ(s.sTmidv, 294);
-    EXPECT_EQ(s.sTmidvT, 98);
-    EXPECT_EQ(pn.isbtinvert[40], 0);
-    EXPECT_EQ(pn.lastbox, 70);
-    std::string where;
-    EXPECT_EQ(lwtest::differencesAt(h.gx.screen(), b.x, b.y, under, &where), 0) << where;
-}
-
-// ---------------------------------------------------------------------------
-// Observer (g) and visibility (s, S, H)
-
-TEST(MotionObserver, GTogglesFollowingAndItsBox) {
-    Harness h(Start::Quiet);
-    for (int i = 1; i <= 4; ++i) {
-        h.press('g');
-        EXPECT_EQ(h.p.motion.followsv, i % 2) << i;
-        EXPECT_EQ(h.p.panel.isbtinvert[52], i % 2) << i;
-    }
-}
-
-// Each system's box shows whether it is drawn, and some system always stays
-// drawn: hiding the last one brings another back.
-TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
-    struct Case {
-        const char* keys;
-        int s0, s1, s2;  // nohides0, nohidesv, nohidesvT afterwards
-    } cases[] = {
-        {"s", 0, 1, 0},
-        {"ss", 1, 1, 0},
-        {"S", 1, 0, 0},
-        {"sS", 1, 0, 0},   // hiding S1 brings S0 back
-        {"Ss", 0, 1, 0},   // hiding S0 brings S1 back
-        {"H", 1, 1, 0},    // S2 is off: H does nothing
-        {"TsS", 0, 0, 1},  // S2 is enough
-        {"TsSH", 1, 0, 0}, // hiding S2 then brings S0 back
-        {"THsS", 1, 0, 0},
-        {"THSs", 0, 1, 0},
-        {"THH", 1, 1, 1},
-        {"TSsT", 1, 0, 0}, // switching S2 off brings S0 back
-        {"TTT", 1, 1, 1},  // S2 back on: its box lit again
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
-        Harness h(Start::Quiet);
-        for (const char* k = c.keys; *k; ++k) h.press(*k);
-        const lw::MotionState& m = h.p.motion;
-        const auto& lit = h.p.panel.isbtinvert;
-        EXPECT_EQ(m.nohides0, c.s0);
-        EXPECT_EQ(m.s1.nohidesv, c.s1);
-        EXPECT_EQ(m.s2.nohidesv, c.s2);
-        EXPECT_EQ(lit[57], c.s0);
-        EXPECT_EQ(lit[58], c.s1);
-        if (m.thirds != 0) {
-            EXPECT_EQ(lit[75], c.s2);
-        }
     }
 }
 

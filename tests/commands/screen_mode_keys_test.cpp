@@ -1,5 +1,4 @@
-// Keys c and C (background of the wave area, colour of the moving systems)
-// and F1 to F5 (screen modes), alone and with the third system on.
+// Keys F1 to F5 (screen modes), alone and with the third system on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,86 +9,12 @@
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/key_effects.h"
 #include "support/pixels.h"
 
 namespace {
 
 using lwtest::Harness;
-using gfx::Color;
-
-// --- c and C -------------------------------------------------------------------
-
-enum Named { Bk, Noir, Blanc, Orange };
-
-struct ColourCase {
-    const char* keys;
-    Named bkw, coul, coulv;
-};
-
-Color colourOf(const lw::ScreenState& s, Named n) {
-    switch (n) {
-        case Bk: return s.bk;
-        case Noir: return s.noir;
-        case Blanc: return s.blanc;
-        case Orange: return s.coul2;
-    }
-    return 0;
-}
-
-TEST(ColourKeys, BackgroundCycleAndMovingSystemsColour) {
-    // From the colours of every mode entry: dark blue background, white lines.
-    const ColourCase cases[] = {
-        {"", Bk, Blanc, Blanc},
-        {"c", Noir, Blanc, Blanc},
-        {"cc", Blanc, Noir, Noir},     // on white, lines black
-        {"ccc", Bk, Blanc, Blanc},     // the colours of before
-        {"cccc", Noir, Blanc, Blanc},  // and round again
-        {"C", Bk, Blanc, Orange},
-        {"CC", Bk, Blanc, Blanc},
-        {"cC", Noir, Blanc, Orange},
-        {"cCC", Noir, Blanc, Blanc},
-        {"Ccc", Blanc, Noir, Bk},      // a distinct colour stays distinct on white
-        {"Cccc", Bk, Blanc, Orange},
-        {"ccC", Blanc, Noir, Bk},
-        {"ccCC", Blanc, Noir, Noir},
-        {"ccCc", Bk, Blanc, Blanc},    // C on white is forgotten on the way back
-        {"CccCc", Bk, Blanc, Orange},
-        {"cCcc", Bk, Blanc, Orange},
-    };
-    for (const ColourCase& c : cases) {
-        SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
-        Harness h;
-        const lw::ScreenState& s = h.p.screen;
-        for (const char* k = c.keys; *k; ++k) h.press(*k);
-        EXPECT_EQ(s.bkw, colourOf(s, c.bkw));
-        EXPECT_EQ(s.coul, colourOf(s, c.coul));
-        EXPECT_EQ(s.coulv, colourOf(s, c.coulv));
-        // The clock and unit labels stand on the wave area's background.
-        EXPECT_EQ(s.optc.bg, s.bkw);
-        EXPECT_EQ(s.optu.bg, s.bkw);
-    }
-}
-
-TEST(ColourKeys, TheNextFrameClearsTheWaveAreaToTheNewBackground) {
-    Harness h;
-    const lw::ScreenState& s = h.p.screen;
-    const int area = s.width * s.height;
-    for (Color expected : {s.noir, s.blanc, s.bk}) {
-        const Color old = s.bkw;
-        h.press('c');
-        ASSERT_EQ(s.bkw, expected);
-        // Nothing is redrawn at once.
-        EXPECT_EQ(s.sg.pixel(0, 0), old);
-        EXPECT_EQ(h.screenAt(s.width - 1, s.height - 1), old);
-        lw::frame(h.p);
-        EXPECT_EQ(s.sg.pixel(0, 0), expected);
-        EXPECT_EQ(s.sg.pixel(s.width - 1, s.height - 1), expected);
-        EXPECT_EQ(h.screenAt(s.width - 1, s.height - 1), expected);
-        EXPECT_GT(lwtest::countColour(s.sg, expected), area * 3 / 4);
-    }
-}
-
-// --- F1 to F5 ------------------------------------------------------------------
 
 struct ModeCase {
     int key;
@@ -156,6 +81,27 @@ TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
     EXPECT_EQ(m.dt, 0.0);
     EXPECT_DOUBLE_EQ(m.sdt, 0.0025 * 2 / 3);
     EXPECT_EQ(h.p.panel.isbtinvert[31], 1);  // the pause box, lit by the mode entry
+}
+
+// The key of the current mode goes on to the next show; until the show switch
+// exists it leaves everything as it was.
+TEST(ScreenModeKeys, TheKeyOfTheCurrentModeChangesNothing) {
+    const struct {
+        const char* what;
+        std::vector<int> before;  // keys pressed first
+        int key;
+    } cases[] = {
+        {"F4 in mode 3", {}, gfx::K_F4},
+        {"F1 in mode 0", {gfx::K_F1}, gfx::K_F1},
+        {"F2 in mode 1", {gfx::K_F2}, gfx::K_F2},
+        {"F3 in mode 2", {gfx::K_F3}, gfx::K_F3},
+        {"F5 in mode 4", {gfx::K_F5}, gfx::K_F5},
+        {"F5 in mode 4 with S2 on", {'T', gfx::K_F5}, gfx::K_F5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lwtest::expectKeyChangesNothing(c.before, c.key);
+    }
 }
 
 // After the keys `before` from start-up, the third system on or off and the

@@ -1,19 +1,26 @@
+// Keys of the third system S2: T switches it on and off, B only off, = makes
+// it the twin of S1, H hides and shows it, V and v step its speed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "commands/motion_keys.h"
+#include "commands/third_system_keys.h"
+#include "core/main_loop.h"
 #include "gfx/context.h"
 #include "gfx/events.h"
 #include "gfx/text.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
+#include "support/key_effects.h"
+#include "support/panel_text.h"
 #include "support/pixels.h"
-#include "commands/motion_keys.h"
+#include "support/speeds.h"
 #include "wave/motion.h"
-#include "commands/third_system_keys.h"
 
 namespace {
 
@@ -22,6 +29,9 @@ using lwtest::Start;
 using lwtest::copyArea;
 using lwtest::differences;
 using lwtest::drawnTextMisses;
+using lwtest::fieldMisses;
+using lwtest::compose;
+using lwtest::kDv;
 
 // Stripes of two colours that nothing of the program draws.
 void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
@@ -44,15 +54,7 @@ gfx::Context screenFrom(Harness& h, int y0) {
 }
 
 // S2's kinematics equal S1's.
-void expectTwins(const lw::MotionState& m) {
-    EXPECT_EQ(m.s2.v, m.s1.v);
-    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
-    EXPECT_EQ(m.s2.kmv, m.s1.kmv);
-    EXPECT_EQ(m.s2.phpv, m.s1.phpv);
-    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
-    EXPECT_EQ(m.s2.xv0, m.s1.xv0);
-    EXPECT_EQ(m.s2.beta, m.s1.beta);
-}
+void expectTwins(const lw::MotionState& m) { lwtest::expectSameMotion(m.s2, m.s1); }
 
 TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
     Harness h(Start::Quiet);
@@ -318,22 +320,88 @@ TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
     }
 }
 
-TEST(ThirdSystemTwins, EqualsWhileS2IsOffDoesNothing) {
+// The keys of S2 change nothing at all while it is off, whether S2 was never
+// on or was switched on and off again: no value and no pixel.
+TEST(ThirdSystemKeys, WhileS2IsOffTheyChangeNothing) {
+    const struct {
+        const char* what;
+        std::vector<int> before;  // keys pressed first
+        int key;
+    } cases[] = {
+        {"B with S2 off", {}, 'B'},
+        {"V with S2 off", {}, 'V'},
+        {"v with S2 off", {}, 'v'},
+        {"= with S2 off, S1 moving", {gfx::K_UP}, '='},
+        {"H with S2 off", {}, 'H'},
+        {"B after S2 was on and off again", {'T', 'T'}, 'B'},
+        {"H after S2 was on and off again", {'T', 'T'}, 'H'},
+        {"V after S2 was on and off again", {'T', 'T'}, 'V'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lwtest::expectKeyChangesNothing(c.before, c.key);
+    }
+
+    // Pressed in turns with S1 moving: S2 keeps the motion of the start-up.
     Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
     h.press(gfx::K_UP);
+    h.press('V');
+    h.press('v');
+    h.press('v');
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_EQ(m.s2.kpv, 1.0);
+    EXPECT_EQ(m.s2.xv0, 0.0);
+    lw::speedUpT(h.p);  // the handlers check it themselves too
+    lw::speedDownT(h.p);
+    EXPECT_EQ(m.s2.v, 0.0);
+    EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
     h.press(gfx::K_UP);
     const gfx::Context under = box71(h);
     h.press('=');
-    EXPECT_EQ(m.s2.v, 0.0);
-    EXPECT_EQ(m.s2.kpv, 1.0);
-    EXPECT_EQ(m.s2.beta, 1.0);
-    EXPECT_EQ(m.s2.phpv, 0.0);
-    EXPECT_EQ(m.s2.xv0, 0.0);
+    lwtest::expectAtRest(m.s2);
     EXPECT_EQ(differences(box71(h), under), 0);
     // The first switch-on still copies S1.
     h.press('T');
     expectTwins(m);
+}
+
+// While S2 is on, V and v step S2 alone and write its fields, = makes it S1's
+// twin again, H hides and shows it with its box, and T switches it off.
+TEST(ThirdSystemKeys, WhileS2IsOnTheyActOnS2Alone) {
+    Harness h(Start::Quiet);
+    const lw::MotionState& m = h.p.motion;
+    h.press(gfx::K_UP);
+    h.press('T');
+    ASSERT_EQ(m.thirds, 1);
+    const double v1 = m.s1.v, kp1 = m.s1.kpv, x1 = m.s1.xv0, ph1 = m.s1.phpv;
+    ASSERT_NEAR(m.s2.v, 0.02, 1e-15);  // S2 starts as S1's twin
+    h.press('V');
+    EXPECT_NEAR(m.s2.v, compose(0.02, kDv), 1e-12);
+    h.press('v');
+    h.press('v');
+    h.press('v');
+    EXPECT_NEAR(m.s2.v, -0.02, 1e-12);
+    EXPECT_NEAR(m.s2.beta, std::sqrt(1 - 0.0004 / 25), 1e-12);
+    EXPECT_NEAR(m.s2.kpv * m.s2.kmv, 1.0, 1e-13);
+    // S1 untouched.
+    EXPECT_EQ(m.s1.v, v1);
+    EXPECT_EQ(m.s1.kpv, kp1);
+    EXPECT_EQ(m.s1.xv0, x1);
+    EXPECT_EQ(m.s1.phpv, ph1);
+    EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
+    h.press('=');
+    EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
+    EXPECT_EQ(m.s2.kpv, m.s1.kpv);
+    EXPECT_EQ(m.s2.phmv, m.s1.phmv);
+    h.press('H');
+    EXPECT_EQ(m.s2.nohidesv, 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[75], 0);
+    h.press('H');
+    EXPECT_EQ(m.s2.nohidesv, 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[75], 1);
+    h.press('T');
+    EXPECT_EQ(m.thirds, 0);
 }
 
 }  // namespace

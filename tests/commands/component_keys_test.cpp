@@ -1,0 +1,61 @@
+// Keys >, < and &: which components of the wave are shown, their boxes lit
+// and the profiles each component takes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/component_keys.h"
+#include "screen/box_table.h"
+#include "support/line_harness.h"
+#include "support/panel_colours.h"
+
+namespace {
+
+using lwtest::kNone;
+using lwtest::Lines;
+
+TEST(ComponentKeys, EachKeyLightsItsBoxAndSetsTheProfiles) {
+    struct Step {
+        int key;
+        int ncomp, ify, igy, ifx, igx;
+    } steps[] = {
+        {'>', 0, 3, kNone, kNone, kNone},
+        {'>', 0, 3, kNone, kNone, kNone},  // again: its box stays lit
+        {'<', 1, kNone, 3, kNone, kNone},
+        {'&', 2, 3, 3, kNone, kNone},
+        {'<', 1, kNone, 3, kNone, kNone},
+        {'>', 0, 3, kNone, kNone, kNone},
+    };
+    Lines h;
+    const auto& bt = h.p.panel.bt;
+    auto expectLit = [&](int ncomp) {
+        for (int b = 41; b <= 43; ++b) {
+            const bool lit = b == 41 + ncomp;
+            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0) << "box " << b;
+            // The label's background inside the outline shows the state.
+            const lw::Point pt = lw::absolutePosition(bt, b);
+            EXPECT_EQ(h.screenAt(pt.x + 1, pt.y + 1), lit ? lwtest::kGrey : lwtest::kBk) << "box " << b;
+        }
+    };
+    expectLit(2);  // start-up: both components
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(st.key)));
+        h.press(st.key);
+        EXPECT_EQ(h.p.shows.ncomp, st.ncomp);
+        EXPECT_EQ(h.p.shows.ify, st.ify);
+        EXPECT_EQ(h.p.shows.igy, st.igy);
+        EXPECT_EQ(h.p.shows.ifx, st.ifx);
+        EXPECT_EQ(h.p.shows.igx, st.igx);
+        expectLit(st.ncomp);
+    }
+    // A slot with a profile along the string: slot 10 moves along by l25.
+    h.p.waves.nw = 10;
+    h.press('<');
+    EXPECT_EQ(h.p.shows.ify, kNone);
+    EXPECT_EQ(h.p.shows.igy, 10);
+    EXPECT_EQ(h.p.shows.ifx, kNone);
+    EXPECT_EQ(h.p.shows.igx, 25);
+    expectLit(1);
+}
+
+}  // namespace
