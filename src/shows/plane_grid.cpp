@@ -126,13 +126,21 @@ Shift PlaneGrid::shift(int k, const ColumnPlace& c, double q) const {
     return kind_ == PlaneWaveKind::Compression ? centralCompression(c, q) : centralTransverse(c, q);
 }
 
+double PlaneGrid::pair(int f, int g, double a, double b) const {
+    // The zero profile is left uncalled: most waves have no x profile, and a
+    // single component leaves the other out.
+    const double fa = f == kZeroProfile ? 0 : w_.f(f, slot_, a);
+    const double gb = g == kZeroProfile ? 0 : w_.f(g, slot_, b);
+    return fa - gb;
+}
+
 Shift PlaneGrid::centralTransverse(const ColumnPlace& c, double q) const {
     const double p = c.place, tau = c.ctime;
     double r = std::sqrt(p * p + q * q);
     if (r > lgh0_) return {};
     if (r == 0) r = sh_.epsilon;  // the centre itself is taken a little off it
-    const double dx = (w_.f(sh_.ifx, slot_, tau - r) - w_.f(sh_.igx, slot_, tau + r)) / r * sh_.reducx;
-    const double dy = (w_.f(sh_.ify, slot_, tau - r) - w_.f(sh_.igy, slot_, tau + r)) / r * sh_.reducy;
+    const double dx = pair(sh_.ifx, sh_.igx, tau - r, tau + r) / r * sh_.reducx;
+    const double dy = pair(sh_.ify, sh_.igy, tau - r, tau + r) / r * sh_.reducy;
     return {dx, dy};
 }
 
@@ -160,8 +168,8 @@ Shift PlaneGrid::plane(const PlaneSystem& s, const ColumnPlace& c, double q) con
     const double d = c.place * sh_.cosgam + q * sh_.singam;
     if (std::fabs(d) > lgh0_ || c.X < s.lo || c.X > s.hi) return {};
     const double tau = c.ctime;
-    const double y = (w_.f(sh_.ify, slot_, tau - d) - w_.f(sh_.igy, slot_, tau + d)) * sh_.reducypl;
-    const double x = (w_.f(sh_.ifx, slot_, tau - d) - w_.f(sh_.igx, slot_, tau + d)) * sh_.reducxpl;
+    const double y = pair(sh_.ify, sh_.igy, tau - d, tau + d) * sh_.reducypl;
+    const double x = pair(sh_.ifx, sh_.igx, tau - d, tau + d) * sh_.reducxpl;
     if (kind_ == PlaneWaveKind::Compression) {
         // Along the direction of propagation.
         const double A = y + x;

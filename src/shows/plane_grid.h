@@ -101,6 +101,8 @@ private:
     template <class Dot>
     void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
 
+    // Profile f at a less profile g at b.
+    double pair(int f, int g, double a, double b) const;
     Shift centralTransverse(const ColumnPlace& c, double q) const;
     Shift centralCompression(const ColumnPlace& c, double q) const;
     Shift plane(const PlaneSystem& s, const ColumnPlace& c, double q) const;
