@@ -6,7 +6,11 @@
 #include "screen/box_names.h"
 #include "screen/mouse_keys.h"
 #include "screen/wave_area_layout.h"
+#include "shows/compression_view.h"
+#include "shows/grid_view.h"
+#include "shows/lattice_views.h"
 #include "shows/line_view.h"
+#include "shows/surface_view.h"
 #include "shows/system_labels.h"
 #include "state/program.h"
 #include "wave/motion.h"
@@ -26,6 +30,20 @@ void advanceTime(Program& p) {
     }
 }
 
+// The current show's renderer.
+void drawShow(Program& p) {
+    switch (p.shows.whatisshow) {
+        case 0:
+        case 1: drawLineShow(p); break;
+        case 2: drawGridView(p); break;
+        case 3: drawCompressionView(p); break;
+        case 4: drawSurfaceView(p); break;
+        case 5: drawSmallScreenView(p); break;
+        case 6: drawGreyView(p); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 bool frame(Program& p) {
@@ -33,7 +51,7 @@ bool frame(Program& p) {
     s.sg.clear(s.bkw);
     framePrelude(p);
     drawSystemLabels(p);
-    if (p.shows.whatisshow <= 1) drawLineShow(p);
+    drawShow(p);
     gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
     drawDistanceValues(p);
     advanceTime(p);

@@ -1,0 +1,57 @@
+// Cost of one frame of each plane show (3/7 to 7/7), three systems shown,
+// with the central waves and with the plane wave, in screen modes 3 and 4.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "commands/third_system_keys.h"
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "gfx/headless_display.h"
+#include "screen/screen_modes.h"
+#include "state/program.h"
+
+namespace {
+
+// Ranges: show 2..6, plane wave 0 or 1, screen mode 3 or 4.
+void BM_PlaneShowFrame(benchmark::State& state) {
+    gfx::HeadlessDisplay gx;
+    auto prog = std::make_unique<lw::Program>(gx);
+    lw::Program& p = *prog;
+    lw::startup(p);
+    const int show = static_cast<int>(state.range(0));
+    const int md = static_cast<int>(state.range(2));
+    if (md != p.screen.md) {
+        p.screen.md = md;
+        lw::ecran(p, md);
+    }
+    lw::thirdSystem(p);
+    lw::ShowState& sh = p.shows;
+    const lw::ScreenState& s = p.screen;
+    sh.whatisshow = show;
+    sh.planewave = static_cast<int>(state.range(1));
+    p.screen.origin = s.originshow[show];
+    // The show's factors and projection, as switching to it sets them.
+    const int nw = p.waves.nw;
+    sh.reducx = s.reduix * sh.reductabondex[0][show][nw];
+    sh.reducy = s.reduiy * sh.reductabondey[0][show][nw];
+    sh.reducxpl = s.reduix * sh.reductabondex[1][show][nw];
+    sh.reducypl = s.reduiy * sh.reductabondey[1][show][nw];
+    if (show >= 5) {
+        sh.cosalpha = 0;
+        sh.sinalpha = 1;
+        sh.reducp = sh.reducpgris;
+    }
+    p.motion.dt = 0.0225;
+    for (auto _ : state) {
+        lw::frame(p);
+        benchmark::DoNotOptimize(gx.screen().pixel(0, 0));
+    }
+    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + (sh.planewave ? "plane" : "central") +
+                   ", mode " + std::to_string(md));
+}
+BENCHMARK(BM_PlaneShowFrame)->ArgsProduct({{2, 3, 4, 5, 6}, {0, 1}, {3, 4}})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

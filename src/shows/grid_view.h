@@ -1,0 +1,18 @@
+// Show 3/7: a wave of the plane on a grid of dots, each dot moved by the
+// waves of the shown systems.
+#pragma once
+
+#include "shows/plane_grid.h"
+
+namespace lw {
+
+struct Program;
+
+// The grid's dots, each moved by the sum of the systems' displacements, the
+// wave area wrapping horizontally; `kind` says which wave moves them.
+void drawDisplacedGrid(Program& p, PlaneWaveKind kind);
+
+// The whole show: the displaced grid and the red marks.
+void drawGridView(Program& p);
+
+}  // namespace lw

@@ -1,0 +1,43 @@
+#include "shows/lattice_views.h"
+
+#include "shows/plane_grid.h"
+#include "shows/surface_view.h"
+#include "state/program.h"
+
+namespace lw {
+
+int greyIndex(double z) {
+    const double g = z + 128;
+    if (!(g > 0)) return 0;
+    if (g > 255) return 255;
+    return static_cast<int>(g);
+}
+
+void drawSmallScreenView(Program& p) {
+    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
+    gfx::Context& sg = p.screen.sg;
+    const double ux = p.waves.ux, uy = p.waves.uy;
+    const gfx::Color colour = p.screen.coul;
+    grid.latticePass([&](double x, double y, const Shifts& s) {
+        const ScreenPoint q = project(p, x, y, surfaceHeight(s, ux, uy));
+        sg.plot(toPixel(q.x), toPixel(q.y), colour);
+    });
+    drawProjectedRedMarks(p);
+}
+
+void drawGreyView(Program& p) {
+    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
+    gfx::Context& sg = p.screen.sg;
+    const double ux = p.waves.ux, uy = p.waves.uy;
+    const auto& griscol = p.screen.griscol;
+    int quelgris = p.shows.quelgris;
+    grid.latticePass([&](double x, double y, const Shifts& s) {
+        quelgris = greyIndex(surfaceHeight(s, ux, uy));
+        const ScreenPoint q = project(p, x, y, 0);
+        sg.plot(toPixel(q.x), toPixel(q.y), griscol[quelgris]);
+    });
+    p.shows.quelgris = quelgris;
+    drawProjectedRedMarks(p);
+}
+
+}  // namespace lw

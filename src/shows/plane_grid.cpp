@@ -1,0 +1,190 @@
+#include "shows/plane_grid.h"
+
+#include <cmath>
+
+namespace lw {
+namespace {
+
+constexpr double kDotStep = 5;   // pixels between two dots of a row or a column
+constexpr int kExtraRows = 2;    // grid rows beyond each edge of the area
+
+// The Lorentz coefficients of a moving system: its place and c times its
+// time at column position X (units) and time t.
+void lorentz(PlaneSystem& s, const SystemMotion& m, double c) {
+    s.a = (m.kmv + m.kpv) / 2;
+    s.b = (m.kmv - m.kpv) * c / 2;
+    s.pp = (m.phmv - m.phpv) / 2;
+    s.a2 = (m.kmv - m.kpv) / 2;
+    s.b2 = (m.kmv + m.kpv) * c / 2;
+    s.pp2 = (m.phmv + m.phpv) / 2;
+}
+
+}  // namespace
+
+PlaneGrid::Run PlaneGrid::run(double first, double end, double step) {
+    // The ends lie a whole number of steps apart.
+    return Run{first, step, std::lround((end - first) / step)};
+}
+
+PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
+    : w_(p.waves),
+      sh_(p.shows),
+      kind_(kind),
+      slot_(p.waves.nw),
+      ux_(p.waves.ux),
+      uy_(p.waves.uy),
+      t_(p.motion.t),
+      lgh0_(p.motion.lgh0) {
+    const ScreenState& s = p.screen;
+    const MotionState& m = p.motion;
+    const bool planewave = sh_.planewave != 0;
+    const bool compression = kind == PlaneWaveKind::Compression;
+    const double width = s.width, height = s.height;
+    const double origin = s.origin;
+
+    // The ring: column x stands for every x + k width. K(r) takes a column to
+    // the copy of the ring holding reference r (pixels from origin).
+    auto K = [&](double r) { return width * std::floor((origin + r) / width) - origin; };
+    const double band = s.width / 2 - sh_.wgrid;  // half width of a plane wave's band
+    const double bandUnits = band / ux_;
+
+    // S0: at rest, its place the column position and its time that of S0.
+    PlaneSystem& s0 = sys_[0];
+    s0.shown = m.nohides0 != 0;
+    s0.central = !planewave || m.nohides0pc != 0;
+    s0.a = 1;
+    s0.b2 = m.c;
+    s0.mid = s.mids;
+    const double reach0 = compression ? sh_.lgh0compp : m.lgh0p;
+    s0.lo = -bandUnits;
+    s0.hi = bandUnits;
+
+    for (int k = 1; k <= 2; ++k) {
+        const MovingSystem& ms = m.system(k);
+        PlaneSystem& sk = sys_[k];
+        sk.shown = ms.nohidesv != 0;
+        sk.central = !planewave || ms.nohidesvpc != 0;
+        lorentz(sk, ms, m.c);
+        sk.mid = ms.midv;
+        sk.lo = ms.xv - bandUnits;
+        sk.hi = ms.xv + bandUnits;
+    }
+
+    // Offsets from the wave's ends, or from the band's with the plane wave;
+    // a system tests its own wave's threshold in the rows pass, the columns
+    // pass follows the plane wave alone.
+    const std::array<double, 3> centralEnd{reach0, m.s1.sxxf, m.s2.sxxf};
+    const std::array<double, 3> planeCentre{0, m.s1.pxv, m.s2.pxv};
+    for (int k = 0; k < 3; ++k) {
+        PlaneSystem& sk = sys_[k];
+        const double planeEnd = planeCentre[k] + band;
+        if (planewave) {
+            sk.kminus = K(planeCentre[k] - band);
+            sk.kplus = K(planeEnd);
+        } else if (k == 0) {
+            sk.kminus = K(-reach0);
+            sk.kplus = K(reach0);
+        } else {
+            sk.kminus = K(m.system(k).Sxxd);
+            sk.kplus = K(m.system(k).Sxxf);
+        }
+        sk.rowsThreshold = sk.central ? centralEnd[k] : planeEnd;
+        sk.columnsThreshold = planewave ? planeEnd : centralEnd[k];
+    }
+
+    // Dots and grid lines aligned on the origin and on S0's row, the rows
+    // reaching two grid rows beyond each edge.
+    const double w0 = origin - width * std::floor(origin / width);
+    const double mids = s.mids;
+    rowDots_ = run(w0 - kDotStep * std::floor(w0 / kDotStep), w0 + kDotStep * std::floor((width - w0) / kDotStep),
+                   kDotStep);
+    gridColumns_ = run(w0 - sh_.wgrid * std::floor(w0 / sh_.wgrid),
+                       w0 + sh_.wgrid * std::floor((width - w0) / sh_.wgrid), sh_.wgrid);
+    const double row0 = mids - sh_.hgrid * std::floor(mids / sh_.hgrid) - kExtraRows * sh_.hgrid;
+    const double rowN = mids + sh_.hgrid * std::floor((height - mids) / sh_.hgrid) + kExtraRows * sh_.hgrid;
+    gridRows_ = run(row0, rowN, sh_.hgrid);
+    columnDots_ = run(row0, rowN, kDotStep);
+
+    latticeColumns_ = run(w0 - sh_.wgridg * std::floor(w0 / sh_.wgridg),
+                          w0 + sh_.wgridg * std::floor((width - w0) / sh_.wgridg), sh_.wgridg);
+    latticeRows_ = run(mids - sh_.hgridg * std::floor(mids / sh_.hgridg) - kExtraRows * sh_.hgridg,
+                       mids + sh_.hgridg * std::floor((height - mids) / sh_.hgridg) + kExtraRows * sh_.hgridg,
+                       kDotStep);
+}
+
+ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
+    const PlaneSystem& s = sys_[k];
+    double X = x + s.kplus;
+    if (X > threshold) X = x + s.kminus;
+    X /= ux_;
+    return ColumnPlace{X, s.a * X + s.b * t_ + s.pp, s.a2 * X + s.b2 * t_ + s.pp2};
+}
+
+Shift PlaneGrid::shift(int k, const ColumnPlace& c, double q) const {
+    const PlaneSystem& s = sys_[k];
+    if (!s.central) return plane(s, c, q);
+    return kind_ == PlaneWaveKind::Compression ? centralCompression(c, q) : centralTransverse(c, q);
+}
+
+double PlaneGrid::pair(int f, int g, double a, double b) const {
+    // The zero profile is left uncalled: most waves have no x profile, and a
+    // single component leaves the other out.
+    const double fa = f == kZeroProfile ? 0 : w_.f(f, slot_, a);
+    const double gb = g == kZeroProfile ? 0 : w_.f(g, slot_, b);
+    return fa - gb;
+}
+
+Shift PlaneGrid::centralTransverse(const ColumnPlace& c, double q) const {
+    const double p = c.place, tau = c.ctime;
+    double r = std::sqrt(p * p + q * q);
+    if (r > lgh0_) return {};
+    if (r == 0) r = sh_.epsilon;  // the centre itself is taken a little off it
+    const double dx = pair(sh_.ifx, sh_.igx, tau - r, tau + r) / r * sh_.reducx;
+    const double dy = pair(sh_.ify, sh_.igy, tau - r, tau + r) / r * sh_.reducy;
+    return {dx, dy};
+}
+
+Shift PlaneGrid::centralCompression(const ColumnPlace& c, double q) const {
+    const double p = c.place, tau = c.ctime;
+    const double r2 = p * p + q * q;
+    const double r = std::sqrt(r2);
+    // Cut at its node circle; the centre itself does not move.
+    if (r > sh_.lgh0comp || r == 0) return {};
+    const double a = tau - r, b = tau + r, w = sh_.omega;
+    // The radial derivative of the potential -cos(w a)/r (outgoing),
+    // cos(w b)/r (incoming) or of their sum.
+    double A;
+    if (sh_.ncomp == 0)
+        A = std::cos(w * a) / r2 - w * std::sin(w * a) / r;
+    else if (sh_.ncomp == 1)
+        A = -std::cos(w * b) / r2 - w * std::sin(w * b) / r;
+    else
+        A = (std::cos(w * a) - std::cos(w * b)) / r2 - w * (std::sin(w * a) + std::sin(w * b)) / r;
+    A *= sh_.reduccomp;
+    return {p * A / r, q * A / r};
+}
+
+Shift PlaneGrid::plane(const PlaneSystem& s, const ColumnPlace& c, double q) const {
+    const double d = c.place * sh_.cosgam + q * sh_.singam;
+    if (std::fabs(d) > lgh0_ || c.X < s.lo || c.X > s.hi) return {};
+    const double tau = c.ctime;
+    const double y = pair(sh_.ify, sh_.igy, tau - d, tau + d) * sh_.reducypl;
+    const double x = pair(sh_.ifx, sh_.igx, tau - d, tau + d) * sh_.reducxpl;
+    if (kind_ == PlaneWaveKind::Compression) {
+        // Along the direction of propagation.
+        const double A = y + x;
+        return {sh_.cosgam * A, sh_.singam * A};
+    }
+    return {x, y};
+}
+
+void drawRedMarks(Program& p) {
+    gfx::Context& sg = p.screen.sg;
+    const double hpl = p.screen.hpl;
+    const gfx::Color red = p.screen.coul1;
+    forEachRedMark(p, [&](double x, double row) {
+        sg.vline(toPixel(x), toPixel(row - hpl), toPixel(row + hpl), red);
+    });
+}
+
+}  // namespace lw

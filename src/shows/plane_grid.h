@@ -1,0 +1,182 @@
+// The dots of the plane shows (3/7 to 7/7) and how the waves of the shown
+// systems move them: the grid of rows and columns (or the dense lattice), the
+// wrap of the ring-shaped wave area, the place and time of a dot in S1 and S2
+// by the Lorentz formulas, and the displacement each system gives a dot.
+// The views differ only in what they draw for a displaced dot.
+#pragma once
+
+#include <array>
+#include <cmath>
+
+#include "gfx/context.h"
+#include "state/constants.h"
+#include "state/program.h"
+
+namespace lw {
+
+// Which wave moves the dots: across the direction of propagation (grid,
+// surface and lattice views) or along it (the compression view).
+enum class PlaneWaveKind { Transverse, Compression };
+
+// One system's displacement of one dot, in units (up positive); zero for a
+// hidden system.
+struct Shift {
+    double dx = 0, dy = 0;
+};
+using Shifts = std::array<Shift, 3>;  // S0, S1, S2
+
+// A pixel coordinate for the drawing calls. Near the centre of a wave a
+// displacement may be any size (or not a number at all); far off the area is
+// simply off the area.
+inline int toPixel(double v) {
+    if (!(v > -1e6)) return -1000000;
+    if (v > 1e6) return 1000000;
+    return static_cast<int>(v);
+}
+
+// The sum of the systems' displacements of a dot in pixels, horizontally and
+// downward, each system's rounded on its own.
+inline double pixelShiftX(const Shifts& s, double ux) { return Rd(ux * s[0].dx) + Rd(ux * s[1].dx) + Rd(ux * s[2].dx); }
+inline double pixelShiftY(const Shifts& s, double uy) {
+    return -Rd(uy * s[0].dy) - Rd(uy * s[1].dy) - Rd(uy * s[2].dy);
+}
+// The height of a dot in the surface views: every x and y displacement
+// added, a positive y one raising it.
+inline double surfaceHeight(const Shifts& s, double ux, double uy) {
+    double z = 0;
+    for (const Shift& k : s) z += Rd(ux * k.dx) + Rd(uy * k.dy);
+    return z;
+}
+
+// Where a dot column lies for one system: its column position X in units
+// from S0's origin (before the Lorentz step), its place in the system and c
+// times the system's time there.
+struct ColumnPlace {
+    double X = 0, place = 0, ctime = 0;
+};
+
+// A system's part in this frame's plane show.
+struct PlaneSystem {
+    bool shown = false;
+    bool central = false;  // moves the dots by its central wave
+    double kminus = 0, kplus = 0;  // wrap offsets of its left and right references
+    double rowsThreshold = 0, columnsThreshold = 0;  // beyond it, the left offset
+    double lo = 0, hi = 0;  // plane limits of its column position, in units
+    // Place = a X + b t + pp and c times the time = a2 X + b2 t + pp2.
+    double a = 1, b = 0, pp = 0, a2 = 0, b2 = 0, pp2 = 0;
+    double mid = 0;  // row of its centre
+};
+
+class PlaneGrid {
+public:
+    PlaneGrid(const Program& p, PlaneWaveKind kind);
+
+    // The grid views: every grid row (top to bottom) with a dot every 5
+    // pixels, then every grid column (left to right) with a dot every 5
+    // pixels down it; dot(x, y, shifts) for each dot.
+    template <class Dot>
+    void gridPasses(Dot&& dot) const;
+    // The dense lattice of shows 6/7 and 7/7: columns only.
+    template <class Dot>
+    void latticePass(Dot&& dot) const;
+
+    // The system's place of dot column x, taking the left offset beyond
+    // `threshold` (pixels from origin).
+    ColumnPlace column(int k, double x, double threshold) const;
+    // The system's displacement of a dot at column place c and row
+    // coordinate q (units, up positive).
+    Shift shift(int k, const ColumnPlace& c, double q) const;
+
+    const PlaneSystem& system(int k) const { return sys_[k]; }
+
+private:
+    // A run of evenly spaced values, both ends included.
+    struct Run {
+        double first = 0, step = 1;
+        long last = -1;  // index of the last value
+        double at(long i) const { return first + step * i; }
+    };
+    static Run run(double first, double end, double step);
+
+    template <class Dot>
+    void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
+
+    // Profile f at a less profile g at b.
+    double pair(int f, int g, double a, double b) const;
+    Shift centralTransverse(const ColumnPlace& c, double q) const;
+    Shift centralCompression(const ColumnPlace& c, double q) const;
+    Shift plane(const PlaneSystem& s, const ColumnPlace& c, double q) const;
+
+    const WaveState& w_;
+    const ShowState& sh_;
+    PlaneWaveKind kind_;
+    int slot_;
+    double ux_, uy_, t_;
+    double lgh0_;
+    std::array<PlaneSystem, 3> sys_;
+    Run gridRows_, rowDots_, gridColumns_, columnDots_;
+    Run latticeColumns_, latticeRows_;
+};
+
+template <class Dot>
+void PlaneGrid::gridPasses(Dot&& dot) const {
+    // Rows: the row coordinates once per row, the column places per dot.
+    for (long i = 0; i <= gridRows_.last; ++i) {
+        const double y = gridRows_.at(i);
+        std::array<double, 3> q{};
+        for (int k = 0; k < 3; ++k) q[k] = (sys_[k].mid - y) / uy_;
+        for (long j = 0; j <= rowDots_.last; ++j) {
+            const double x = rowDots_.at(j);
+            Shifts s{};
+            for (int k = 0; k < 3; ++k)
+                if (sys_[k].shown) s[k] = shift(k, column(k, x, sys_[k].rowsThreshold), q[k]);
+            dot(x, y, s);
+        }
+    }
+    columnsPass(dot, gridColumns_, columnDots_);
+}
+
+template <class Dot>
+void PlaneGrid::latticePass(Dot&& dot) const {
+    columnsPass(dot, latticeColumns_, latticeRows_);
+}
+
+template <class Dot>
+void PlaneGrid::columnsPass(Dot&& dot, const Run& columns, const Run& rows) const {
+    // The column places once per column, the row coordinates per dot.
+    for (long i = 0; i <= columns.last; ++i) {
+        const double x = columns.at(i);
+        std::array<ColumnPlace, 3> c{};
+        for (int k = 0; k < 3; ++k)
+            if (sys_[k].shown) c[k] = column(k, x, sys_[k].columnsThreshold);
+        for (long j = 0; j <= rows.last; ++j) {
+            const double y = rows.at(j);
+            Shifts s{};
+            for (int k = 0; k < 3; ++k)
+                if (sys_[k].shown) s[k] = shift(k, c[k], (sys_[k].mid - y) / uy_);
+            dot(x, y, s);
+        }
+    }
+}
+
+// The red marks of the systems' red points while clocks are laid: S2's, then
+// S1's, then S0's, each of a shown system. mark(column, row) gets the
+// column brought into the wave area and the row of the system's line.
+template <class Mark>
+void forEachRedMark(const Program& p, Mark&& mark) {
+    const MotionState& m = p.motion;
+    const ScreenState& s = p.screen;
+    if (p.clocks.nclk == 0) return;
+    auto column = [&](double offset) {
+        const double x = offset + s.origin;
+        return x - s.width * std::floor(x / s.width);
+    };
+    if (m.s2.nohidesv != 0) mark(column(m.s2.sorr), m.s2.midv);
+    if (m.s1.nohidesv != 0) mark(column(m.s1.sorr), m.s1.midv);
+    if (m.nohides0 != 0) mark(column(Rd(p.waves.ux * m.orr)), s.mids);
+}
+
+// The flat red marks of the grid and compression views.
+void drawRedMarks(Program& p);
+
+}  // namespace lw

@@ -1,0 +1,39 @@
+#include "shows/surface_view.h"
+
+#include "shows/plane_grid.h"
+#include "state/program.h"
+
+namespace lw {
+
+ScreenPoint project(const Program& p, double x, double y, double z) {
+    const ScreenState& s = p.screen;
+    const ShowState& sh = p.shows;
+    const double depth = s.milech - y;
+    return {(sh.cosalpha * depth + (x - s.milecw)) * sh.reducp + s.milecw,
+            s.milech - (depth * sh.sinalpha * sh.reducp + z)};
+}
+
+void drawProjectedRedMarks(Program& p) {
+    gfx::Context& sg = p.screen.sg;
+    const double half = p.screen.hpl * p.shows.reducp;
+    const gfx::Color red = p.screen.coul1;
+    forEachRedMark(p, [&](double x, double row) {
+        const ScreenPoint q = project(p, x, row, 0);
+        sg.vline(toPixel(q.x), toPixel(q.y - half), toPixel(q.y + half), red);
+    });
+}
+
+void drawSurfaceView(Program& p) {
+    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
+    gfx::Context& sg = p.screen.sg;
+    const double ux = p.waves.ux, uy = p.waves.uy;
+    const gfx::Color colour = p.screen.coul;
+    // No hidden lines: later dots over earlier ones.
+    grid.gridPasses([&](double x, double y, const Shifts& s) {
+        const ScreenPoint q = project(p, x, y, surfaceHeight(s, ux, uy));
+        sg.plot(toPixel(q.x), toPixel(q.y), colour);
+    });
+    drawProjectedRedMarks(p);
+}
+
+}  // namespace lw

@@ -1,0 +1,24 @@
+// Show 5/7: the space wave as a surface, every dot of the grid lifted by the
+// sum of its displacements and seen obliquely from above and in front. The
+// projection also serves the views of shows 6/7 and 7/7.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+struct ScreenPoint {
+    double x, y;
+};
+
+// A point (x, y) of the wave area lifted by z pixels, as drawn: its depth
+// milech - y slanted by alpha and shortened by reducp, its distance from the
+// centre column shortened by reducp, the lift added straight up.
+ScreenPoint project(const Program& p, double x, double y, double z);
+
+// The red marks at height 0 in the projected plane, shortened by reducp.
+void drawProjectedRedMarks(Program& p);
+
+void drawSurfaceView(Program& p);
+
+}  // namespace lw

@@ -1,0 +1,82 @@
+// Shows 6/7 and 7/7: the grey of a height, the grey map at rest and in
+// motion, and the small picture of the lattice lifted by its heights.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shows/lattice_views.h"
+#include "shows/plane_fixture.h"
+#include "shows/surface_view.h"
+#include "support/pixels.h"
+
+namespace {
+
+using lwtest::PlaneShow;
+
+TEST(GreyView, AHeightTakesItsGreyWithinTheRamp) {
+    struct Case {
+        double z;
+        int index;
+    } cases[] = {{0, 128}, {40, 168}, {-40, 88}, {127, 255}, {128, 255}, {130, 255},
+                 {-128, 0}, {-129, 0}, {-200, 0}, {1e300, 255}, {-1e300, 0}};
+    for (const Case& c : cases) EXPECT_EQ(lw::greyIndex(c.z), c.index) << c.z;
+    // The full ramp of a true-colour display: black and white at its ends.
+    PlaneShow h(6);
+    const lw::ScreenState& s = h.p.screen;
+    EXPECT_EQ(s.griscol[0], s.noir);
+    EXPECT_EQ(s.griscol[255], s.blanc);
+    EXPECT_EQ(s.griscol[128], gfx::allocColor(128, 128, 128));
+    EXPECT_EQ(s.griscol[168], gfx::allocColor(168, 168, 168));
+}
+
+TEST(GreyView, AtRestEverySampleIsMiddleGreyAndInMotionTheGreyOfItsHeight) {
+    for (bool rest : {true, false}) {
+        SCOPED_TRACE(rest ? "at rest" : "in motion");
+        PlaneShow h(6);
+        if (rest) h.p.shows.reducx = h.p.shows.reducy = 0;
+        h.at(0.7);
+        h.frame();
+        const lw::ScreenState& s = h.p.screen;
+        int samples = 0, notMiddle = 0;
+        for (const lwtest::Dot& d : lwtest::gridDots(h.p, lw::PlaneWaveKind::Transverse, true)) {
+            const lw::ScreenPoint q = lw::project(h.p, d.x, d.y, 0);
+            const int gi = lw::greyIndex(lw::surfaceHeight(d.s, 25, 25));
+            EXPECT_EQ(h.px(static_cast<int>(q.x), static_cast<int>(q.y)), s.griscol[gi]) << d.x << "," << d.y;
+            ++samples;
+            notMiddle += gi != 128;
+        }
+        // The lattice fills the middle 0.4 of the area, 2 pixels apart.
+        EXPECT_GT(samples, 200 * 80);
+        if (rest)
+            EXPECT_EQ(notMiddle, 0);
+        else
+            EXPECT_GT(notMiddle, 3000);
+        EXPECT_EQ(lwtest::countColourIn(s.sg, 0, 0, 290, 100, s.griscol[128]), 0);
+    }
+}
+
+TEST(SmallScreenView, TheLatticeIsDrawnReducedAboutTheCentreAndLifted) {
+    PlaneShow h(5);
+    h.at(0.7);
+    h.frame();
+    const lw::ScreenState& s = h.p.screen;
+    // Straight from above at 0.4: the flat lattice point (x, y) would be at
+    // (500 + 0.4 (x - 500), 196 - 0.4 (196 - y)).
+    const lw::ScreenPoint corner = lw::project(h.p, 0, 0, 0);
+    EXPECT_NEAR(corner.x, 300, 1e-9);
+    EXPECT_NEAR(corner.y, 117.6, 1e-9);
+    int lifted = 0;
+    for (const lwtest::Dot& d : lwtest::gridDots(h.p, lw::PlaneWaveKind::Transverse, true)) {
+        const double z = lw::surfaceHeight(d.s, 25, 25);
+        lifted += z != 0;
+        const lw::ScreenPoint q = lw::project(h.p, d.x, d.y, z);
+        EXPECT_NEAR(q.x, 500 + 0.4 * (d.x - 500), 1e-9);
+        EXPECT_NEAR(q.y, 196 - 0.4 * (196 - d.y) - z, 1e-9);
+        if (q.y >= 0) EXPECT_TRUE(h.lit(static_cast<int>(q.x), static_cast<int>(q.y))) << d.x << "," << d.y;
+    }
+    EXPECT_GT(lifted, 3000);
+    // No red mark without clocks.
+    EXPECT_EQ(lwtest::countColour(s.sg, s.coul1), 0);
+}
+
+}  // namespace
