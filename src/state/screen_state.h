@@ -39,7 +39,7 @@ inline double reductabmodey(int md) { return kModes[md].reductabmode; }
 struct ScreenState {
     int md = 0;  // current screen mode 0..4
     int width = 0, height = 0;  // the wave area
-    double mids = 0, midv = 0, midvT = 0;  // rows of the lines of S0, S1, S2
+    double mids = 0;  // row of the line of S0 (those of S1 and S2 are in their records)
     double smids = 0, smidv = 0;           // rows of S0 and S1 with two systems shown
     double sTmids = 0, sTmidv = 0, sTmidvT = 0;  // rows with three systems shown
     double milecw = 0, milech = 0;  // half width and half height of the wave area
