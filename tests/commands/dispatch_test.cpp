@@ -98,6 +98,11 @@ Snapshot snapshot(Harness& h) {
          {"optc.bg", s.optc.bg},
          {"optu.bg", s.optu.bg},
          {"whatisshow", p.shows.whatisshow},
+         {"planewave", p.shows.planewave},
+         {"gam", p.shows.gam},
+         {"nohides0pc", m.nohides0pc},
+         {"nohidesvpc", m.s1.nohidesvpc},
+         {"thirdspc", m.s2.nohidesvpc},
          {"ncomp", p.shows.ncomp},
          {"ify", p.shows.ify},
          {"igy", p.shows.igy},
@@ -228,14 +233,15 @@ TEST(KeyDispatch, CodesWithoutARowOrWithAFailingGuardChangeNothing) {
         {"B after S2 was on and off again", {'T', 'T'}, 'B'},
         {"H after S2 was on and off again", {'T', 'T'}, 'H'},
         {"V after S2 was on and off again", {'T', 'T'}, 'V'},
-        // The key of the current mode goes on to the next show; until the
-        // show switch exists it leaves everything as it was.
-        {"F4 in mode 3", {}, gfx::K_F4},
-        {"F1 in mode 0", {gfx::K_F1}, gfx::K_F1},
-        {"F2 in mode 1", {gfx::K_F2}, gfx::K_F2},
-        {"F3 in mode 2", {gfx::K_F3}, gfx::K_F3},
-        {"F5 in mode 4", {gfx::K_F5}, gfx::K_F5},
-        {"F5 in mode 4 with S2 on", {'T', gfx::K_F5}, gfx::K_F5},
+        // The plane wave exists in the plane shows only, and its keys act
+        // only while it is on.
+        {"n in show 1/7", {}, 'n'},
+        {"n in show 2/7", {'L'}, 'n'},
+        {"J with the plane wave off", {'L', 'L'}, 'J'},
+        {"j with the plane wave off", {'L', 'L'}, 'j'},
+        {", with the plane wave off", {'L', 'L'}, ','},
+        {"; with the plane wave off", {'L', 'L'}, ';'},
+        {": with the plane wave off, S2 on", {'T', 'L', 'L'}, ':'},
     };
     for (const NoOpCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +361,9 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
     std::array<int, 2> withS2{};
     for (int step = 0; step < 3000; ++step) {
         const int key = keys[rng() % std::size(keys)];
+        // The key of the current mode goes on to the next show, which loads
+        // its own family's time step; this run stays in show 1/7.
+        if (key == K_F1 + s.md) continue;
         h.press(key);
         SCOPED_TRACE("step " + std::to_string(step) + ", key " + std::to_string(key));
         const int md = s.md;
