@@ -1,10 +1,14 @@
 #include "commands/dispatch.h"
 
+#include "commands/amplitude_keys.h"
 #include "commands/colour_keys.h"
 #include "commands/component_keys.h"
 #include "commands/exit_question.h"
 #include "commands/motion_keys.h"
+#include "commands/period_keys.h"
+#include "commands/plane_wave_keys.h"
 #include "commands/screen_mode_keys.h"
+#include "commands/show_keys.h"
 #include "commands/third_system_keys.h"
 #include "commands/timing_keys.h"
 #include "gfx/events.h"
@@ -20,6 +24,9 @@ struct Row {
 };
 
 bool thirdsOn(const Program& p) { return p.motion.thirds != 0; }
+bool planeShow(const Program& p) { return p.shows.whatisshow > 1; }
+bool planeWaveOn(const Program& p) { return p.shows.planewave != 0; }
+bool planeWaveInPlaneShow(const Program& p) { return planeShow(p) && planeWaveOn(p); }
 
 using namespace gfx;
 
@@ -27,7 +34,9 @@ using namespace gfx;
 // before it did; the order lets a rewritten code reach its own row later.
 // The comments hold the places of keys whose features are still to come.
 constexpr Row kRows[] = {
-    // , ; :  the central waves in the plane wave
+    {',', planeWaveInPlaneShow, [](Program& p) { centralWaveKey(p, 0); }},
+    {';', planeWaveInPlaneShow, [](Program& p) { centralWaveKey(p, 1); }},
+    {':', planeWaveInPlaneShow, [](Program& p) { centralWaveKey(p, 2); }},
     {'W', nullptr, delayUp},
     {'w', nullptr, delayDown},
     {'D', nullptr, stepUp},
@@ -51,7 +60,9 @@ constexpr Row kRows[] = {
     {'>', nullptr, [](Program& p) { componentKey(p, 0); }},
     {'<', nullptr, [](Program& p) { componentKey(p, 1); }},
     {'&', nullptr, [](Program& p) { componentKey(p, 2); }},
-    // + - r R m M  half-periods and places of the waves
+    {'+', centralCompression, [](Program& p) { compressionNodesKey(p, +1); }},
+    {'-', centralCompression, [](Program& p) { compressionNodesKey(p, -1); }},
+    // + - on the half-periods of the other shows;  r R m M  places of the waves
     {'s', nullptr, toggleS0},
     {'S', nullptr, toggleS1},
     // f  wave construction
@@ -60,12 +71,22 @@ constexpr Row kRows[] = {
     {K_F3, nullptr, [](Program& p) { screenModeKey(p, 2); }},
     {K_F4, nullptr, [](Program& p) { screenModeKey(p, 3); }},  // F4, F5 may rewrite to T
     {K_F5, nullptr, [](Program& p) { screenModeKey(p, 4); }},
-    // L N F  next show, wave groups
+    {'L', nullptr, nextShow},
+    // N F  wave groups
     {'B', thirdsOn, hideThird},  // hands its work on to T, later in the same pass
     {'T', nullptr, thirdSystem},
     {'=', thirdsOn, twins},
     {'H', thirdsOn, toggleS2},
-    // x X y Y  amplitudes;  n J j  plane wave;  A I  automatic show;  PgDn PgUp  help
+    {'x', nullptr, [](Program& p) { amplitudeKey(p, 0, -1); }},
+    {'X', nullptr, [](Program& p) { amplitudeKey(p, 0, +1); }},
+    {'y', nullptr, [](Program& p) { amplitudeKey(p, 1, -1); }},
+    {'Y', nullptr, [](Program& p) { amplitudeKey(p, 1, +1); }},
+    {'n', planeShow, togglePlaneWave},
+    {'J', planeWaveOn, [](Program& p) { turnPlaneWaveKey(p, +1); }},
+    {'j', planeWaveOn, [](Program& p) { turnPlaneWaveKey(p, -1); }},
+    // A  restart of the automatic show
+    {'I', nullptr, firstShow},
+    // PgDn PgUp  help
     {K_ESC, nullptr, exitQuestion},
     {K_ESC, nullptr, leaveProgram},
 };

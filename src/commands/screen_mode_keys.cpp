@@ -3,6 +3,7 @@
 #include "screen/box_highlight.h"
 #include "screen/box_names.h"
 #include "screen/screen_modes.h"
+#include "screen/show_change.h"
 #include "state/program.h"
 #include "wave/motion.h"
 
@@ -12,8 +13,8 @@ void screenModeKey(Program& p, int n) {
     MotionState& m = p.motion;
     ScreenState& s = p.screen;
     if (s.md == n) {
-        // (The key of the current mode goes on to the next show; that comes
-        // with the show switch.)
+        // The key of the current mode goes on to the next show.
+        changewhatisshow(p, n, +1);
         return;
     }
     rescaleTimeStep(m, s.md, n);

@@ -42,6 +42,9 @@ void switchOff(Program& p) {
     hideThirdSystemPanel(p);
     switchToTwoSystemRows(p.screen, m);
     p.panel.lastbox = kBoxMainLast;
+    // A box of the panel just hidden that the mouse holds is let go with it:
+    // its release must not draw it lit where the panel was.
+    if (p.panel.inwbcd > kBoxMainLast) p.panel.inwbcd = -1;
     blankDistanceCaption(p, 2);
     if (keepOneShown(m, 0) >= 0) invertb(p, kBoxS0);
 }

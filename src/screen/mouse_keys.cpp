@@ -4,6 +4,7 @@
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"
+#include "screen/show_change.h"
 #include "state/program.h"
 
 namespace lw {
@@ -101,8 +102,10 @@ void rightButtonRules(Program& p) {
         p.panel.isbtinvert[b] = 0;
         invertb(p, b);
     }
-    // (A right click on the current screen mode's box, going back one show,
-    // comes with the show switch.)
+    // The current screen mode's box goes back one show; its left click goes on
+    // to the next.
+    const int mode = kBoxMode0 + md;
+    if (minwb(p, mode, mode) == mode) changewhatisshow(p, md, -1);
     // The s, S and H boxes choose the central wave of S0, S1 or S2 while the
     // plane wave is on.
     if (minwb(p, kBoxS2, kBoxS2) == kBoxS2) p.loop.ch = ':';

@@ -8,10 +8,12 @@
 #include "screen/box_highlight.h"
 #include "screen/box_names.h"
 #include "screen/box_panel.h"
+#include "screen/function_plot.h"
 #include "screen/status_fields.h"
 #include "screen/wave_area_layout.h"
 #include "state/program.h"
 #include "wave/compression.h"
+#include "wave/show_switch.h"
 #include "wave/wave_table.h"
 
 namespace lw {
@@ -30,20 +32,6 @@ void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
     s.milecw = s.width / 2;
     s.milech = s.height / 2;
     resetOrigins(s);
-}
-
-// Base amplitude factors of the mode times the current wave's table factors.
-void amplitudes(ScreenState& s, ShowState& sh, const WaveState& w, int md) {
-    s.reduix = reductabmodex(md);
-    s.reduiy = reductabmodey(md);
-    const bool builtin = w.l[w.nw] == w.sl[w.nw];
-    const ReducTable& X = builtin ? sh.reductabondex : sh.reductabondecx;
-    const ReducTable& Y = builtin ? sh.reductabondey : sh.reductabondecy;
-    const int show = sh.whatisshow;
-    sh.reducx = s.reduix * X[0][show][w.nw];
-    sh.reducy = s.reduiy * Y[0][show][w.nw];
-    sh.reducxpl = s.reduix * X[1][show][w.nw];
-    sh.reducypl = s.reduiy * Y[1][show][w.nw];
 }
 
 // The compression wave must fit the wave area; each smaller count is written
@@ -140,8 +128,14 @@ void ecran(Program& p, int md) {
     ScreenState& s = p.screen;
     s.md = md;
     p.panel.isbtinvert.fill(0);
+    // A box held with the mouse is let go: the panel is drawn again unlit, and
+    // the button coming up later must not light it.
+    p.panel.inwbcd = -1;
+    p.panel.scdtime = 0;
     layout(s, p.motion, p.shows, md);
-    amplitudes(s, p.shows, p.waves, md);
+    s.reduix = reductabmodex(md);
+    s.reduiy = reductabmodey(md);
+    effectiveFactors(s, p.shows, p.waves);
     s.origin = s.originshow[p.shows.whatisshow];
     computeMaxPeriods(p.waves, s.width);
     fitCompression(p);
@@ -189,6 +183,7 @@ void ecran(Program& p, int md) {
 
     grinitmouse(p, md);
     placeDistanceCaptions(p, md);
+    drawxyfct(p, md);
     if (md > 2) ecritview(p, md);
 }
 

@@ -163,6 +163,9 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
     std::array<int, 2> withS2{};
     for (int step = 0; step < 3000; ++step) {
         const int key = keys[rng() % std::size(keys)];
+        // The key of the current mode goes on to the next show, which loads
+        // its own family's time step; this run stays in show 1/7.
+        if (key == K_F1 + s.md) continue;
         h.press(key);
         SCOPED_TRACE("step " + std::to_string(step) + ", key " + std::to_string(key));
         const int md = s.md;

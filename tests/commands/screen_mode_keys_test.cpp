@@ -85,25 +85,6 @@ TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
 
 // The key of the current mode goes on to the next show; until the show switch
 // exists it leaves everything as it was.
-TEST(ScreenModeKeys, TheKeyOfTheCurrentModeChangesNothing) {
-    const struct {
-        const char* what;
-        std::vector<int> before;  // keys pressed first
-        int key;
-    } cases[] = {
-        {"F4 in mode 3", {}, gfx::K_F4},
-        {"F1 in mode 0", {gfx::K_F1}, gfx::K_F1},
-        {"F2 in mode 1", {gfx::K_F2}, gfx::K_F2},
-        {"F3 in mode 2", {gfx::K_F3}, gfx::K_F3},
-        {"F5 in mode 4", {gfx::K_F5}, gfx::K_F5},
-        {"F5 in mode 4 with S2 on", {'T', gfx::K_F5}, gfx::K_F5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        lwtest::expectKeyChangesNothing(c.before, c.key);
-    }
-}
-
 // After the keys `before` from start-up, the third system on or off and the
 // visibility of S0 and S1 as given, then the mode key.
 struct ThirdCase {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <set>
 
 #include "gfx/events.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
+#include "state/constants.h"
 #include "support/harness.h"
 
 namespace {
@@ -22,7 +24,9 @@ std::vector<int> allKeys() {
     return k;
 }
 
-bool changesMode(int k) { return (k >= gfx::K_F1 && k <= gfx::K_F5) || k == 'T'; }
+// The keys of the shows, the amplitudes and the plane wave, given more often
+// so that each show gets its share of them.
+const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':'};
 
 // The boxes lit by the settings of the program as it stands.
 std::set<int> settingBoxes(const lw::Program& p) {
@@ -34,6 +38,7 @@ std::set<int> settingBoxes(const lw::Program& p) {
         if (m.followsv) lit.insert(52);
         if (m.thirds) lit.insert(40);
         if (m.thirds && m.s2.nohidesv) lit.insert(75);
+        if (p.shows.planewave) lit.insert(65);
     }
     return lit;
 }
@@ -47,9 +52,14 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         lw::ecran(h.p, md);
         h.p.screen.md = md;
         std::mt19937 rng(1234 + md);
-        bool held = false;
+        std::array<int, 7> showKeysIn{};  // show keys given in each show
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         for (int step = 0; step < 2000; ++step) {
+            // Each show in turn gets a stretch of the storm to begin in.
+            if (step % 280 == 0) {
+                while (h.gx.scriptLeft() > 0) h.runTurn(3);
+                for (int i = 0; i < 7 && h.p.shows.whatisshow != step / 280 % 7; ++i) h.press('L');
+            }
             const int x = pick(1400) - 200, y = pick(1000) - 100;
             // The middle of a random box of the panel.
             const int b = pick(h.p.panel.lastbox + 1);
@@ -58,15 +68,16 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
             switch (pick(9)) {
                 case 0: {
                     int k = keys[pick(static_cast<int>(keys.size()))];
-                    // A box held across a mode change lights again at its
-                    // release, as the panel was redrawn unlit meanwhile.
-                    if (held && changesMode(k)) k = 'x';
+                    if (pick(2) == 0) {
+                        k = kShowKeys[pick(static_cast<int>(kShowKeys.size()))];
+                        ++showKeysIn[h.p.shows.whatisshow];
+                    }
                     h.gx.key(k);
                     if (k == gfx::K_ESC) h.gx.key('n');  // stay in the program
                     break;
                 }
-                case 1: h.gx.leftDown(x, y); held = true; break;
-                case 2: h.gx.leftUp(x, y); held = false; break;
+                case 1: h.gx.leftDown(x, y); break;
+                case 2: h.gx.leftUp(x, y); break;
                 case 3: h.gx.rightDown(x, y); h.gx.rightUp(x, y); break;
                 case 4: h.gx.move(x, y); break;
                 case 5:
@@ -84,7 +95,6 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
                     else
                         h.gx.leftUp(bx, by);
                     h.gx.key(0xFF);
-                    held = false;
                     break;
                 }
                 case 7: h.gx.rightDown(bx, by); h.gx.rightUp(bx, by); break;
@@ -94,6 +104,9 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         }
         while (h.gx.scriptLeft() > 0) h.runTurn(3);
         EXPECT_TRUE(h.p.loop.running) << md;
+        for (int show = 0; show < 7; ++show) EXPECT_GT(showKeysIn[show], 0) << "mode " << md << ", show " << show;
+        EXPECT_GE(h.p.shows.gam, -lw::pi / 2);
+        EXPECT_LE(h.p.shows.gam, lw::pi / 2);
         EXPECT_GE(h.p.loop.delai, 0);
         EXPECT_LE(h.p.loop.delai, 250000);
         EXPECT_GE(h.p.motion.sdt, h.p.motion.ddt);
@@ -101,10 +114,11 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         EXPECT_EQ(h.gx.screen().width(), lw::kModes[now].windowWidth);
         // Whatever was pressed, every box held by the mouse was let go again,
         // and the lit boxes are those of the settings that are on. (Screen
-        // mode 0 keeps no account of the boxes it does not draw.)
+        // mode 0 keeps no account of the boxes it does not draw, nor the
+        // third system's panel while it is hidden.)
         if (h.p.panel.inwbcd < 0) {
             const std::set<int> lit = settingBoxes(h.p);
-            for (int k = 21; k <= (now == 0 ? 46 : 75); ++k)
+            for (int k = 21; k <= (now == 0 ? 46 : h.p.motion.thirds ? 75 : 70); ++k)
                 EXPECT_EQ(h.p.panel.isbtinvert[k], lit.count(k) ? 1 : 0) << "started in mode " << md << ", box " << k;
         }
     }

@@ -1,0 +1,28 @@
+#include "commands/amplitude_keys.h"
+
+#include "screen/function_plot.h"
+#include "screen/status_fields.h"
+#include "state/program.h"
+#include "wave/compression.h"
+#include "wave/show_switch.h"
+
+namespace lw {
+
+void amplitudeKey(Program& p, int axis, int dir) {
+    ShowState& sh = p.shows;
+    const int md = p.screen.md;
+    if (sh.whatisshow == 3 && sh.planewave == 0) {
+        // The central compression wave: x X its frequency, y Y its amplitude.
+        if (axis == 0) {
+            const int lowered = stepCompressionFrequency(sh, dir, p.waves.ux, p.screen.width);
+            if (lowered > 0 && md != 0) ecritnperiod(p);
+        } else {
+            stepCompressionAmplitude(sh, dir);
+        }
+    } else {
+        stepAmplitudeFactor(p.screen, sh, p.waves, axis, dir);
+    }
+    drawxyfct(p, md);
+}
+
+}  // namespace lw

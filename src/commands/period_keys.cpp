@@ -1,0 +1,19 @@
+#include "commands/period_keys.h"
+
+#include "screen/status_fields.h"
+#include "state/program.h"
+#include "wave/compression.h"
+
+namespace lw {
+
+bool centralCompression(const Program& p) { return p.shows.whatisshow == 3 && p.shows.planewave == 0; }
+
+void compressionNodesKey(Program& p, int dir) {
+    if (dir > 0)
+        moreCompressionNodes(p.shows, p.waves.ux, p.screen.width);  // refused when the wave would not fit
+    else
+        fewerCompressionNodes(p.shows);
+    if (p.screen.md != 0) ecritnperiod(p);
+}
+
+}  // namespace lw

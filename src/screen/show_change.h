@@ -1,0 +1,17 @@
+// Changing the show, and what a change redraws outside the wave area.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+// The show `step` (+1, -1, or 0 to stay and derive everything again) away
+// from the current one, in screen mode md: the number-of-periods and
+// time-step fields (md not 0), the function plot panel, the show caption
+// (md above 2) and the box of the plane wave are redrawn.
+void changewhatisshow(Program& p, int md, int step);
+
+// The box of key n lit exactly while the plane wave is on.
+void showPlaneWaveBox(Program& p);
+
+}  // namespace lw
