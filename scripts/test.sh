@@ -7,5 +7,7 @@ scripts/install-deps.sh --test
 cmake -S . -B build-test -DLW_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# Only what SDL's libraries keep for the life of the process is let off.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"

@@ -1,6 +1,8 @@
 // The real window, on SDL2's window surface. The program draws into the
-// screen context; each poll sends only the damaged part of it (and the cursor)
-// to the window, so an animation that changes one band costs only that band.
+// screen context; each poll compares the damaged part of it with the window
+// surface and sends only what really differs (and the cursor when it moved), so
+// a frame that redraws the wave area but moves its waves by a pixel costs a few
+// rows, and a frame that changed nothing costs no send at all.
 
 #include "gfx/sdl_display.h"
 
@@ -15,34 +17,11 @@
 #include <time.h>
 
 #include "gfx/cp437.h"
+#include "gfx/present.h"
 
 namespace gfx {
 
 namespace {
-
-// The program's pointer, drawn by us and not by the desktop so that it follows
-// the program's limits and colours: 'o' outline, 'f' fill, ' ' see-through.
-// The tip is the top-left pixel.
-constexpr int kCursorW = 11;
-constexpr int kCursorH = 16;
-constexpr std::array<const char*, kCursorH> kCursor = {
-    "o          ",
-    "oo         ",
-    "ofo        ",
-    "offo       ",
-    "offfo      ",
-    "offffo     ",
-    "offfffo    ",
-    "offffffo   ",
-    "offfffffo  ",
-    "offffffffo ",
-    "offfffooooo",
-    "offoffo    ",
-    "ofo offo   ",
-    "oo  offo   ",
-    "o    offo  ",
-    "     ooo   ",
-};
 
 // Decodes one UTF-8 character starting at s[i], advancing i past it. Malformed
 // input gives -1 and skips one byte, so a broken sequence costs one character.
@@ -104,12 +83,18 @@ int buttonBit(Uint8 sdlButton) {
     }
 }
 
-// Intersection of two inclusive rectangles.
-Rect intersect(const Rect& a, const Rect& b) {
-    return Rect{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
-}
-
 SDL_Rect toSdl(const Rect& r) { return SDL_Rect{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1}; }
+
+// The display the user's environment names, for the message when none opens.
+std::string wantedDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string named;
+    if (x && *x) named = "the X display \"" + std::string(x) + "\"";
+    if (wayland && *wayland)
+        named += (named.empty() ? "" : " nor ") + std::string("the Wayland display \"") + wayland + "\"";
+    return named.empty() ? "a display: neither DISPLAY nor WAYLAND_DISPLAY is set" : named;
+}
 
 [[noreturn]] void fail(const char* what) { throw DisplayError(std::string(what) + ": " + SDL_GetError()); }
 
@@ -136,8 +121,6 @@ protected:
 private:
     void fetchSurface();
     void present();
-    void copyToWindow(const Rect& r);
-    void drawCursor(int x, int y, Color fg, Color outline);
     void handle(const SDL_Event& e);
     [[noreturn]] void quit();
     void shutdown();
@@ -146,17 +129,17 @@ private:
     bool sdlUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned by the window
-    // When the window's pixels are not laid out like ours, the screen is
-    // wrapped once per mode so that SDL converts while it copies.
-    std::unique_ptr<SDL_Surface, SurfaceFree> wrap_;
-    bool direct_ = false;
-    bool presentAll_ = true;
+    // When the window's pixels are not laid out like ours, the comparison runs
+    // on a copy of the window in our layout and SDL converts what changed.
+    std::unique_ptr<SDL_Surface, SurfaceFree> shadow_;
+    Presenter presenter_;
 
-    // The cursor as it is now drawn on the window (window coordinates).
-    bool cursorDrawn_ = false;
-    Rect cursorRect_;
-    int cursorX_ = 0, cursorY_ = 0;
-    Color cursorFg_ = 0, cursorOutline_ = 0;
+    // For the window test: with LW_SCREEN_DUMP set, the screen is written there
+    // (binary PPM, the cursor's place in a comment) each time it settles, that
+    // is at the first present that finds nothing changed after one that did.
+    void dumpScreen(const CursorLook& cursor) const;
+    const char* dumpPath_ = std::getenv("LW_SCREEN_DUMP");
+    bool unsettled_ = false;
 };
 
 void SdlDisplay::setMode(int width, int height) {
@@ -168,8 +151,16 @@ void SdlDisplay::setMode(int width, int height) {
         // Ctrl+C and kill should end the program like any other, not become a
         // quit request that waits for the next poll.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(("cannot open " + wantedDisplay()).c_str());
         sdlUp_ = true;
+        // Without a display SDL falls back on a driver that draws into memory,
+        // and the program would run unseen for ever. Those drivers are for
+        // those who ask for them by name.
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if ((!asked || !*asked) && driver &&
+            (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0))
+            throw DisplayError("cannot open " + wantedDisplay());
     }
     if (!window_) {
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -184,119 +175,73 @@ void SdlDisplay::setMode(int width, int height) {
 
     screen_ = Context(width, height);
     screen_.trackDamage(true);
-    wrap_.reset();
     fetchSurface();
-    cursorDrawn_ = false;
-    presentAll_ = true;
 }
 
 void SdlDisplay::fetchSurface() {
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) fail("cannot get the window surface");
-    direct_ = surface_->format->format == SDL_PIXELFORMAT_XRGB8888;
-    if (!direct_ && !wrap_ && screen_.valid()) {
-        wrap_.reset(SDL_CreateRGBSurfaceWithFormatFrom(screen_.row(0), screen_.width(), screen_.height(), 32,
-                                                       screen_.width() * 4, SDL_PIXELFORMAT_XRGB8888));
-        if (!wrap_) fail("cannot wrap the screen");
-        SDL_SetSurfaceBlendMode(wrap_.get(), SDL_BLENDMODE_NONE);
+    shadow_.reset();
+    if (surface_->format->format != SDL_PIXELFORMAT_XRGB8888) {
+        shadow_.reset(SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_XRGB8888));
+        if (!shadow_) fail("cannot make a copy of the window surface");
+        SDL_SetSurfaceBlendMode(shadow_.get(), SDL_BLENDMODE_NONE);
     }
-}
-
-void SdlDisplay::copyToWindow(const Rect& r) {
-    if (r.empty()) return;
-    if (direct_) {
-        auto* base = static_cast<unsigned char*>(surface_->pixels);
-        const std::size_t bytes = static_cast<std::size_t>(r.x2 - r.x1 + 1) * 4;
-        for (int y = r.y1; y <= r.y2; ++y)
-            std::memcpy(base + static_cast<std::size_t>(y) * surface_->pitch + static_cast<std::size_t>(r.x1) * 4,
-                        screen_.row(y) + r.x1, bytes);
-    } else {
-        SDL_Rect src = toSdl(r);
-        SDL_Rect dst = src;
-        SDL_BlitSurface(wrap_.get(), &src, surface_, &dst);
-    }
-}
-
-void SdlDisplay::drawCursor(int x, int y, Color fg, Color outline) {
-    const Uint32 fill = SDL_MapRGB(surface_->format, red(fg), green(fg), blue(fg));
-    const Uint32 edge = SDL_MapRGB(surface_->format, red(outline), green(outline), blue(outline));
-    for (int row = 0; row < kCursorH; ++row) {
-        const int py = y + row;
-        if (py < 0 || py >= surface_->h) continue;
-        for (int col = 0; col < kCursorW; ++col) {
-            const char c = kCursor[row][col];
-            const int px = x + col;
-            if (c == ' ' || px < 0 || px >= surface_->w) continue;
-            const Uint32 v = c == 'f' ? fill : edge;
-            if (direct_) {
-                auto* line = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(surface_->pixels) +
-                                                       static_cast<std::size_t>(py) * surface_->pitch);
-                line[px] = v;
-            } else {
-                SDL_Rect dot{px, py, 1, 1};
-                SDL_FillRect(surface_, &dot, v);
-            }
-        }
-    }
+    presenter_.forget();
 }
 
 void SdlDisplay::present() {
     if (!surface_ || !screen_.valid()) return;
-    const bool show = input_.cursorShown();
-    const int cx = input_.x(), cy = input_.y();
-    const Color fg = input_.cursorFg(), outline = input_.cursorOutline();
-    const bool cursorChanged = show != cursorDrawn_ ||
-                               (show && (cx != cursorX_ || cy != cursorY_ || fg != cursorFg_ ||
-                                         outline != cursorOutline_));
-
-    const Rect visible{0, 0, std::min(screen_.width(), surface_->w) - 1,
-                       std::min(screen_.height(), surface_->h) - 1};
-    const Rect damage = presentAll_ ? visible : intersect(screen_.damage(), visible);
-    if (damage.empty() && !cursorChanged) return;
-
+    const CursorLook cursor{input_.cursorShown(), input_.x(), input_.y(), input_.cursorFg(),
+                            input_.cursorOutline()};
+    SDL_Surface* pixels = shadow_ ? shadow_.get() : surface_;
     // Only our own writes need the lock; SDL's blits refuse a locked surface.
-    const bool mustLock = direct_ && SDL_MUSTLOCK(surface_);
-    if (mustLock && SDL_LockSurface(surface_) != 0) return;
-
-    // At most three rectangles: the damage, where the cursor was, where it is.
-    std::array<SDL_Rect, 3> rects;
-    int n = 0;
-    if (presentAll_ && (surface_->w > screen_.width() || surface_->h > screen_.height()))
-        SDL_FillRect(surface_, nullptr, 0);  // a window larger than the screen shows black around it
-    copyToWindow(damage);
-    if (!damage.empty()) rects[n++] = toSdl(presentAll_ ? Rect{0, 0, surface_->w - 1, surface_->h - 1} : damage);
-
-    // Restore what the old cursor covered, then put the cursor on top again:
-    // the damage copy may have painted over part of it.
-    if (cursorDrawn_) {
-        const Rect old = intersect(cursorRect_, visible);
-        copyToWindow(old);
-        if (!old.empty()) rects[n++] = toSdl(old);
-        cursorDrawn_ = false;
+    const bool mustLock = SDL_MUSTLOCK(pixels);
+    if (mustLock && SDL_LockSurface(pixels) != 0) return;
+    const SentRects sent = presenter_.present(
+        screen_, screen_.damage(), cursor, PixelRows{pixels->pixels, pixels->w, pixels->h, pixels->pitch});
+    if (mustLock) SDL_UnlockSurface(pixels);
+    screen_.clearDamage();
+    if (sent.n == 0) {
+        if (dumpPath_ && unsettled_) dumpScreen(cursor);
+        unsettled_ = false;
+        return;
     }
-    if (show) {
-        drawCursor(cx, cy, fg, outline);
-        cursorRect_ = intersect(Rect{cx, cy, cx + kCursorW - 1, cy + kCursorH - 1},
-                                Rect{0, 0, surface_->w - 1, surface_->h - 1});
-        cursorDrawn_ = true;
-        cursorX_ = cx;
-        cursorY_ = cy;
-        cursorFg_ = fg;
-        cursorOutline_ = outline;
-        if (!cursorRect_.empty()) rects[n++] = toSdl(cursorRect_);
-    }
+    unsettled_ = true;
 
-    if (mustLock) SDL_UnlockSurface(surface_);
-    if (n > 0 && SDL_UpdateWindowSurfaceRects(window_, rects.data(), n) != 0) {
+    std::array<SDL_Rect, kMaxChangedRects + 2> rects;
+    for (int i = 0; i < sent.n; ++i) {
+        rects[static_cast<std::size_t>(i)] = toSdl(sent.r[static_cast<std::size_t>(i)]);
+        if (shadow_) {
+            SDL_Rect dst = rects[static_cast<std::size_t>(i)];
+            SDL_BlitSurface(shadow_.get(), &rects[static_cast<std::size_t>(i)], surface_, &dst);
+        }
+    }
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.n) != 0) {
         // The surface went stale (the window changed size under us): take the
         // new one and send everything next time.
         fetchSurface();
-        cursorDrawn_ = false;
-        presentAll_ = true;
-        return;
     }
-    screen_.clearDamage();
-    presentAll_ = false;
+}
+
+void SdlDisplay::dumpScreen(const CursorLook& cursor) const {
+    // Written beside and renamed, so that a reader never sees half a picture.
+    const std::string part = std::string(dumpPath_) + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n# cursor %d %d %d\n%d %d\n255\n", cursor.shown ? 1 : 0, cursor.x, cursor.y,
+                 screen_.width(), screen_.height());
+    std::string line(static_cast<std::size_t>(screen_.width()) * 3, '\0');
+    for (int y = 0; y < screen_.height(); ++y) {
+        const std::uint32_t* px = screen_.row(y);
+        for (int x = 0; x < screen_.width(); ++x) {
+            line[static_cast<std::size_t>(x) * 3] = static_cast<char>(red(px[x]));
+            line[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(green(px[x]));
+            line[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>(blue(px[x]));
+        }
+        std::fwrite(line.data(), 1, line.size(), f);
+    }
+    if (std::fclose(f) == 0) std::rename(part.c_str(), dumpPath_);
 }
 
 void SdlDisplay::pump() {
@@ -317,11 +262,9 @@ void SdlDisplay::handle(const SDL_Event& e) {
                     quit();
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     fetchSurface();
-                    cursorDrawn_ = false;
-                    presentAll_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    presentAll_ = true;
+                    presenter_.forget();
                     break;
                 default:
                     break;
@@ -371,7 +314,7 @@ std::int64_t SdlDisplay::uclock() {
 void SdlDisplay::quit() { throw WindowClosed{}; }
 
 void SdlDisplay::shutdown() {
-    wrap_.reset();
+    shadow_.reset();
     surface_ = nullptr;
     if (window_) {
         SDL_DestroyWindow(window_);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real program in a real X window, on a private virtual X server:
+#   0. without a display it says so and ends with status 1 at once;
 #   1. the first picture shows the window background, the wave area, the
 #      title and the box panel in the right colours;
 #   1b. holding the mouse on the "+W" box lights it and changes the delay
 #      field; the release unlights it;
-#   1c. the waves move; paused at t = 0, S1's line is drawn like S0's until
+#   1c. the waves move; paused, the window shows exactly the program's screen,
+#      and each step moves the waves; paused at t = 0, S1's line is drawn like S0's until
 #      Up speeds S1 up, which changes its wave and its speed field; T adds
 #      S2's line on top and its panel beside the box panel;
-#   2. Escape then "y" ends the program with status 0;
+#   2. Escape then "y" ends the program with status 0 (leak detection on);
 #   3. a second run ends with status 0 when the window is asked to close the way
 #      a window manager asks (WM_DELETE_WINDOW).
 # Every wait is bounded. The screenshot is kept next to the program for a
@@ -37,10 +39,15 @@ xvfb_pid=""
 prog_pid=""
 failures=0
 
-# The program is built with the sanitizers in test builds; the X libraries keep
-# memory until exit, which is not ours to report.
-export ASAN_OPTIONS=detect_leaks=0
+# The program is built with the sanitizers in test builds. Leak detection stays
+# on; the suppressions name only the libraries below SDL that keep memory for
+# the life of the process.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1
+# Where the back end writes its screen each time it settles (read at start).
+export LW_SCREEN_DUMP="$work/screen.ppm"
 
 stop() {  # pid: TERM, then KILL if it does not go within two seconds
     local pid=$1
@@ -81,6 +88,40 @@ show_log() {
         echo "---" >&2
     fi
 }
+
+# --- Run 0: no display ---------------------------------------------------------
+# Started over ssh or from a text console, the program must say that it cannot
+# open the display and end with status 1 at once, not run unseen.
+no_display() {  # what: the environment for the program follows
+    local what=$1
+    shift
+    local start end rc
+    start=$(date +%s%N)
+    env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" timeout 10 "$prog" >"$work/nodisplay.log" 2>&1
+    rc=$?
+    end=$(date +%s%N)
+    local ms=$(((end - start) / 1000000))
+    if [[ $rc == 124 ]]; then
+        fail "with $what the program was still running after 10 s"
+    elif [[ $rc != 1 ]]; then
+        fail "with $what the program ended with status $rc, expected 1"
+    elif ! grep -q '^lorentzwaves: cannot open .*display' "$work/nodisplay.log"; then
+        fail "with $what the program did not say that it cannot open the display"
+    elif grep -q 'Sanitizer' "$work/nodisplay.log"; then
+        fail "with $what the sanitizers reported something"
+    elif ((ms > 5000)); then
+        fail "with $what the program took $ms ms to give up"
+    else
+        echo "$what: $(grep '^lorentzwaves:' "$work/nodisplay.log"), status 1 after $ms ms"
+        return
+    fi
+    cat "$work/nodisplay.log" >&2
+}
+no_display "DISPLAY unset" -u DISPLAY
+# A display number nobody serves.
+absent=90
+while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do absent=$((absent + 1)); done
+no_display "DISPLAY=:$absent (no such server)" DISPLAY=":$absent"
 
 # --- The X server -----------------------------------------------------------
 # -displayfd lets the server take the first free display itself, which cannot
@@ -283,21 +324,69 @@ send() {  # keys for the program
 }
 timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
 wave_area="1000x392+0+0"
-timeout 10 import -window root "$work/moving1.png" || fail "screenshot failed"
-sleep 0.3
-timeout 10 import -window root "$work/moving2.png" || fail "screenshot failed"
-crop "$wave_area" "$work/moving1.png" "$work/area1.png"
-crop "$wave_area" "$work/moving2.png" "$work/area2.png"
-moved=$(differing "$work/area1.png" "$work/area2.png")
-[[ -n $moved && $moved -gt 100 ]] || fail "the wave area changed in only '${moved}' pixels in 0.3 s"
+# Running: the start-up picture is a standing wave, so two looks a moment apart
+# may straddle its largest displacement and hardly differ. Look again for up to
+# 2 s until a look differs from the first.
+timeout 10 import -window root "$work/moving0.png" || fail "screenshot failed"
+crop "$wave_area" "$work/moving0.png" "$work/area0.png"
+moved=0
+for _ in $(seq 10); do
+    sleep 0.2
+    timeout 10 import -window root "$work/moving.png" || fail "screenshot failed"
+    crop "$wave_area" "$work/moving.png" "$work/area.png"
+    n=$(differing "$work/area0.png" "$work/area.png")
+    [[ -n $n ]] && ((n > moved)) && moved=$n
+    ((moved > 100)) && break
+done
+((moved > 100)) || fail "the wave area changed in at most $moved pixels in 2 s of running"
 
+# Paused, the window must show exactly the program's own screen. The back end
+# writes its screen once it has settled; the cursor, drawn by the back end on
+# top, is left out of the comparison.
+dump=$LW_SCREEN_DUMP
+rm -f "$dump"
 send p o  # paused at t = 0
 sleep 0.4
+for _ in $(seq 30); do [[ -s $dump ]] && break; sleep 0.1; done
 timeout 10 import -window root "$work/at_rest.png" || fail "screenshot failed"
+if [[ ! -s $dump ]]; then
+    fail "the program wrote no picture of its screen while paused"
+else
+    read -r _ _ shown cx cy < <(sed -n 2p "$dump")
+    mask="rectangle 0,0 -1,-1"
+    [[ $shown == 1 ]] && mask="rectangle $cx,$cy $((cx + 10)),$((cy + 15))"
+    crop "1024x768+0+0" "$work/at_rest.png" "$work/window.png"
+    convert "$work/window.png" -fill black -draw "$mask" "$work/window_masked.png"
+    convert "$dump" -fill black -draw "$mask" "$work/screen_masked.png"
+    exact=$(differing "$work/window_masked.png" "$work/screen_masked.png")
+    if [[ $exact == 0 ]]; then
+        echo "paused, the window shows exactly the program's screen (cursor at $cx,$cy left out)"
+    else
+        fail "paused, the window differs from the program's screen in '${exact}' pixels"
+    fi
+fi
+shot="$work/at_rest.png"
 [[ $(pixel 100 131) == 255,255,255 ]] || fail "no rest line of S0 on row 131"
 [[ $(pixel 100 261) == 255,255,255 ]] || fail "no rest line of S1 on row 261"
 same=$(bands_differ "$work/at_rest.png")
 [[ -n $same && $same -lt 100 ]] || fail "at rest S1's band differs from S0's in '${same}' pixels"
+# Stepping while paused: each p moves t on by one step, the same on every run,
+# so the change from t = 0 is known to show; o brings t back to 0.
+send p p p p p
+sleep 0.4
+timeout 10 import -window root "$work/step5.png" || fail "screenshot failed"
+send p p p p p
+sleep 0.4
+timeout 10 import -window root "$work/step10.png" || fail "screenshot failed"
+for pics in "at_rest step5" "step5 step10"; do
+    read -r a b <<<"$pics"
+    crop "$wave_area" "$work/$a.png" "$work/area_a.png"
+    crop "$wave_area" "$work/$b.png" "$work/area_b.png"
+    n=$(differing "$work/area_a.png" "$work/area_b.png")
+    [[ -n $n && $n -gt 100 ]] || fail "five steps from $a changed the wave area in only '${n}' pixels"
+done
+send o
+sleep 0.4
 speed_field="90x48+410+406"
 crop "$speed_field" "$work/at_rest.png" "$work/speed_before.png"
 send --repeat 30 Up

@@ -1,0 +1,93 @@
+// Cost of bringing the window's pixels up to date with the screen after a frame
+// of screen mode 3, on a window surface in memory: the present compares and
+// copies what changed, the old way copied the whole damaged rectangle. Range 0:
+// a frame that changed nothing, a frame of the moving wave, a fully changed
+// frame. What the display server then copies comes on top, in proportion to the
+// pixels sent (the label gives them per frame).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "gfx/headless_display.h"
+#include "gfx/present.h"
+#include "state/program.h"
+
+namespace {
+
+enum Frame { kUnchanged = 0, kMoving = 1, kAllChanged = 2 };
+const char* const kFrameNames[] = {"unchanged frame", "moving wave", "fully changed frame"};
+
+// Two successive screens of the program and the damage of drawing the second,
+// and a window surface of the window's size.
+struct Screens {
+    std::array<gfx::Context, 2> screen;
+    gfx::Rect damage;
+    std::vector<std::uint32_t> window;
+    gfx::PixelRows rows;
+
+    explicit Screens(Frame f) {
+        gfx::HeadlessDisplay gx;
+        auto p = std::make_unique<lw::Program>(gx);
+        lw::startup(*p);
+        p->autoshow.suitesh = p->autoshow.automatic = 0;
+        for (int i = 0; i < 10; ++i) lw::frame(*p);  // the wave under way
+        screen[0] = gx.screen();
+        gx.screen().trackDamage(true);
+        lw::frame(*p);
+        damage = gx.screen().damage();
+        screen[1] = gx.screen();
+        if (f == kUnchanged) screen[0] = screen[1];  // redrawn, but the same
+        if (f == kAllChanged) {
+            screen[0].clear(gfx::allocColor(0, 0, 140));
+            screen[1].clear(gfx::allocColor(0, 0, 60));
+            damage = gfx::Rect{0, 0, screen[1].width() - 1, screen[1].height() - 1};
+        }
+        window.assign(static_cast<std::size_t>(screen[0].width()) * screen[0].height(), 0);
+        rows = gfx::PixelRows{window.data(), screen[0].width(), screen[0].height(), screen[0].width() * 4};
+    }
+};
+
+// Each iteration presents the other screen, so every one is a real frame-to-frame change.
+void BM_PresentChanged(benchmark::State& state) {
+    const Frame f = static_cast<Frame>(state.range(0));
+    Screens s(f);
+    gfx::Presenter p;
+    const gfx::CursorLook cursor{true, 512, 500, gfx::allocColor(255, 255, 255), 0};
+    p.present(s.screen[0], gfx::Rect{}, cursor, s.rows);
+    long long sent = 0;
+    int i = 1;
+    for (auto _ : state) {
+        const gfx::SentRects r = p.present(s.screen[static_cast<std::size_t>(i)], s.damage, cursor, s.rows);
+        for (int k = 0; k < r.n; ++k) {
+            const gfx::Rect& q = r.r[static_cast<std::size_t>(k)];
+            sent += static_cast<long long>(q.x2 - q.x1 + 1) * (q.y2 - q.y1 + 1);
+        }
+        benchmark::DoNotOptimize(s.window.data());
+        i ^= 1;
+    }
+    state.SetLabel(std::string(kFrameNames[f]) + ", " + std::to_string(sent / state.iterations()) +
+                   " pixels sent");
+}
+BENCHMARK(BM_PresentChanged)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The old present: the whole damaged rectangle copied and sent.
+void BM_PresentWholeDamage(benchmark::State& state) {
+    const Frame f = static_cast<Frame>(state.range(0));
+    Screens s(f);
+    int i = 1;
+    for (auto _ : state) {
+        gfx::copyArea(s.screen[static_cast<std::size_t>(i)], s.damage, s.rows);
+        benchmark::DoNotOptimize(s.window.data());
+        i ^= 1;
+    }
+    const long long sent = static_cast<long long>(s.damage.x2 - s.damage.x1 + 1) * (s.damage.y2 - s.damage.y1 + 1);
+    state.SetLabel(std::string(kFrameNames[f]) + ", " + std::to_string(sent) + " pixels sent");
+}
+BENCHMARK(BM_PresentWholeDamage)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
