@@ -179,12 +179,29 @@ void bitBlt(Context& dst, int dx, int dy, const Context& src, int sx1, int sy1, 
     // Within one context the areas may overlap: walk rows bottom-up when moving
     // down, and let memmove handle overlap inside a row.
     const bool up = (&dst == &src) && dy > sy1;
+    const std::size_t bytes = static_cast<size_t>(n) * sizeof(std::uint32_t);
+    if (op == BlitOp::Write && dst.tracksDamage() && &dst != &src) {
+        // Into a screen that is sent to a window: rows that already hold what
+        // is copied are left alone and not marked, so that an animation
+        // whose picture changes in a few rows costs the window only those.
+        int first = -1, last = -1;
+        for (int r = 0; r < rows; ++r) {
+            const std::uint32_t* s = src.row(sy1 + r) + sx1;
+            std::uint32_t* d = dst.row(dy + r) + dx;
+            if (std::memcmp(d, s, bytes) == 0) continue;
+            std::memcpy(d, s, bytes);
+            if (first < 0) first = r;
+            last = r;
+        }
+        if (first >= 0) dst.markDamage(dx, dy + first, dx + n - 1, dy + last);
+        return;
+    }
     for (int k = 0; k < rows; ++k) {
         const int r = up ? rows - 1 - k : k;
         const std::uint32_t* s = src.row(sy1 + r) + sx1;
         std::uint32_t* d = dst.row(dy + r) + dx;
         if (op == BlitOp::Write) {
-            std::memmove(d, s, static_cast<size_t>(n) * sizeof(std::uint32_t));
+            std::memmove(d, s, bytes);
         } else if (d > s) {
             for (int i = n - 1; i >= 0; --i) d[i] ^= s[i];
         } else {

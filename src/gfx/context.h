@@ -61,6 +61,7 @@ public:
     // Damage tracking, used by the back ends on the screen context so that only
     // what changed is sent to the window.
     void trackDamage(bool on) { track_ = on; }
+    bool tracksDamage() const { return track_; }
     const Rect& damage() const { return damage_; }
     void clearDamage() { damage_ = Rect{}; }
     void markDamage(int x1, int y1, int x2, int y2);

@@ -180,4 +180,29 @@ TEST(Context, DamageCoversWhatWasDrawnWhenTracked) {
     EXPECT_TRUE(c.damage().empty());
 }
 
+// A blit into a tracked screen marks only the rows it really changed, and
+// the screen ends up holding the source all the same.
+TEST(Context, BlitIntoATrackedScreenMarksOnlyTheRowsItChanges) {
+    Context src(40, 30), dst(60, 50);
+    src.clear(kBlue);
+    dst.clear(kBlue);
+    dst.trackDamage(true);
+    bitBlt(dst, 5, 7, src, 0, 0, 39, 29);
+    EXPECT_TRUE(dst.damage().empty());  // nothing to change
+    src.plot(3, 4, kRed);
+    src.hline(10, 12, 20, kRed);
+    bitBlt(dst, 5, 7, src, 0, 0, 39, 29);
+    EXPECT_EQ(dst.damage().y1, 7 + 4);
+    EXPECT_EQ(dst.damage().y2, 7 + 20);
+    EXPECT_EQ(dst.damage().x1, 5);
+    EXPECT_EQ(dst.damage().x2, 5 + 39);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(dst.pixel(5 + x, 7 + y), src.pixel(x, y)) << x << "," << y;
+    // Untracked, the whole rectangle is copied as before.
+    Context plain(60, 50);
+    bitBlt(plain, 5, 7, src, 0, 0, 39, 29);
+    EXPECT_EQ(plain.pixel(5 + 3, 7 + 4), kRed);
+    EXPECT_EQ(plain.pixel(5, 7), kBlue);
+}
+
 }  // namespace

@@ -263,8 +263,11 @@ TEST(Presenter, AMovingWaveSendsFarLessThanTheAreaAndAPausedOneNothing) {
     screen.clearDamage();
     for (int f = 0; f < 3; ++f) {
         lw::frame(h.p);
-        EXPECT_GT(screen.damage().y2, 0);  // the area was redrawn...
-        EXPECT_EQ(p.present(screen, screen.damage(), cursor, win.rows()).n, 0);  // ...the same
+        // The area was redrawn the same: the copy to the screen changed no
+        // row, and the whole area compared with the window sends nothing.
+        EXPECT_TRUE(screen.damage().empty());
+        const Rect whole{0, 0, screen.width() - 1, screen.height() - 1};
+        EXPECT_EQ(p.present(screen, whole, cursor, win.rows()).n, 0);
         screen.clearDamage();
     }
 }
