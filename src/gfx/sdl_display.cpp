@@ -134,6 +134,15 @@ private:
     std::unique_ptr<SDL_Surface, SurfaceFree> shadow_;
     Presenter presenter_;
 
+    // After a warp the desktop pointer is not yet where the program put its
+    // own: motion reported from the old place must not undo the warp. Until
+    // the desktop pointer arrives (or the window first sees it, when the warp
+    // could not move it), such motion is dropped; a short time bounds this,
+    // so the pointer never stops following the mouse.
+    bool warpPending_ = false;
+    Uint32 warpTicks_ = 0;
+    void keepWarp(const SDL_MouseMotionEvent& e);
+
     // For the window test: with LW_SCREEN_DUMP set, the screen is written there
     // (binary PPM, the cursor's place in a comment) each time it settles, that
     // is at the first present that finds nothing changed after one that did.
@@ -285,7 +294,10 @@ void SdlDisplay::handle(const SDL_Event& e) {
             if (const int k = nonTextKey(e.key.keysym.sym)) input_.keyPressed(k);
             break;
         case SDL_MOUSEMOTION:
-            input_.pointerMoved(e.motion.x, e.motion.y);
+            if (warpPending_)
+                keepWarp(e.motion);
+            else
+                input_.pointerMoved(e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -299,9 +311,24 @@ void SdlDisplay::handle(const SDL_Event& e) {
 
 void SdlDisplay::mouseWarp(int x, int y) {
     input_.warp(x, y);
+    if (!window_) return;
+    warpPending_ = true;
+    warpTicks_ = SDL_GetTicks();
     // Move the desktop pointer along only while it is over our window; pulling
-    // it in from elsewhere on the desktop would be rude.
-    if (window_ && SDL_GetMouseFocus() == window_) SDL_WarpMouseInWindow(window_, input_.x(), input_.y());
+    // it in from elsewhere on the desktop would be rude. Otherwise it is moved
+    // when it first shows up over the window.
+    if (SDL_GetMouseFocus() == window_) SDL_WarpMouseInWindow(window_, input_.x(), input_.y());
+}
+
+void SdlDisplay::keepWarp(const SDL_MouseMotionEvent& e) {
+    const bool arrived = e.x == input_.x() && e.y == input_.y();
+    if (arrived || SDL_GetTicks() - warpTicks_ > 250) {
+        warpPending_ = false;
+        if (!arrived) input_.pointerMoved(e.x, e.y);
+        return;
+    }
+    // Motion from where the desktop pointer was: bring it to the warped place.
+    SDL_WarpMouseInWindow(window_, input_.x(), input_.y());
 }
 
 std::int64_t SdlDisplay::uclock() {

@@ -2,6 +2,7 @@
 # The real program in a real X window, on a private virtual X server:
 #   0. without a display it says so and ends with status 1 at once;
 #   1. the first picture shows the window background, the wave area, the
+#      pointer in the middle of the panel,
 #      title and the box panel in the right colours;
 #   1b. holding the mouse on the "+W" box lights it and changes the delay
 #      field; the release unlights it;
@@ -235,6 +236,9 @@ wave-box-0-outline 100 454 120,100,100
 key-container-12-outline 408 404 0,150,150
 lit-wave-box-3-background 104 452 120,100,100
 unlit-wave-box-0-background 2 452 0,50,20
+pointer-tip-in-the-middle-of-the-panel 512 580 0,0,0
+pointer-fill 513 582 255,200,0
+pointer-fill 515 590 255,200,0
 EOF
     # The title: grey text in rows 392..404 within x 0..160.
     local grey
