@@ -2,8 +2,8 @@
 # The real program in a real X window, on a private virtual X server:
 #   0. without a display it says so and ends with status 1 at once;
 #   1. the first picture shows the window background, the wave area, the
-#      pointer in the middle of the panel,
-#      title and the box panel in the right colours;
+#      title and the box panel in the right colours, and the pointer in the
+#      middle of the panel;
 #   1b. holding the mouse on the "+W" box lights it and changes the delay
 #      field; the release unlights it;
 #   1c. the waves move; paused, the window shows exactly the program's screen,
