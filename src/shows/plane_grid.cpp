@@ -1,6 +1,7 @@
 #include "shows/plane_grid.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lw {
 namespace {
@@ -34,7 +35,9 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
       ux_(p.waves.ux),
       uy_(p.waves.uy),
       t_(p.motion.t),
-      lgh0_(p.motion.lgh0) {
+      lgh0_(p.motion.lgh0),
+      lgh0Cut_(squareCut(p.motion.lgh0)),
+      compCut_(squareCut(p.shows.lgh0comp)) {
     const ScreenState& s = p.screen;
     const MotionState& m = p.motion;
     const bool planewave = sh_.planewave != 0;
@@ -134,19 +137,34 @@ double PlaneGrid::pair(int f, int g, double a, double b) const {
     return fa - gb;
 }
 
+double PlaneGrid::squareCut(double radius) {
+    // Beyond radius^2 (1 + 1e-6) the root is beyond the radius whatever the
+    // rounding; without a sound square, no cut.
+    if (!(radius > 1e-100 && radius < 1e100)) return std::numeric_limits<double>::infinity();
+    return radius * radius * (1 + 1e-6);
+}
+
 Shift PlaneGrid::centralTransverse(const ColumnPlace& c, double q) const {
     const double p = c.place, tau = c.ctime;
-    double r = std::sqrt(p * p + q * q);
+    const double r2 = p * p + q * q;
+    if (r2 > lgh0Cut_) return {};  // far off the wave, no root needed
+    double r = std::sqrt(r2);
     if (r > lgh0_) return {};
     if (r == 0) r = sh_.epsilon;  // the centre itself is taken a little off it
-    const double dx = pair(sh_.ifx, sh_.igx, tau - r, tau + r) / r * sh_.reducx;
-    const double dy = pair(sh_.ify, sh_.igy, tau - r, tau + r) / r * sh_.reducy;
+    // A component of two zero profiles is 0, and 0 / r is 0 for any r > 0.
+    auto part = [&](int f, int g, double reduc) {
+        if (f == kZeroProfile && g == kZeroProfile && r > 0) return 0.0 * reduc;
+        return pair(f, g, tau - r, tau + r) / r * reduc;
+    };
+    const double dx = part(sh_.ifx, sh_.igx, sh_.reducx);
+    const double dy = part(sh_.ify, sh_.igy, sh_.reducy);
     return {dx, dy};
 }
 
 Shift PlaneGrid::centralCompression(const ColumnPlace& c, double q) const {
     const double p = c.place, tau = c.ctime;
     const double r2 = p * p + q * q;
+    if (r2 > compCut_) return {};
     const double r = std::sqrt(r2);
     // Cut at its node circle; the centre itself does not move.
     if (r > sh_.lgh0comp || r == 0) return {};

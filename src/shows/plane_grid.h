@@ -5,6 +5,7 @@
 // The views differ only in what they draw for a displaced dot.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -90,6 +91,12 @@ public:
     const PlaneSystem& system(int k) const { return sys_[k]; }
 
 private:
+    // Dots of a row (or of a column) whose column places (or row
+    // coordinates) a pass keeps rather than works out again for each.
+    static constexpr long kStore = 512;
+
+    // The row coordinate of a dot on row y for system k (units, up positive).
+    double rowCoordinate(int k, double y) const { return (sys_[k].mid - y) / uy_; }
     // A run of evenly spaced values, both ends included.
     struct Run {
         double first = 0, step = 1;
@@ -101,6 +108,7 @@ private:
     template <class Dot>
     void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
 
+    static double squareCut(double radius);
     // Profile f at a less profile g at b.
     double pair(int f, int g, double a, double b) const;
     Shift centralTransverse(const ColumnPlace& c, double q) const;
@@ -113,6 +121,7 @@ private:
     int slot_;
     double ux_, uy_, t_;
     double lgh0_;
+    double lgh0Cut_, compCut_;  // squares beyond which the central waves surely leave a dot alone
     std::array<PlaneSystem, 3> sys_;
     Run gridRows_, rowDots_, gridColumns_, columnDots_;
     Run latticeColumns_, latticeRows_;
@@ -120,16 +129,23 @@ private:
 
 template <class Dot>
 void PlaneGrid::gridPasses(Dot&& dot) const {
-    // Rows: the row coordinates once per row, the column places per dot.
+    // Rows: the row coordinates once per row; the column places are the same
+    // on every row, kept from the first for as many dots as the store holds.
+    const long cached = std::min(rowDots_.last + 1, kStore);
+    std::array<std::array<ColumnPlace, kStore>, 3> places;
+    for (int k = 0; k < 3; ++k)
+        if (sys_[k].shown)
+            for (long j = 0; j < cached; ++j) places[k][j] = column(k, rowDots_.at(j), sys_[k].rowsThreshold);
     for (long i = 0; i <= gridRows_.last; ++i) {
         const double y = gridRows_.at(i);
         std::array<double, 3> q{};
-        for (int k = 0; k < 3; ++k) q[k] = (sys_[k].mid - y) / uy_;
+        for (int k = 0; k < 3; ++k) q[k] = rowCoordinate(k, y);
         for (long j = 0; j <= rowDots_.last; ++j) {
             const double x = rowDots_.at(j);
             Shifts s{};
             for (int k = 0; k < 3; ++k)
-                if (sys_[k].shown) s[k] = shift(k, column(k, x, sys_[k].rowsThreshold), q[k]);
+                if (sys_[k].shown)
+                    s[k] = shift(k, j < cached ? places[k][j] : column(k, x, sys_[k].rowsThreshold), q[k]);
             dot(x, y, s);
         }
     }
@@ -143,7 +159,13 @@ void PlaneGrid::latticePass(Dot&& dot) const {
 
 template <class Dot>
 void PlaneGrid::columnsPass(Dot&& dot, const Run& columns, const Run& rows) const {
-    // The column places once per column, the row coordinates per dot.
+    // The column places once per column; the row coordinates are the same in
+    // every column, kept from the first for as many dots as the store holds.
+    const long cached = std::min(rows.last + 1, kStore);
+    std::array<std::array<double, kStore>, 3> q;
+    for (int k = 0; k < 3; ++k)
+        if (sys_[k].shown)
+            for (long j = 0; j < cached; ++j) q[k][j] = rowCoordinate(k, rows.at(j));
     for (long i = 0; i <= columns.last; ++i) {
         const double x = columns.at(i);
         std::array<ColumnPlace, 3> c{};
@@ -153,7 +175,7 @@ void PlaneGrid::columnsPass(Dot&& dot, const Run& columns, const Run& rows) cons
             const double y = rows.at(j);
             Shifts s{};
             for (int k = 0; k < 3; ++k)
-                if (sys_[k].shown) s[k] = shift(k, c[k], (sys_[k].mid - y) / uy_);
+                if (sys_[k].shown) s[k] = shift(k, c[k], j < cached ? q[k][j] : rowCoordinate(k, y));
             dot(x, y, s);
         }
     }
