@@ -32,6 +32,8 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
       sh_(p.shows),
       kind_(kind),
       slot_(p.waves.nw),
+      x_(component(p.shows.ifx, p.shows.igx)),
+      y_(component(p.shows.ify, p.shows.igy)),
       ux_(p.waves.ux),
       uy_(p.waves.uy),
       t_(p.motion.t),
@@ -123,17 +125,15 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
     return ColumnPlace{X, s.a * X + s.b * t_ + s.pp, s.a2 * X + s.b2 * t_ + s.pp2};
 }
 
-Shift PlaneGrid::shift(int k, const ColumnPlace& c, double q) const {
-    const PlaneSystem& s = sys_[k];
-    if (!s.central) return plane(s, c, q);
-    return kind_ == PlaneWaveKind::Compression ? centralCompression(c, q) : centralTransverse(c, q);
-}
-
-double PlaneGrid::pair(int f, int g, double a, double b) const {
+PlaneGrid::Component PlaneGrid::component(int f, int g) const {
     // The zero profile is left uncalled: most waves have no x profile, and a
     // single component leaves the other out.
-    const double fa = f == kZeroProfile ? 0 : w_.f(f, slot_, a);
-    const double gb = g == kZeroProfile ? 0 : w_.f(g, slot_, b);
+    return {f == kZeroProfile ? nullptr : w_.l[f], g == kZeroProfile ? nullptr : w_.l[g]};
+}
+
+double PlaneGrid::pair(const Component& fg, double a, double b) const {
+    const double fa = fg.f ? fg.f(w_, slot_, a) : 0;
+    const double gb = fg.g ? fg.g(w_, slot_, b) : 0;
     return fa - gb;
 }
 
@@ -152,12 +152,12 @@ Shift PlaneGrid::centralTransverse(const ColumnPlace& c, double q) const {
     if (r > lgh0_) return {};
     if (r == 0) r = sh_.epsilon;  // the centre itself is taken a little off it
     // A component of two zero profiles is 0, and 0 / r is 0 for any r > 0.
-    auto part = [&](int f, int g, double reduc) {
-        if (f == kZeroProfile && g == kZeroProfile && r > 0) return 0.0 * reduc;
-        return pair(f, g, tau - r, tau + r) / r * reduc;
+    auto part = [&](const Component& fg, double reduc) {
+        if (!fg.f && !fg.g && r > 0) return 0.0 * reduc;
+        return pair(fg, tau - r, tau + r) / r * reduc;
     };
-    const double dx = part(sh_.ifx, sh_.igx, sh_.reducx);
-    const double dy = part(sh_.ify, sh_.igy, sh_.reducy);
+    const double dx = part(x_, sh_.reducx);
+    const double dy = part(y_, sh_.reducy);
     return {dx, dy};
 }
 
@@ -186,8 +186,8 @@ Shift PlaneGrid::plane(const PlaneSystem& s, const ColumnPlace& c, double q) con
     const double d = c.place * sh_.cosgam + q * sh_.singam;
     if (std::fabs(d) > lgh0_ || c.X < s.lo || c.X > s.hi) return {};
     const double tau = c.ctime;
-    const double y = pair(sh_.ify, sh_.igy, tau - d, tau + d) * sh_.reducypl;
-    const double x = pair(sh_.ifx, sh_.igx, tau - d, tau + d) * sh_.reducxpl;
+    const double y = pair(y_, tau - d, tau + d) * sh_.reducypl;
+    const double x = pair(x_, tau - d, tau + d) * sh_.reducxpl;
     if (kind_ == PlaneWaveKind::Compression) {
         // Along the direction of propagation.
         const double A = y + x;

@@ -37,15 +37,20 @@ inline int toPixel(double v) {
 
 // The sum of the systems' displacements of a dot in pixels, horizontally and
 // downward, each system's rounded on its own.
-inline double pixelShiftX(const Shifts& s, double ux) { return Rd(ux * s[0].dx) + Rd(ux * s[1].dx) + Rd(ux * s[2].dx); }
+// A displacement of d units in pixels; most dots are left alone by most
+// systems, and a zero one rounds to -0 as Rd(0) does.
+inline double pixels(double u, double d) { return d == 0 ? -0.0 : Rd(u * d); }
+inline double pixelShiftX(const Shifts& s, double ux) {
+    return pixels(ux, s[0].dx) + pixels(ux, s[1].dx) + pixels(ux, s[2].dx);
+}
 inline double pixelShiftY(const Shifts& s, double uy) {
-    return -Rd(uy * s[0].dy) - Rd(uy * s[1].dy) - Rd(uy * s[2].dy);
+    return -pixels(uy, s[0].dy) - pixels(uy, s[1].dy) - pixels(uy, s[2].dy);
 }
 // The height of a dot in the surface views: every x and y displacement
 // added, a positive y one raising it.
 inline double surfaceHeight(const Shifts& s, double ux, double uy) {
     double z = 0;
-    for (const Shift& k : s) z += Rd(ux * k.dx) + Rd(uy * k.dy);
+    for (const Shift& k : s) z += pixels(ux, k.dx) + pixels(uy, k.dy);
     return z;
 }
 
@@ -86,7 +91,11 @@ public:
     ColumnPlace column(int k, double x, double threshold) const;
     // The system's displacement of a dot at column place c and row
     // coordinate q (units, up positive).
-    Shift shift(int k, const ColumnPlace& c, double q) const;
+    Shift shift(int k, const ColumnPlace& c, double q) const {
+        const PlaneSystem& s = sys_[k];
+        if (!s.central) return plane(s, c, q);
+        return kind_ == PlaneWaveKind::Compression ? centralCompression(c, q) : centralTransverse(c, q);
+    }
 
     const PlaneSystem& system(int k) const { return sys_[k]; }
 
@@ -109,8 +118,13 @@ private:
     void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
 
     static double squareCut(double radius);
+    // The profile functions of a component, null for the zero profile.
+    struct Component {
+        Profile f = nullptr, g = nullptr;
+    };
+    Component component(int f, int g) const;
     // Profile f at a less profile g at b.
-    double pair(int f, int g, double a, double b) const;
+    double pair(const Component& fg, double a, double b) const;
     Shift centralTransverse(const ColumnPlace& c, double q) const;
     Shift centralCompression(const ColumnPlace& c, double q) const;
     Shift plane(const PlaneSystem& s, const ColumnPlace& c, double q) const;
@@ -119,6 +133,7 @@ private:
     const ShowState& sh_;
     PlaneWaveKind kind_;
     int slot_;
+    Component x_, y_;  // the profiles of the x and the y displacement
     double ux_, uy_, t_;
     double lgh0_;
     double lgh0Cut_, compCut_;  // squares beyond which the central waves surely leave a dot alone
