@@ -125,6 +125,21 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
     return ColumnPlace{X, s.a * X + s.b * t_ + s.pp, s.a2 * X + s.b2 * t_ + s.pp2};
 }
 
+void PlaneGrid::shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
+                         Shifts* out) const {
+    const PlaneSystem& s = sys_[k];
+    const long dc = eachPlace ? 1 : 0, dq = eachRow ? 1 : 0;
+    if (!s.shown) {
+        for (long j = 0; j < m; ++j) out[j][k] = Shift{};
+    } else if (!s.central) {
+        for (long j = 0; j < m; ++j) out[j][k] = plane(s, c[j * dc], q[j * dq]);
+    } else if (kind_ == PlaneWaveKind::Compression) {
+        for (long j = 0; j < m; ++j) out[j][k] = centralCompression(c[j * dc], q[j * dq]);
+    } else {
+        for (long j = 0; j < m; ++j) out[j][k] = centralTransverse(c[j * dc], q[j * dq]);
+    }
+}
+
 PlaneGrid::Component PlaneGrid::component(int f, int g) const {
     // The zero profile is left uncalled: most waves have no x profile, and a
     // single component leaves the other out.

@@ -116,6 +116,11 @@ private:
 
     template <class Dot>
     void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
+    // System k's shifts of m dots into out[j][k]: the column places c[j]
+    // (or c[0] for all) and the row coordinates q[j] (or q[0]); zero for a
+    // hidden system.
+    void shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
+                  Shifts* out) const;
 
     static double squareCut(double radius);
     // The profile functions of a component, null for the zero profile.
@@ -145,23 +150,28 @@ private:
 template <class Dot>
 void PlaneGrid::gridPasses(Dot&& dot) const {
     // Rows: the row coordinates once per row; the column places are the same
-    // on every row, kept from the first for as many dots as the store holds.
-    const long cached = std::min(rowDots_.last + 1, kStore);
+    // on every row, worked out once when the row's dots fit the store. Each
+    // system's shifts of a run of dots first, then the dots in order.
+    const long n = rowDots_.last + 1;
     std::array<std::array<ColumnPlace, kStore>, 3> places;
-    for (int k = 0; k < 3; ++k)
-        if (sys_[k].shown)
-            for (long j = 0; j < cached; ++j) places[k][j] = column(k, rowDots_.at(j), sys_[k].rowsThreshold);
+    std::array<Shifts, kStore> shifts;
+    long placesFrom = -1;  // first dot of the kept places
     for (long i = 0; i <= gridRows_.last; ++i) {
         const double y = gridRows_.at(i);
-        std::array<double, 3> q{};
-        for (int k = 0; k < 3; ++k) q[k] = rowCoordinate(k, y);
-        for (long j = 0; j <= rowDots_.last; ++j) {
-            const double x = rowDots_.at(j);
-            Shifts s{};
-            for (int k = 0; k < 3; ++k)
-                if (sys_[k].shown)
-                    s[k] = shift(k, j < cached ? places[k][j] : column(k, x, sys_[k].rowsThreshold), q[k]);
-            dot(x, y, s);
+        for (long j0 = 0; j0 < n; j0 += kStore) {
+            const long m = std::min(n - j0, kStore);
+            if (placesFrom != j0) {
+                for (int k = 0; k < 3; ++k)
+                    if (sys_[k].shown)
+                        for (long j = 0; j < m; ++j)
+                            places[k][j] = column(k, rowDots_.at(j0 + j), sys_[k].rowsThreshold);
+                placesFrom = j0;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double q = rowCoordinate(k, y);
+                shiftRun(k, m, places[k].data(), true, &q, false, shifts.data());
+            }
+            for (long j = 0; j < m; ++j) dot(rowDots_.at(j0 + j), y, shifts[j]);
         }
     }
     columnsPass(dot, gridColumns_, columnDots_);
@@ -175,23 +185,26 @@ void PlaneGrid::latticePass(Dot&& dot) const {
 template <class Dot>
 void PlaneGrid::columnsPass(Dot&& dot, const Run& columns, const Run& rows) const {
     // The column places once per column; the row coordinates are the same in
-    // every column, kept from the first for as many dots as the store holds.
-    const long cached = std::min(rows.last + 1, kStore);
+    // every column, worked out once when the column's dots fit the store.
+    const long n = rows.last + 1;
     std::array<std::array<double, kStore>, 3> q;
-    for (int k = 0; k < 3; ++k)
-        if (sys_[k].shown)
-            for (long j = 0; j < cached; ++j) q[k][j] = rowCoordinate(k, rows.at(j));
+    std::array<Shifts, kStore> shifts;
+    long rowsFrom = -1;  // first dot of the kept row coordinates
     for (long i = 0; i <= columns.last; ++i) {
         const double x = columns.at(i);
         std::array<ColumnPlace, 3> c{};
         for (int k = 0; k < 3; ++k)
             if (sys_[k].shown) c[k] = column(k, x, sys_[k].columnsThreshold);
-        for (long j = 0; j <= rows.last; ++j) {
-            const double y = rows.at(j);
-            Shifts s{};
-            for (int k = 0; k < 3; ++k)
-                if (sys_[k].shown) s[k] = shift(k, c[k], j < cached ? q[k][j] : rowCoordinate(k, y));
-            dot(x, y, s);
+        for (long j0 = 0; j0 < n; j0 += kStore) {
+            const long m = std::min(n - j0, kStore);
+            if (rowsFrom != j0) {
+                for (int k = 0; k < 3; ++k)
+                    if (sys_[k].shown)
+                        for (long j = 0; j < m; ++j) q[k][j] = rowCoordinate(k, rows.at(j0 + j));
+                rowsFrom = j0;
+            }
+            for (int k = 0; k < 3; ++k) shiftRun(k, m, &c[k], false, q[k].data(), true, shifts.data());
+            for (long j = 0; j < m; ++j) dot(x, rows.at(j0 + j), shifts[j]);
         }
     }
 }
