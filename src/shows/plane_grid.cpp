@@ -125,7 +125,8 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
     return ColumnPlace{X, s.a * X + s.b * t_ + s.pp, s.a2 * X + s.b2 * t_ + s.pp2};
 }
 
-void PlaneGrid::shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
+// Flattened: the wave functions inlined into their loops.
+[[gnu::flatten]] void PlaneGrid::shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
                          Shifts* out) const {
     const PlaneSystem& s = sys_[k];
     const long dc = eachPlace ? 1 : 0, dq = eachRow ? 1 : 0;
