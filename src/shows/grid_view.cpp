@@ -15,7 +15,9 @@ void drawDisplacedGrid(Program& p, PlaneWaveKind kind) {
     grid.gridPasses([&](double x, double y, const Shifts& s) {
         double X = x + pixelShiftX(s, ux);
         const double Y = y + pixelShiftY(s, uy);
-        X -= width * std::floor(X / width);  // no vertical wrap
+        // No vertical wrap. Within the area the wrap takes 0 away: X / width
+        // then rounds below 1.
+        if (!(X > 0 && X < width)) X -= width * std::floor(X / width);
         sg.plot(toPixel(X), toPixel(Y), colour);
     });
 }

@@ -1,6 +1,7 @@
 #include "shows/plane_grid.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lw {
 namespace {
@@ -31,10 +32,14 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
       sh_(p.shows),
       kind_(kind),
       slot_(p.waves.nw),
+      x_(component(p.shows.ifx, p.shows.igx)),
+      y_(component(p.shows.ify, p.shows.igy)),
       ux_(p.waves.ux),
       uy_(p.waves.uy),
       t_(p.motion.t),
-      lgh0_(p.motion.lgh0) {
+      lgh0_(p.motion.lgh0),
+      lgh0Cut_(squareCut(p.motion.lgh0)),
+      compCut_(squareCut(p.shows.lgh0comp)) {
     const ScreenState& s = p.screen;
     const MotionState& m = p.motion;
     const bool planewave = sh_.planewave != 0;
@@ -120,33 +125,62 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
     return ColumnPlace{X, s.a * X + s.b * t_ + s.pp, s.a2 * X + s.b2 * t_ + s.pp2};
 }
 
-Shift PlaneGrid::shift(int k, const ColumnPlace& c, double q) const {
+// Flattened: the wave functions inlined into their loops.
+[[gnu::flatten]] void PlaneGrid::shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
+                         Shifts* out) const {
     const PlaneSystem& s = sys_[k];
-    if (!s.central) return plane(s, c, q);
-    return kind_ == PlaneWaveKind::Compression ? centralCompression(c, q) : centralTransverse(c, q);
+    const long dc = eachPlace ? 1 : 0, dq = eachRow ? 1 : 0;
+    if (!s.shown) {
+        for (long j = 0; j < m; ++j) out[j][k] = Shift{};
+    } else if (!s.central) {
+        for (long j = 0; j < m; ++j) out[j][k] = plane(s, c[j * dc], q[j * dq]);
+    } else if (kind_ == PlaneWaveKind::Compression) {
+        for (long j = 0; j < m; ++j) out[j][k] = centralCompression(c[j * dc], q[j * dq]);
+    } else {
+        for (long j = 0; j < m; ++j) out[j][k] = centralTransverse(c[j * dc], q[j * dq]);
+    }
 }
 
-double PlaneGrid::pair(int f, int g, double a, double b) const {
+PlaneGrid::Component PlaneGrid::component(int f, int g) const {
     // The zero profile is left uncalled: most waves have no x profile, and a
     // single component leaves the other out.
-    const double fa = f == kZeroProfile ? 0 : w_.f(f, slot_, a);
-    const double gb = g == kZeroProfile ? 0 : w_.f(g, slot_, b);
+    return {f == kZeroProfile ? nullptr : w_.l[f], g == kZeroProfile ? nullptr : w_.l[g]};
+}
+
+double PlaneGrid::pair(const Component& fg, double a, double b) const {
+    const double fa = fg.f ? fg.f(w_, slot_, a) : 0;
+    const double gb = fg.g ? fg.g(w_, slot_, b) : 0;
     return fa - gb;
+}
+
+double PlaneGrid::squareCut(double radius) {
+    // Beyond radius^2 (1 + 1e-6) the root is beyond the radius whatever the
+    // rounding; without a sound square, no cut.
+    if (!(radius > 1e-100 && radius < 1e100)) return std::numeric_limits<double>::infinity();
+    return radius * radius * (1 + 1e-6);
 }
 
 Shift PlaneGrid::centralTransverse(const ColumnPlace& c, double q) const {
     const double p = c.place, tau = c.ctime;
-    double r = std::sqrt(p * p + q * q);
+    const double r2 = p * p + q * q;
+    if (r2 > lgh0Cut_) return {};  // far off the wave, no root needed
+    double r = std::sqrt(r2);
     if (r > lgh0_) return {};
     if (r == 0) r = sh_.epsilon;  // the centre itself is taken a little off it
-    const double dx = pair(sh_.ifx, sh_.igx, tau - r, tau + r) / r * sh_.reducx;
-    const double dy = pair(sh_.ify, sh_.igy, tau - r, tau + r) / r * sh_.reducy;
+    // A component of two zero profiles is 0, and 0 / r is 0 for any r > 0.
+    auto part = [&](const Component& fg, double reduc) {
+        if (!fg.f && !fg.g && r > 0) return 0.0 * reduc;
+        return pair(fg, tau - r, tau + r) / r * reduc;
+    };
+    const double dx = part(x_, sh_.reducx);
+    const double dy = part(y_, sh_.reducy);
     return {dx, dy};
 }
 
 Shift PlaneGrid::centralCompression(const ColumnPlace& c, double q) const {
     const double p = c.place, tau = c.ctime;
     const double r2 = p * p + q * q;
+    if (r2 > compCut_) return {};
     const double r = std::sqrt(r2);
     // Cut at its node circle; the centre itself does not move.
     if (r > sh_.lgh0comp || r == 0) return {};
@@ -168,8 +202,8 @@ Shift PlaneGrid::plane(const PlaneSystem& s, const ColumnPlace& c, double q) con
     const double d = c.place * sh_.cosgam + q * sh_.singam;
     if (std::fabs(d) > lgh0_ || c.X < s.lo || c.X > s.hi) return {};
     const double tau = c.ctime;
-    const double y = pair(sh_.ify, sh_.igy, tau - d, tau + d) * sh_.reducypl;
-    const double x = pair(sh_.ifx, sh_.igx, tau - d, tau + d) * sh_.reducxpl;
+    const double y = pair(y_, tau - d, tau + d) * sh_.reducypl;
+    const double x = pair(x_, tau - d, tau + d) * sh_.reducxpl;
     if (kind_ == PlaneWaveKind::Compression) {
         // Along the direction of propagation.
         const double A = y + x;

@@ -5,6 +5,7 @@
 // The views differ only in what they draw for a displaced dot.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,15 +37,20 @@ inline int toPixel(double v) {
 
 // The sum of the systems' displacements of a dot in pixels, horizontally and
 // downward, each system's rounded on its own.
-inline double pixelShiftX(const Shifts& s, double ux) { return Rd(ux * s[0].dx) + Rd(ux * s[1].dx) + Rd(ux * s[2].dx); }
+// A displacement of d units in pixels; most dots are left alone by most
+// systems, and a zero one rounds to -0 as Rd(0) does.
+inline double pixels(double u, double d) { return d == 0 ? -0.0 : Rd(u * d); }
+inline double pixelShiftX(const Shifts& s, double ux) {
+    return pixels(ux, s[0].dx) + pixels(ux, s[1].dx) + pixels(ux, s[2].dx);
+}
 inline double pixelShiftY(const Shifts& s, double uy) {
-    return -Rd(uy * s[0].dy) - Rd(uy * s[1].dy) - Rd(uy * s[2].dy);
+    return -pixels(uy, s[0].dy) - pixels(uy, s[1].dy) - pixels(uy, s[2].dy);
 }
 // The height of a dot in the surface views: every x and y displacement
 // added, a positive y one raising it.
 inline double surfaceHeight(const Shifts& s, double ux, double uy) {
     double z = 0;
-    for (const Shift& k : s) z += Rd(ux * k.dx) + Rd(uy * k.dy);
+    for (const Shift& k : s) z += pixels(ux, k.dx) + pixels(uy, k.dy);
     return z;
 }
 
@@ -85,11 +91,21 @@ public:
     ColumnPlace column(int k, double x, double threshold) const;
     // The system's displacement of a dot at column place c and row
     // coordinate q (units, up positive).
-    Shift shift(int k, const ColumnPlace& c, double q) const;
+    Shift shift(int k, const ColumnPlace& c, double q) const {
+        const PlaneSystem& s = sys_[k];
+        if (!s.central) return plane(s, c, q);
+        return kind_ == PlaneWaveKind::Compression ? centralCompression(c, q) : centralTransverse(c, q);
+    }
 
     const PlaneSystem& system(int k) const { return sys_[k]; }
 
 private:
+    // Dots of a row (or of a column) whose column places (or row
+    // coordinates) a pass keeps rather than works out again for each.
+    static constexpr long kStore = 512;
+
+    // The row coordinate of a dot on row y for system k (units, up positive).
+    double rowCoordinate(int k, double y) const { return (sys_[k].mid - y) / uy_; }
     // A run of evenly spaced values, both ends included.
     struct Run {
         double first = 0, step = 1;
@@ -100,9 +116,20 @@ private:
 
     template <class Dot>
     void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
+    // System k's shifts of m dots into out[j][k]: the column places c[j]
+    // (or c[0] for all) and the row coordinates q[j] (or q[0]); zero for a
+    // hidden system.
+    void shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
+                  Shifts* out) const;
 
+    static double squareCut(double radius);
+    // The profile functions of a component, null for the zero profile.
+    struct Component {
+        Profile f = nullptr, g = nullptr;
+    };
+    Component component(int f, int g) const;
     // Profile f at a less profile g at b.
-    double pair(int f, int g, double a, double b) const;
+    double pair(const Component& fg, double a, double b) const;
     Shift centralTransverse(const ColumnPlace& c, double q) const;
     Shift centralCompression(const ColumnPlace& c, double q) const;
     Shift plane(const PlaneSystem& s, const ColumnPlace& c, double q) const;
@@ -111,8 +138,10 @@ private:
     const ShowState& sh_;
     PlaneWaveKind kind_;
     int slot_;
+    Component x_, y_;  // the profiles of the x and the y displacement
     double ux_, uy_, t_;
     double lgh0_;
+    double lgh0Cut_, compCut_;  // squares beyond which the central waves surely leave a dot alone
     std::array<PlaneSystem, 3> sys_;
     Run gridRows_, rowDots_, gridColumns_, columnDots_;
     Run latticeColumns_, latticeRows_;
@@ -120,17 +149,29 @@ private:
 
 template <class Dot>
 void PlaneGrid::gridPasses(Dot&& dot) const {
-    // Rows: the row coordinates once per row, the column places per dot.
+    // Rows: the row coordinates once per row; the column places are the same
+    // on every row, worked out once when the row's dots fit the store. Each
+    // system's shifts of a run of dots first, then the dots in order.
+    const long n = rowDots_.last + 1;
+    std::array<std::array<ColumnPlace, kStore>, 3> places;
+    std::array<Shifts, kStore> shifts;
+    long placesFrom = -1;  // first dot of the kept places
     for (long i = 0; i <= gridRows_.last; ++i) {
         const double y = gridRows_.at(i);
-        std::array<double, 3> q{};
-        for (int k = 0; k < 3; ++k) q[k] = (sys_[k].mid - y) / uy_;
-        for (long j = 0; j <= rowDots_.last; ++j) {
-            const double x = rowDots_.at(j);
-            Shifts s{};
-            for (int k = 0; k < 3; ++k)
-                if (sys_[k].shown) s[k] = shift(k, column(k, x, sys_[k].rowsThreshold), q[k]);
-            dot(x, y, s);
+        for (long j0 = 0; j0 < n; j0 += kStore) {
+            const long m = std::min(n - j0, kStore);
+            if (placesFrom != j0) {
+                for (int k = 0; k < 3; ++k)
+                    if (sys_[k].shown)
+                        for (long j = 0; j < m; ++j)
+                            places[k][j] = column(k, rowDots_.at(j0 + j), sys_[k].rowsThreshold);
+                placesFrom = j0;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double q = rowCoordinate(k, y);
+                shiftRun(k, m, places[k].data(), true, &q, false, shifts.data());
+            }
+            for (long j = 0; j < m; ++j) dot(rowDots_.at(j0 + j), y, shifts[j]);
         }
     }
     columnsPass(dot, gridColumns_, columnDots_);
@@ -143,18 +184,27 @@ void PlaneGrid::latticePass(Dot&& dot) const {
 
 template <class Dot>
 void PlaneGrid::columnsPass(Dot&& dot, const Run& columns, const Run& rows) const {
-    // The column places once per column, the row coordinates per dot.
+    // The column places once per column; the row coordinates are the same in
+    // every column, worked out once when the column's dots fit the store.
+    const long n = rows.last + 1;
+    std::array<std::array<double, kStore>, 3> q;
+    std::array<Shifts, kStore> shifts;
+    long rowsFrom = -1;  // first dot of the kept row coordinates
     for (long i = 0; i <= columns.last; ++i) {
         const double x = columns.at(i);
         std::array<ColumnPlace, 3> c{};
         for (int k = 0; k < 3; ++k)
             if (sys_[k].shown) c[k] = column(k, x, sys_[k].columnsThreshold);
-        for (long j = 0; j <= rows.last; ++j) {
-            const double y = rows.at(j);
-            Shifts s{};
-            for (int k = 0; k < 3; ++k)
-                if (sys_[k].shown) s[k] = shift(k, c[k], (sys_[k].mid - y) / uy_);
-            dot(x, y, s);
+        for (long j0 = 0; j0 < n; j0 += kStore) {
+            const long m = std::min(n - j0, kStore);
+            if (rowsFrom != j0) {
+                for (int k = 0; k < 3; ++k)
+                    if (sys_[k].shown)
+                        for (long j = 0; j < m; ++j) q[k][j] = rowCoordinate(k, rows.at(j0 + j));
+                rowsFrom = j0;
+            }
+            for (int k = 0; k < 3; ++k) shiftRun(k, m, &c[k], false, q[k].data(), true, shifts.data());
+            for (long j = 0; j < m; ++j) dot(x, rows.at(j0 + j), shifts[j]);
         }
     }
 }

@@ -5,14 +5,6 @@
 
 namespace lw {
 
-ScreenPoint project(const Program& p, double x, double y, double z) {
-    const ScreenState& s = p.screen;
-    const ShowState& sh = p.shows;
-    const double depth = s.milech - y;
-    return {(sh.cosalpha * depth + (x - s.milecw)) * sh.reducp + s.milecw,
-            s.milech - (depth * sh.sinalpha * sh.reducp + z)};
-}
-
 void drawProjectedRedMarks(Program& p) {
     gfx::Context& sg = p.screen.sg;
     const double half = p.screen.hpl * p.shows.reducp;

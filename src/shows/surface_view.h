@@ -3,9 +3,9 @@
 // projection also serves the views of shows 6/7 and 7/7.
 #pragma once
 
-namespace lw {
+#include "state/program.h"
 
-struct Program;
+namespace lw {
 
 struct ScreenPoint {
     double x, y;
@@ -14,7 +14,13 @@ struct ScreenPoint {
 // A point (x, y) of the wave area lifted by z pixels, as drawn: its depth
 // milech - y slanted by alpha and shortened by reducp, its distance from the
 // centre column shortened by reducp, the lift added straight up.
-ScreenPoint project(const Program& p, double x, double y, double z);
+inline ScreenPoint project(const Program& p, double x, double y, double z) {
+    const ScreenState& s = p.screen;
+    const ShowState& sh = p.shows;
+    const double depth = s.milech - y;
+    return {(sh.cosalpha * depth + (x - s.milecw)) * sh.reducp + s.milecw,
+            s.milech - (depth * sh.sinalpha * sh.reducp + z)};
+}
 
 // The red marks at height 0 in the projected plane, shortened by reducp.
 void drawProjectedRedMarks(Program& p);
