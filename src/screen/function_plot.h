@@ -5,9 +5,11 @@ namespace lw {
 
 struct Program;
 
-// Redraws the function plot panel of screen mode md. Every change that the
-// panel reflects calls it: a show switch, a screen-mode entry, the amplitude
-// keys and the plane-wave keys n, J, j.
+// Redraws the function plot panel of screen mode md (nothing in modes 0 to 2)
+// and the plane wave's angle field below it. Every change that the panel
+// reflects calls it: a show switch, a screen-mode entry, the amplitude keys,
+// the plane-wave keys n, J, j, a change of wave, and the start and stop of the
+// automatic show; never a frame.
 void drawxyfct(Program& p, int md);
 
 }  // namespace lw
