@@ -6,11 +6,13 @@
 #include "commands/exit_question.h"
 #include "commands/motion_keys.h"
 #include "commands/period_keys.h"
+#include "commands/place_keys.h"
 #include "commands/plane_wave_keys.h"
 #include "commands/screen_mode_keys.h"
 #include "commands/show_keys.h"
 #include "commands/third_system_keys.h"
 #include "commands/timing_keys.h"
+#include "commands/wave_selection.h"
 #include "gfx/events.h"
 #include "state/program.h"
 
@@ -29,6 +31,11 @@ bool planeWaveOn(const Program& p) { return p.shows.planewave != 0; }
 bool planeWaveInPlaneShow(const Program& p) { return planeShow(p) && planeWaveOn(p); }
 
 using namespace gfx;
+
+template <int k>
+void waveSlotKey(Program& p) {
+    waveKey(p, k);
+}
 
 // The command table in dispatch order. Every row is tested, whatever the rows
 // before it did; the order lets a rewritten code reach its own row later.
@@ -56,13 +63,27 @@ constexpr Row kRows[] = {
     // k K h  clocks
     {K_RIGHT, nullptr, redPointRight},
     {K_LEFT, nullptr, redPointLeft},
-    // 0-9 a b  wave slots
+    {'0', nullptr, waveSlotKey<0>},
+    {'1', nullptr, waveSlotKey<1>},
+    {'2', nullptr, waveSlotKey<2>},
+    {'3', nullptr, waveSlotKey<3>},
+    {'4', nullptr, waveSlotKey<4>},
+    {'5', nullptr, waveSlotKey<5>},
+    {'6', nullptr, waveSlotKey<6>},
+    {'7', nullptr, waveSlotKey<7>},
+    {'8', nullptr, waveSlotKey<8>},
+    {'9', nullptr, waveSlotKey<9>},
+    {'a', nullptr, waveSlotKey<10>},
+    {'b', nullptr, waveSlotKey<11>},
     {'>', nullptr, [](Program& p) { componentKey(p, 0); }},
     {'<', nullptr, [](Program& p) { componentKey(p, 1); }},
     {'&', nullptr, [](Program& p) { componentKey(p, 2); }},
-    {'+', centralCompression, [](Program& p) { compressionNodesKey(p, +1); }},
-    {'-', centralCompression, [](Program& p) { compressionNodesKey(p, -1); }},
-    // + - on the half-periods of the other shows;  r R m M  places of the waves
+    {'+', nullptr, [](Program& p) { periodKey(p, +1); }},  // node circles in the central compression show
+    {'-', nullptr, [](Program& p) { periodKey(p, -1); }},
+    {'r', nullptr, [](Program& p) { originKey(p, -1); }},
+    {'R', nullptr, [](Program& p) { originKey(p, +1); }},
+    {'m', nullptr, [](Program& p) { linesKey(p, +1); }},
+    {'M', nullptr, [](Program& p) { linesKey(p, -1); }},
     {'s', nullptr, toggleS0},
     {'S', nullptr, toggleS1},
     // f  wave construction
@@ -72,7 +93,8 @@ constexpr Row kRows[] = {
     {K_F4, nullptr, [](Program& p) { screenModeKey(p, 3); }},  // F4, F5 may rewrite to T
     {K_F5, nullptr, [](Program& p) { screenModeKey(p, 4); }},
     {'L', nullptr, nextShow},
-    // N F  wave groups
+    {'N', secondGroupShown, firstGroupKey},  // hands its work on to F, the next row
+    {'F', nullptr, switchGroupKey},
     {'B', thirdsOn, hideThird},  // hands its work on to T, later in the same pass
     {'T', nullptr, thirdSystem},
     {'=', thirdsOn, twins},

@@ -3,6 +3,7 @@
 #include "screen/status_fields.h"
 #include "state/program.h"
 #include "wave/compression.h"
+#include "wave/selection.h"
 
 namespace lw {
 
@@ -13,6 +14,18 @@ void compressionNodesKey(Program& p, int dir) {
         moreCompressionNodes(p.shows, p.waves.ux, p.screen.width);  // refused when the wave would not fit
     else
         fewerCompressionNodes(p.shows);
+    if (p.screen.md != 0) ecritnperiod(p);
+}
+
+void periodKey(Program& p, int dir) {
+    if (centralCompression(p)) {
+        compressionNodesKey(p, dir);
+        return;
+    }
+    if (dir > 0)
+        moreHalfPeriods(p.waves);  // refused beyond what the show allows
+    else
+        fewerHalfPeriods(p.waves);
     if (p.screen.md != 0) ecritnperiod(p);
 }
 

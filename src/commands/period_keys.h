@@ -10,5 +10,8 @@ struct Program;
 bool centralCompression(const Program& p);
 // dir +1 for +, -1 for -, on the node circles of the central compression wave.
 void compressionNodesKey(Program& p, int dir);
+// dir +1 for +, -1 for -: the node circles of the central compression wave,
+// or else the half-periods of the current wave.
+void periodKey(Program& p, int dir);
 
 }  // namespace lw

@@ -27,9 +27,11 @@ struct WaveState {
                             kZeroProfile, kZeroProfile, kZeroProfile, kZeroProfile, 25, 26,
                             27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
     std::array<int, 24> slxw{};
+    std::array<int, 24> slxwc{};  // x profile of each constructed wave: kZeroProfile or 39
     // Half-periods drawn for each slot.
     std::array<int, 24> nperiodi{10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2};
     std::array<int, 24> snperiodi{};
+    std::array<int, 24> nperiodci{};  // half-periods of each constructed wave
     std::array<int, 24> maxperiodi{}, smaxperiodi{}, maxperiodci{};  // set at each mode entry
     std::array<int, 48> iscalloc{};  // sample buffer i exists
     // wbp[n]: transverse samples of slot n's constructed wave, one per 1/ux
@@ -39,6 +41,7 @@ struct WaveState {
     int nw = 0;        // current wave slot
     int nperiod = 0;   // half-periods of the current wave
     int groupofw = 0;  // first slot of the displayed group: 0 or 12
+    int clicked = -1;  // code of the last wave key dispatched
     int markedwave = -1, cordmarkedwave = 0;
     int divmaxperiodi = 1;
     double nperiodboxdraw = 2.0;  // periods drawn in a miniature

@@ -164,11 +164,13 @@ TEST(CompressionKeys, NodeCirclesAndTheirField) {
     // The half-periods of the wave are not these keys' business here.
     EXPECT_EQ(h.p.waves.nperiod, 2);
     // With the plane wave on, the field shows the half-periods again, and +
-    // and - leave the node circles alone.
+    // and - count those, leaving the node circles alone.
     h.press('n');
     EXPECT_EQ(shown(), "2 ");
     h.press('+');
     EXPECT_EQ(sh.nperiodcomp, 1);
+    EXPECT_EQ(h.p.waves.nperiod, 3);
+    EXPECT_EQ(shown(), "3 ");
 }
 
 // In screen mode 0 (300 pixels wide) the second x from the start frequency

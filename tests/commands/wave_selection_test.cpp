@@ -1,11 +1,24 @@
 // The profiles of a wave chosen for showing: one of each pair of directions
-// for one component, all four for both.
+// for one component, all four for both; the wave keys, the group keys and a
+// slot swapping its built-in profile for the wave constructed for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "commands/dispatch.h"
 #include "commands/wave_selection.h"
+#include "gfx/font.h"
+#include "screen/box_highlight.h"
+#include "screen/miniatures.h"
+#include "support/key_effects.h"
+#include "support/label_pixels.h"
 #include "support/line_harness.h"
+#include "support/panel_colours.h"
+#include "support/panel_text.h"
+#include "support/pixels.h"
+#include "wave/profiles.h"
 
 namespace {
 
@@ -18,6 +31,7 @@ TEST(WaveSelection, ChangewshowSetsTheFourProfilesByTheTable) {
     } slots[] = {{3, kNone}, {10, 25}, {17, 32}, {23, 38}};
     for (const Case& c : slots) {
         Lines h;
+        h.p.waves.nw = c.slot;
         struct Want {
             int ncomp, ify, igy, ifx, igx;
         } wants[] = {
@@ -33,6 +47,167 @@ TEST(WaveSelection, ChangewshowSetsTheFourProfilesByTheTable) {
             EXPECT_EQ(h.p.shows.ifx, w.ifx);
             EXPECT_EQ(h.p.shows.igx, w.igx);
         }
+    }
+}
+
+// Lit wave boxes: the miniature's background is coulbox while lit, coulbkbox
+// otherwise.
+std::vector<int> litWaveBoxes(lwtest::Harness& h) {
+    std::vector<int> lit;
+    for (int b = 0; b < 12; ++b) {
+        const lw::BoxRec& r = h.p.panel.bt[b];
+        const int shown = lwtest::countColourIn(h.gx.screen(), r.x + 2, r.y + 2, r.x + r.w - 2, r.y + r.h - 2,
+                                                lwtest::kCoulbox);
+        EXPECT_EQ(shown > 0, h.p.panel.isbtinvert[b] == 1) << "box " << b;
+        if (h.p.panel.isbtinvert[b]) lit.push_back(b);
+    }
+    return lit;
+}
+
+// The picture of the twelve wave boxes.
+gfx::Context waveBoxes(lwtest::Harness& h) {
+    const lw::BoxRec& first = h.p.panel.bt[0];
+    int x2 = 0, y2 = 0;
+    for (int b = 0; b < 12; ++b) {
+        const lw::BoxRec& r = h.p.panel.bt[b];
+        x2 = std::max(x2, r.x + r.w);
+        y2 = std::max(y2, r.y + r.h);
+    }
+    return lwtest::copyArea(h.gx.screen(), first.x, first.y, x2, y2);
+}
+
+std::string nhpField(lwtest::Harness& h) { return lwtest::readAt(h.gx.screen(), 570, 421, 2, 16); }
+
+TEST(WaveSelection, EachWaveKeyMakesItsSlotCurrentInEitherGroup) {
+    const char keys[] = "0123456789ab";
+    for (int group : {0, 12}) {
+        Lines h;
+        if (group != 0) h.press('F');
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(std::string("group ") + std::to_string(group) + " key " + keys[k]);
+            h.press(keys[k]);
+            const lw::WaveState& w = h.p.waves;
+            const int n = group + k;
+            EXPECT_EQ(w.nw, n);
+            EXPECT_EQ(w.clicked, keys[k]);
+            EXPECT_EQ(litWaveBoxes(h), std::vector<int>{k});
+            // Show 1/7 allows every half-period that fits.
+            const int want = std::min(w.nperiodi[n], w.maxperiodi[n]);
+            EXPECT_EQ(w.nperiod, want);
+            EXPECT_EQ(nhpField(h), (std::to_string(want) + " ").substr(0, 2));
+            EXPECT_EQ(h.p.shows.ify, n);
+            EXPECT_EQ(h.p.shows.ifx, w.lxw[n]);
+        }
+    }
+}
+
+TEST(WaveSelection, KeysThatChangeNothing) {
+    // The key of the current slot again, on a slot without constructed wave.
+    lwtest::expectKeyChangesNothing({'3'}, '3');
+    lwtest::expectKeyChangesNothing({'F', 'a'}, 'a');
+    // N while the first group is shown.
+    lwtest::expectKeyChangesNothing({}, 'N');
+    lwtest::expectKeyChangesNothing({'7'}, 'N');
+}
+
+TEST(WaveSelection, FAndNSwitchGroupsAtTheSamePlace) {
+    Lines h;
+    const gfx::Context start = waveBoxes(h);
+    h.press('F');
+    EXPECT_EQ(h.p.waves.nw, 15);
+    EXPECT_EQ(h.p.waves.groupofw, 12);
+    EXPECT_EQ(litWaveBoxes(h), std::vector<int>{3});
+    EXPECT_EQ(h.p.shows.ify, 15);
+    EXPECT_EQ(h.p.shows.ifx, 30);
+    // Box 0 now shows slot 12 (a cosine moving the string along), not slot 0.
+    const lw::BoxRec& b0 = h.p.panel.bt[0];
+    EXPECT_GT(lwtest::differencesAt(h.gx.screen(), b0.x, b0.y, lwtest::copyArea(start, 0, 0, b0.w, b0.h)), 0);
+    // Back with F, or with N, which hands its work on to F: the panel as it
+    // was at the start.
+    for (int key : {'F', 'N'}) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(key)));
+        if (key == 'N') h.press('F');
+        h.press(key);
+        EXPECT_EQ(h.p.loop.ch, 'F');
+        EXPECT_EQ(h.p.waves.nw, 3);
+        EXPECT_EQ(h.p.waves.groupofw, 0);
+        EXPECT_EQ(litWaveBoxes(h), std::vector<int>{3});
+        EXPECT_EQ(lwtest::differences(waveBoxes(h), start), 0);
+    }
+}
+
+// A wave of period 8 constructed for slot 5, left as the construction leaves
+// it: the slot shows it, with two half-periods, moving the string along by
+// its x samples; the wave boxes drawn again and slot 5 made current.
+void constructForSlot5(lwtest::Harness& h) {
+    lw::WaveState& w = h.p.waves;
+    const int n = 5;
+    w.wbp[n].assign(201, 0.0);
+    w.wbp[n + 24].assign(201, 0.0);
+    for (int i = 0; i <= 200; ++i) {
+        w.wbp[n][i] = i < 100 ? 3.0 : -3.0;
+        w.wbp[n + 24][i] = i < 50 ? 1.0 : 0.0;
+    }
+    w.iscalloc[n] = w.iscalloc[n + 24] = 1;
+    w.l[n] = lw::lwbp;
+    w.per[n] = w.sperc[n] = 8;
+    w.lxw[n] = w.slxwc[n] = 39;
+    w.snperiodi[n] = w.nperiodi[n];
+    w.nperiodi[n] = w.nperiodci[n] = 2;
+    w.maxperiodi[n] = w.maxperiodci[n] = static_cast<int>((h.p.screen.width - 1) / (w.ux * 8 / 2.0));
+    w.nw = n;
+    lw::drawfctsinboxes(h.p, 0, 11, 0, h.p.screen.md);
+    for (int b = 0; b < 12; ++b) h.p.panel.isbtinvert[b] = 0;
+    h.p.loop.ch = 'f';
+    lw::changewshow(h.p, n, h.p.shows.ncomp, h.p.screen.md);
+    lw::invertb(h.p, 5);
+}
+
+// The mark of box 5 in its lit colours: "c" while the built-in profile is
+// shown, "d" while the constructed wave is.
+int markMisses(lwtest::Harness& h, const char* mark) {
+    const lw::BoxRec& r = h.p.panel.bt[5];
+    std::string where;
+    return lwtest::textMisses(h.gx.screen(), r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), lwtest::kGreen,
+                              lwtest::kCoulbox, where);
+}
+
+TEST(WaveSelection, TheSlotKeyAgainSwapsAConstructedWaveAndEachKeepsItsHalfPeriods) {
+    Lines h;
+    h.press('5');
+    constructForSlot5(h);
+    const lw::WaveState& w = h.p.waves;
+    ASSERT_EQ(markMisses(h, "d"), 0);
+    struct Step {
+        int key;
+        bool builtin;  // slot 5 shows its built-in profile
+        int nperiod;
+    } steps[] = {
+        {'5', true, 2},   // the key that chose it: the built-in profile, "c"
+        {'+', true, 3},
+        {'+', true, 4},
+        {'5', false, 2},  // the constructed wave with its own count
+        {'-', false, 1},
+        {'5', true, 4},
+        {'3', true, 2},   // another slot
+        {'5', true, 4},   // chosen again by a new key: no swap
+        {'5', false, 1},
+        {'>', false, 1},  // the component keys never swap
+        {'5', true, 4},
+    };
+    int i = 0;
+    for (const Step& st : steps) {
+        SCOPED_TRACE("step " + std::to_string(i++) + " key " + std::string(1, static_cast<char>(st.key)));
+        h.press(st.key);
+        if (w.nw != 5) continue;
+        EXPECT_EQ(w.l[5] == w.sl[5], st.builtin);
+        EXPECT_EQ(w.per[5], st.builtin ? 4 : 8);
+        EXPECT_EQ(w.nperiod, st.nperiod);
+        EXPECT_EQ(h.p.shows.ify, 5);
+        EXPECT_EQ(h.p.shows.ifx, st.builtin ? kNone : 39);
+        EXPECT_EQ(markMisses(h, st.builtin ? "c" : "d"), 0);
+        EXPECT_EQ(litWaveBoxes(h), std::vector<int>{5});
+        EXPECT_EQ(nhpField(h), std::to_string(st.nperiod) + " ");
     }
 }
 

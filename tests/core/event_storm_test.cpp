@@ -5,6 +5,7 @@
 #include <set>
 
 #include "gfx/events.h"
+#include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "state/constants.h"
@@ -27,6 +28,8 @@ std::vector<int> allKeys() {
 // The keys of the shows, the amplitudes and the plane wave, given more often
 // so that each show gets its share of them.
 const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':'};
+// The keys of the waves and their places, also given more often.
+const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm', 'M', 'M'};
 
 // The boxes lit by the settings of the program as it stands.
 std::set<int> settingBoxes(const lw::Program& p) {
@@ -51,6 +54,7 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         Harness h;
         lw::ecran(h.p, md);
         h.p.screen.md = md;
+        lw::lightCurrentWaveAndComponent(h.p);  // as a mode key does
         std::mt19937 rng(1234 + md);
         std::array<int, 7> showKeysIn{};  // show keys given in each show
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -71,6 +75,8 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
                     if (pick(2) == 0) {
                         k = kShowKeys[pick(static_cast<int>(kShowKeys.size()))];
                         ++showKeysIn[h.p.shows.whatisshow];
+                    } else if (pick(3) == 0) {
+                        k = kWaveKeys[pick(static_cast<int>(kWaveKeys.size()))];
                     }
                     h.gx.key(k);
                     if (k == gfx::K_ESC) h.gx.key('n');  // stay in the program
@@ -110,6 +116,12 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         EXPECT_GE(h.p.loop.delai, 0);
         EXPECT_LE(h.p.loop.delai, 250000);
         EXPECT_GE(h.p.motion.sdt, h.p.motion.ddt);
+        const lw::WaveState& w = h.p.waves;
+        EXPECT_GE(w.nw - w.groupofw, 0);
+        EXPECT_LT(w.nw - w.groupofw, 12);
+        EXPECT_LE(w.nperiod, w.maxperiodi[w.nw] / w.divmaxperiodi);
+        EXPECT_LE(h.p.shows.nperiodcomp, 99);
+        for (int b = 0; b < 12; ++b) EXPECT_EQ(h.p.panel.isbtinvert[b], b == w.nw - w.groupofw ? 1 : 0) << b;
         const int now = h.p.screen.md;
         EXPECT_EQ(h.gx.screen().width(), lw::kModes[now].windowWidth);
         // Whatever was pressed, every box held by the mouse was let go again,

@@ -1,0 +1,121 @@
+// The current slot's two profiles, its half-periods and the two groups, on
+// the wave table alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "state/constants.h"
+#include "wave/profiles.h"
+#include "wave/selection.h"
+#include "wave/wave_table.h"
+
+namespace {
+
+// The table as the program starts it in screen mode 3 (1000 pixels), with a
+// wave of period 8 constructed for slot 5 that moves the string along too,
+// showing its built-in profile.
+lw::WaveState tableWithConstructedSlot5() {
+    lw::WaveState w;
+    lw::fillWaveTable(w, 5.0);
+    w.ux = w.uy = 25;
+    w.iscalloc[5] = w.iscalloc[5 + 24] = 1;
+    w.sperc[5] = 8;
+    w.slxwc[5] = 39;
+    w.nperiodci[5] = 2;
+    lw::computeMaxPeriods(w, 1000);
+    return w;
+}
+
+TEST(WaveSelectionModel, ToggleSwapsEveryFieldOfTheSlot) {
+    lw::WaveState w = tableWithConstructedSlot5();
+    ASSERT_EQ(w.maxperiodci[5], 9);   // 999 / (25 * 8 / 2)
+    ASSERT_EQ(w.smaxperiodi[5], 19);  // 999 / (25 * 4 / 2)
+    lw::toggleProfile(w, 5);
+    EXPECT_FALSE(lw::showsBuiltin(w, 5));
+    EXPECT_EQ(w.l[5], &lw::lwbp);
+    EXPECT_EQ(w.lxw[5], 39);
+    EXPECT_EQ(w.per[5], 8);
+    EXPECT_EQ(w.nperiodi[5], 2);
+    EXPECT_EQ(w.maxperiodi[5], 9);
+    lw::toggleProfile(w, 5);
+    EXPECT_TRUE(lw::showsBuiltin(w, 5));
+    EXPECT_EQ(w.lxw[5], lw::kZeroProfile);
+    EXPECT_EQ(w.per[5], 4);
+    EXPECT_EQ(w.maxperiodi[5], 19);
+    // No other slot moved.
+    for (int n = 0; n < 24; ++n)
+        if (n != 5) EXPECT_TRUE(lw::showsBuiltin(w, n)) << n;
+}
+
+// What + and - set on one side is found again when the slot comes back to it.
+TEST(WaveSelectionModel, EachSideKeepsItsOwnHalfPeriods) {
+    lw::WaveState w = tableWithConstructedSlot5();
+    w.nw = 5;
+    lw::takeHalfPeriods(w, 5);
+    for (int i = 0; i < 3; ++i) lw::moreHalfPeriods(w);  // built-in: 2 -> 5
+    lw::toggleProfile(w, 5);
+    lw::takeHalfPeriods(w, 5);
+    EXPECT_EQ(w.nperiod, 2);
+    lw::fewerHalfPeriods(w);  // constructed: 2 -> 1
+    lw::toggleProfile(w, 5);
+    lw::takeHalfPeriods(w, 5);
+    EXPECT_EQ(w.nperiod, 5);
+    lw::toggleProfile(w, 5);
+    lw::takeHalfPeriods(w, 5);
+    EXPECT_EQ(w.nperiod, 1);
+}
+
+TEST(WaveSelectionModel, HalfPeriodsStayWithinOneAndTheLimit) {
+    const struct Case {
+        const char* name;
+        int maxperiodi, divmaxperiodi, start, presses, dir, want;
+    } cases[] = {
+        {"+ in show 1/7 reaches the limit", 8, 1, 2, 20, +1, 8},
+        {"+ in the other shows stops at half of it", 8, 2, 2, 20, +1, 4},
+        {"+ with an odd limit", 9, 2, 1, 20, +1, 4},
+        {"- stops at 1", 8, 1, 5, 20, -1, 1},
+        {"- from 1", 8, 2, 1, 1, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lw::WaveState w;
+        w.nw = 7;
+        w.maxperiodi[7] = c.maxperiodi;
+        w.divmaxperiodi = c.divmaxperiodi;
+        w.nperiod = w.nperiodi[7] = c.start;
+        for (int i = 0; i < c.presses; ++i) c.dir > 0 ? lw::moreHalfPeriods(w) : lw::fewerHalfPeriods(w);
+        EXPECT_EQ(w.nperiod, c.want);
+        EXPECT_EQ(w.nperiodi[7], c.want);  // the slot remembers it
+    }
+}
+
+// Taking a slot's count cuts it to what the show allows, and leaves the
+// slot's own count alone.
+TEST(WaveSelectionModel, TakingASlotCutsItsCountToTheLimit) {
+    lw::WaveState w;
+    w.nperiodi[0] = 10;
+    w.maxperiodi[0] = 12;
+    w.divmaxperiodi = 2;
+    lw::takeHalfPeriods(w, 0);
+    EXPECT_EQ(w.nperiod, 6);
+    EXPECT_EQ(w.nperiodi[0], 10);
+    w.divmaxperiodi = 1;
+    lw::takeHalfPeriods(w, 0);
+    EXPECT_EQ(w.nperiod, 10);
+}
+
+TEST(WaveSelectionModel, GroupSwitchKeepsThePlace) {
+    const struct {
+        int nw, groupofw, wantNw, wantGroup;
+    } cases[] = {{3, 0, 15, 12}, {15, 12, 3, 0}, {0, 0, 12, 12}, {23, 12, 11, 0}};
+    for (const auto& c : cases) {
+        lw::WaveState w;
+        w.nw = c.nw;
+        w.groupofw = c.groupofw;
+        lw::switchGroup(w);
+        EXPECT_EQ(w.nw, c.wantNw) << c.nw;
+        EXPECT_EQ(w.groupofw, c.wantGroup) << c.nw;
+    }
+}
+
+}  // namespace
