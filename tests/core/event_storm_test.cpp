@@ -24,9 +24,10 @@ std::vector<int> allKeys() {
     return k;
 }
 
-// The keys of the shows, the amplitudes and the plane wave, given more often
-// so that each show gets its share of them.
-const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':'};
+// The keys of the shows, the amplitudes, the plane wave and the clocks, given
+// more often so that each show gets its share of them.
+const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':',
+                                 'k', 'K', 'h', 'u', 'z'};
 
 // The boxes lit by the settings of the program as it stands.
 std::set<int> settingBoxes(const lw::Program& p) {
@@ -39,6 +40,8 @@ std::set<int> settingBoxes(const lw::Program& p) {
         if (m.thirds) lit.insert(40);
         if (m.thirds && m.s2.nohidesv) lit.insert(75);
         if (p.shows.planewave) lit.insert(65);
+        if (p.clocks.nclk > 0 && p.clocks.showunits == 0) lit.insert(48);
+        if (p.clocks.nclk > 0 && p.clocks.nohideclocks == 0) lit.insert(51);
     }
     return lit;
 }
