@@ -27,6 +27,15 @@ double clockOffset(const Program& p, int system, double x) {
 
 }  // namespace
 
+int formatReading(char* out, int size, const char* format, double value) {
+    std::snprintf(out, static_cast<std::size_t>(size), format, value);
+    // A tiny negative rounding error would read "-0.0000" on a clock at 0.
+    const char* number = out + 1;
+    if (out[0] == '-' && std::strspn(number, "0.") == std::strcspn(number, " "))
+        std::memmove(out, number, std::strlen(number) + 1);
+    return static_cast<int>(std::strlen(out));
+}
+
 void drawClockBlock(Program& p) {
     const MotionState& m = p.motion;
     for (int system : {0, 2, 1}) {
@@ -51,8 +60,7 @@ void drawClocks(Program& p, int system) {
     Text time;
     int timeLength = 0;
     if (system == 0) {
-        std::snprintf(time, sizeof time, "%.4f", p.motion.t);
-        timeLength = static_cast<int>(std::strlen(time));
+        timeLength = formatReading(time, sizeof time, "%.4f", p.motion.t);
     }
     for (int i = 0; i < k.nclk; ++i) {
         const double x = k.clk0[i];
@@ -63,15 +71,14 @@ void drawClocks(Program& p, int system) {
         // The texts read upward, centred on the tick.
         if (k.nohideclocks != 0) {
             if (system != 0) {
-                std::snprintf(time, sizeof time, "%.4f", clockTime(p.motion, system, x));
-                timeLength = static_cast<int>(std::strlen(time));
+                timeLength = formatReading(time, sizeof time, "%.4f", clockTime(p.motion, system, x));
             }
             gfx::drawString(sg, time, timeLength, cx - 3, cy - 15, s.optc);
         }
         if (k.showunits != 0) {
             Text unit;
-            std::snprintf(unit, sizeof unit, "%.2f", x - k.orru);
-            gfx::drawString(sg, unit, static_cast<int>(std::strlen(unit)), cx - 3, cy + 10, s.optu);
+            const int length = formatReading(unit, sizeof unit, "%.2f", x - k.orru);
+            gfx::drawString(sg, unit, length, cx - 3, cy + 10, s.optu);
         }
     }
 }

@@ -7,6 +7,10 @@ namespace lw {
 
 struct Program;
 
+// snprintf of one double with a "%.Nf" format into a fixed buffer; a value
+// that rounds to zero reads 0, never -0. Returns the length of the text.
+int formatReading(char* out, int size, const char* format, double value);
+
 // Each shown system in the order S0, S2, S1: its label, then its clocks.
 void drawClockBlock(Program& p);
 
