@@ -1,6 +1,7 @@
 #include "commands/dispatch.h"
 
 #include "commands/amplitude_keys.h"
+#include "commands/clock_keys.h"
 #include "commands/colour_keys.h"
 #include "commands/component_keys.h"
 #include "commands/exit_question.h"
@@ -25,6 +26,7 @@ struct Row {
     void (*handler)(Program&);
 };
 
+bool clocksLaid(const Program& p) { return p.clocks.nclk != 0; }
 bool thirdsOn(const Program& p) { return p.motion.thirds != 0; }
 bool planeShow(const Program& p) { return p.shows.whatisshow > 1; }
 bool planeWaveOn(const Program& p) { return p.shows.planewave != 0; }
@@ -50,7 +52,8 @@ constexpr Row kRows[] = {
     {'d', nullptr, stepDown},
     {'c', nullptr, nextBackground},
     {'C', nullptr, toggleMovingColour},
-    // u z  unit labels
+    {'u', clocksLaid, toggleUnitLabels},
+    {'z', nullptr, unitsOrigin},
     {'g', nullptr, observerFollows},
     {K_UP, nullptr, speedUp},
     {K_DOWN, nullptr, speedDown},
@@ -60,7 +63,9 @@ constexpr Row kRows[] = {
     {'p', nullptr, pauseOrStep},
     {'P', nullptr, resumeMotion},
     {'i', nullptr, resetSystems},  // rewrites i to T while S2 is on
-    // k K h  clocks
+    {'k', nullptr, clockAtRedPoint},
+    {'K', nullptr, clockSet},
+    {'h', clocksLaid, toggleTimeLabels},
     {K_RIGHT, nullptr, redPointRight},
     {K_LEFT, nullptr, redPointLeft},
     {'0', nullptr, waveSlotKey<0>},

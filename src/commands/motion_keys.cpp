@@ -54,15 +54,16 @@ void resetSystems(Program& p) {
         int before;
     };
     const Setting settings[] = {{m.followsv, kBoxFollow, m.followsv},
-                                {k.nohideclocks, kBoxClocks, k.nohideclocks},
-                                {k.showunits, kBoxUnits, k.showunits},
                                 {m.nohides0, kBoxS0, m.nohides0},
                                 {m.s1.nohidesv, kBoxS1, m.s1.nohidesv}};
+    // The boxes of the clocks' labels are lit only while there are clocks.
+    const ClockBoxes clockBoxesBefore = clockBoxes(p);
     resetMotion(m, k);
     resetOrigins(s);
     s.origin = s.originshow[p.shows.whatisshow];
     for (const Setting& st : settings)
         if (st.flag != st.before) invertb(p, st.box);
+    relightClockBoxes(p, clockBoxesBefore);
 
     if (md != 0) {
         ecritvb(p, 1);

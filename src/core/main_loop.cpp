@@ -6,12 +6,12 @@
 #include "screen/box_names.h"
 #include "screen/mouse_keys.h"
 #include "screen/wave_area_layout.h"
+#include "shows/clocks.h"
 #include "shows/compression_view.h"
 #include "shows/grid_view.h"
 #include "shows/lattice_views.h"
 #include "shows/line_view.h"
 #include "shows/surface_view.h"
-#include "shows/system_labels.h"
 #include "state/program.h"
 #include "wave/motion.h"
 
@@ -50,7 +50,7 @@ bool frame(Program& p) {
     ScreenState& s = p.screen;
     s.sg.clear(s.bkw);
     framePrelude(p);
-    drawSystemLabels(p);
+    drawClockBlock(p);
     drawShow(p);
     gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
     drawDistanceValues(p);

@@ -57,4 +57,16 @@ void lightSettingBoxes(Program& p, int md) {
     if (md != 0 && p.shows.planewave != 0) invertb(p, kBoxPlaneWave);
 }
 
+ClockBoxes clockBoxes(const Program& p) {
+    const ClockState& k = p.clocks;
+    const bool any = p.screen.md != 0 && k.nclk > 0;
+    return {any && k.showunits == 0, any && k.nohideclocks == 0};
+}
+
+void relightClockBoxes(Program& p, ClockBoxes before) {
+    const ClockBoxes now = clockBoxes(p);
+    if (now.units != before.units) invertb(p, kBoxUnits);
+    if (now.clocks != before.clocks) invertb(p, kBoxClocks);
+}
+
 }  // namespace lw

@@ -20,4 +20,13 @@ void lightCurrentWaveAndComponent(Program& p);
 // Mode entry: the boxes of the settings that are on.
 void lightSettingBoxes(Program& p, int md);
 
+// Boxes u and h are lit while there are clocks and their unit labels or time
+// labels are hidden (never in screen mode 0). What they show now, taken
+// before a change; relightClockBoxes then toggles each whose state changed.
+struct ClockBoxes {
+    bool units = false, clocks = false;
+};
+ClockBoxes clockBoxes(const Program& p);
+void relightClockBoxes(Program& p, ClockBoxes before);
+
 }  // namespace lw

@@ -4,6 +4,7 @@
 
 #include "gfx/text.h"
 #include "screen/box_names.h"
+#include "shows/clocks.h"
 
 namespace lw {
 namespace {
@@ -96,7 +97,7 @@ void drawDistanceValues(Program& p) {
     for (int system : {1, 2}) {
         const MovingSystem& s = m.system(system);
         if (system == 2 && s.nohidesv == 0) continue;
-        std::snprintf(text, sizeof text, "%.2f        ", (s.beta - 1) * m.orr + s.xv);
+        formatReading(text, sizeof text, "%.2f        ", (s.beta - 1) * m.orr + s.xv);
         const DistancePlace d = distancePlace(p.screen, system);
         gfx::drawString(p.scr(), text, 8, d.x, d.y, p.screen.optd);
     }

@@ -4,13 +4,6 @@
 
 namespace lw {
 
-void drawSystemLabels(Program& p) {
-    const MotionState& m = p.motion;
-    if (m.nohides0 != 0) drawSystemLabel(p, 0);
-    if (m.s2.nohidesv != 0) drawSystemLabel(p, 2);
-    if (m.s1.nohidesv != 0) drawSystemLabel(p, 1);
-}
-
 void drawSystemLabel(Program& p, int system) {
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;

@@ -28,8 +28,8 @@ std::vector<int> allKeys() {
 // The keys of the shows, the amplitudes and the plane wave, given more often
 // so that each show gets its share of them.
 const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':'};
-// The keys of the waves and their places, also given more often.
-const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm', 'M', 'M'};
+// The keys of the waves, their places and the clocks, also given more often.
+const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm', 'M', 'M', 'k', 'K', 'h', 'u', 'z'};
 
 // The boxes lit by the settings of the program as it stands.
 std::set<int> settingBoxes(const lw::Program& p) {
@@ -42,6 +42,8 @@ std::set<int> settingBoxes(const lw::Program& p) {
         if (m.thirds) lit.insert(40);
         if (m.thirds && m.s2.nohidesv) lit.insert(75);
         if (p.shows.planewave) lit.insert(65);
+        if (p.clocks.nclk > 0 && p.clocks.showunits == 0) lit.insert(48);
+        if (p.clocks.nclk > 0 && p.clocks.nohideclocks == 0) lit.insert(51);
     }
     return lit;
 }

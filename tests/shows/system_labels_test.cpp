@@ -6,7 +6,7 @@
 #include "gfx/context.h"
 #include "gfx/text.h"
 #include "screen/screen_modes.h"
-#include "shows/system_labels.h"
+#include "shows/clocks.h"
 #include "support/line_harness.h"
 #include "support/pixels.h"
 #include "wave/motion.h"
@@ -49,7 +49,7 @@ TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
             // Only the labels of a plane show: its renderer is not under test.
             s.sg.clear(s.bkw);
             lw::framePrelude(h.p);
-            lw::drawSystemLabels(h.p);
+            lw::drawClockBlock(h.p);
         }
         const char* names[3] = {"So", "S1", "S2"};
         const int ys[3] = {c.y0, c.y1, c.y2};

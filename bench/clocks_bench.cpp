@@ -1,0 +1,52 @@
+// Cost of one frame with clocks: show 1/7 and show 3/7 in screen mode 3 with
+// three systems, the clocks of K, and a full table of 250 clocks.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "commands/clock_keys.h"
+#include "commands/third_system_keys.h"
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "gfx/headless_display.h"
+#include "state/program.h"
+#include "wave/motion.h"
+
+namespace {
+
+// Ranges: show 0 or 2; clocks: 0 none, 1 the set of K, 2 a full table.
+void BM_ClockFrame(benchmark::State& state) {
+    gfx::HeadlessDisplay gx;
+    auto prog = std::make_unique<lw::Program>(gx);
+    lw::Program& p = *prog;
+    lw::startup(p);
+    p.autoshow.automatic = p.autoshow.suitesh = 0;
+    const int show = static_cast<int>(state.range(0));
+    lw::thirdSystem(p);
+    lw::ShowState& sh = p.shows;
+    const lw::ScreenState& s = p.screen;
+    sh.whatisshow = show;
+    p.screen.origin = s.originshow[show];
+    const int nw = p.waves.nw;
+    sh.reducx = s.reduix * sh.reductabondex[0][show][nw];
+    sh.reducy = s.reduiy * sh.reductabondey[0][show][nw];
+    for (int i = 0; i < 30; ++i) lw::stepSpeed(p.motion, p.motion.s1, 1);
+    for (int i = 0; i < 20; ++i) lw::stepSpeed(p.motion, p.motion.s2, -1);
+    lw::ClockState& k = p.clocks;
+    const int clocks = static_cast<int>(state.range(1));
+    if (clocks == 1) lw::clockSet(p);
+    if (clocks == 2) {
+        k.nclk = lw::kMaxClocks;
+        for (int i = 0; i < k.nclk; ++i) k.clk0[i] = -20 + i * 0.16;
+    }
+    p.motion.dt = 0.0025;
+    for (auto _ : state) {
+        lw::frame(p);
+        benchmark::DoNotOptimize(gx.screen().pixel(0, 0));
+    }
+    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + std::to_string(k.nclk) + " clocks");
+}
+BENCHMARK(BM_ClockFrame)->ArgsProduct({{0, 2}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

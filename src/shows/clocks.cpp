@@ -1,0 +1,86 @@
+#include "shows/clocks.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/text.h"
+#include "shows/plane_grid.h"
+#include "shows/surface_view.h"
+#include "shows/system_labels.h"
+#include "state/program.h"
+#include "wave/clocks.h"
+#include "wave/motion.h"
+
+namespace lw {
+namespace {
+
+// Room for any number "%.4f" may give; a longer one is cut.
+using Text = char[48];
+
+// The column of the clock at proper place x, before the screen wrap.
+double clockOffset(const Program& p, int system, double x) {
+    const double ux = p.waves.ux;
+    if (system == 0) return Rd(ux * x);
+    const MovingSystem& s = p.motion.system(system);
+    return Rd(ux * (x - p.motion.orr) * s.beta) + s.sorr;
+}
+
+}  // namespace
+
+int formatReading(char* out, int size, const char* format, double value) {
+    std::snprintf(out, static_cast<std::size_t>(size), format, value);
+    // A tiny negative rounding error would read "-0.0000" on a clock at 0.
+    const char* number = out + 1;
+    if (out[0] == '-' && std::strspn(number, "0.") == std::strcspn(number, " "))
+        std::memmove(out, number, std::strlen(number) + 1);
+    return static_cast<int>(std::strlen(out));
+}
+
+void drawClockBlock(Program& p) {
+    const MotionState& m = p.motion;
+    for (int system : {0, 2, 1}) {
+        const int shown = system == 0 ? m.nohides0 : m.system(system).nohidesv;
+        if (shown == 0) continue;
+        drawSystemLabel(p, system);
+        drawClocks(p, system);
+    }
+}
+
+void drawClocks(Program& p, int system) {
+    const ClockState& k = p.clocks;
+    if (k.nclk == 0) return;
+    ScreenState& s = p.screen;
+    const ShowState& sh = p.shows;
+    gfx::Context& sg = s.sg;
+    const double row = system == 0 ? s.mids : p.motion.system(system).midv;
+    const bool flat = sh.whatisshow <= 3;
+    const double half = flat ? s.hpl : s.hpl * sh.reducp;
+
+    // S0's clocks all read its own time.
+    Text time;
+    int timeLength = 0;
+    if (system == 0) {
+        timeLength = formatReading(time, sizeof time, "%.4f", p.motion.t);
+    }
+    for (int i = 0; i < k.nclk; ++i) {
+        const double x = k.clk0[i];
+        ScreenPoint at{wrapColumn(s, clockOffset(p, system, x)), row};
+        if (!flat) at = project(p, at.x, row, 0);
+        const int cx = toPixel(at.x), cy = toPixel(at.y);
+        sg.vline(cx, toPixel(at.y - half), toPixel(at.y + half), s.coulinbox);
+        // The texts read upward, centred on the tick.
+        if (k.nohideclocks != 0) {
+            if (system != 0) {
+                timeLength = formatReading(time, sizeof time, "%.4f", clockTime(p.motion, system, x));
+            }
+            gfx::drawString(sg, time, timeLength, cx - 3, cy - 15, s.optc);
+        }
+        if (k.showunits != 0) {
+            Text unit;
+            const int length = formatReading(unit, sizeof unit, "%.2f", x - k.orru);
+            gfx::drawString(sg, unit, length, cx - 3, cy + 10, s.optu);
+        }
+    }
+}
+
+}  // namespace lw

@@ -1,0 +1,263 @@
+// The clock keys: one clock on the red point (k), the set along the wave or
+// none (K), the labels hidden or shown (h, u), the units origin (z), and the
+// red-point distance captions that come and go with the clocks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "commands/clock_keys.h"
+#include "commands/third_system_keys.h"
+#include "gfx/events.h"
+#include "screen/box_names.h"
+#include "screen/screen_modes.h"
+#include "support/harness.h"
+#include "support/pixels.h"
+
+namespace {
+
+using lwtest::Harness;
+using lwtest::Start;
+
+std::vector<double> table(const lw::ClockState& k) { return {k.clk0.begin(), k.clk0.begin() + k.nclk}; }
+
+void expectPlaces(const lw::ClockState& k, const std::vector<double>& want) {
+    ASSERT_EQ(k.nclk, static_cast<int>(want.size()));
+    for (int i = 0; i < k.nclk; ++i) EXPECT_NEAR(k.clk0[i], want[i], 1e-12) << i;
+}
+
+TEST(ClockKey, PutsAClockOnTheRedPointOrTakesTheOneWithinAPixel) {
+    Harness h(Start::Quiet);
+    lw::ClockState& k = h.p.clocks;
+    lw::MotionState& m = h.p.motion;
+    for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);  // orr 1 (slot 3: steps of 10/80)
+    ASSERT_DOUBLE_EQ(m.orr, 1.0);
+    h.press('k');
+    m.orr = 3;
+    h.press('k');
+    m.orr = 0.5;
+    h.press('k');
+    expectPlaces(k, {0.5, 1, 3});  // in ascending order
+    // A second k at the same red point gives the table back as it was.
+    const std::vector<double> before = table(k);
+    m.orr = 2;
+    h.press('k');
+    expectPlaces(k, {0.5, 1, 2, 3});
+    h.press('k');
+    EXPECT_EQ(table(k), before);
+
+    // Less than a pixel (1/25 unit) away is the same clock, on either side.
+    struct Case {
+        double orr;
+        int nclk;
+    } cases[] = {{1.03, 2}, {0.97, 2}, {1.0399, 2}, {1.05, 4}, {0.95, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orr);
+        k.nclk = 3;
+        k.clk0[0] = 0.5, k.clk0[1] = 1, k.clk0[2] = 3;
+        m.orr = c.orr;
+        h.press('k');
+        EXPECT_EQ(k.nclk, c.nclk);
+        for (int i = 1; i < k.nclk; ++i) EXPECT_LT(k.clk0[i - 1], k.clk0[i]);
+    }
+}
+
+TEST(ClockKey, AFullTableRefusesANewClockButStillGivesOneUp) {
+    Harness h(Start::Quiet);
+    lw::ClockState& k = h.p.clocks;
+    k.nclk = lw::kMaxClocks;
+    for (int i = 0; i < lw::kMaxClocks; ++i) k.clk0[i] = i * 0.1;
+    const std::vector<double> full = table(k);
+    h.p.motion.orr = 3.45;  // between two clocks
+    h.press('k');
+    EXPECT_EQ(table(k), full);
+    h.p.motion.orr = 3.0;  // on one
+    h.press('k');
+    EXPECT_EQ(k.nclk, lw::kMaxClocks - 1);
+    h.p.motion.orr = 3.45;
+    h.press('k');
+    EXPECT_EQ(k.nclk, lw::kMaxClocks);
+    EXPECT_DOUBLE_EQ(k.clk0[33], 3.4);  // 3.0 is gone
+    EXPECT_DOUBLE_EQ(k.clk0[34], 3.45);
+    EXPECT_DOUBLE_EQ(k.clk0[35], 3.5);
+}
+
+TEST(ClockSetKey, LaysTheSetOfTheShowAndTakesEveryClockAway) {
+    Harness h(Start::Quiet);
+    lw::ClockState& k = h.p.clocks;
+    lw::ShowState& sh = h.p.shows;
+    ASSERT_EQ(h.p.waves.nw, 3);  // period 10
+    h.p.waves.nperiod = 2;
+
+    sh.whatisshow = 0;
+    h.press('K');
+    expectPlaces(k, {0, 2.5, 5, 7.5, 10});
+    h.press('K');
+    EXPECT_EQ(k.nclk, 0);
+
+    sh.whatisshow = 1;
+    h.press('K');
+    expectPlaces(k, {-10, -7.5, -5, -2.5, 0, 2.5, 5, 7.5, 10});
+    h.press('K');
+
+    // The compression wave: its nodes on both sides of the centre.
+    sh.whatisshow = 3;
+    sh.nperiodcomp = 2;
+    h.press('K');
+    const double n1 = sh.tanxegx[1] / sh.omega, n2 = sh.tanxegx[2] / sh.omega;
+    ASSERT_GT(n1, 0);
+    expectPlaces(k, {-n2, -n1, 0, n1, n2});
+    h.press('K');
+    // With the plane wave, the quarter periods as in the other plane shows.
+    sh.planewave = 1;
+    h.press('K');
+    EXPECT_EQ(k.nclk, 9);
+    EXPECT_DOUBLE_EQ(k.clk0[0], -10);
+}
+
+TEST(ClockSetKey, ALongWaveKeepsToTheTable) {
+    Harness h(Start::Quiet);
+    h.p.shows.whatisshow = 1;
+    h.p.waves.nperiod = 200;  // more than any wave of the program fits
+    h.press('K');
+    EXPECT_EQ(h.p.clocks.nclk, lw::kMaxClocks);
+    EXPECT_DOUBLE_EQ(h.p.clocks.clk0[0], -100 * 10.0);
+}
+
+// h and u need clocks; with them they hide and show the labels and light
+// their boxes while the labels are hidden; K and i show them again.
+TEST(ClockLabelKeys, HideAndShowTheLabelsWithTheirBoxes) {
+    Harness h(Start::Quiet);
+    lw::ClockState& k = h.p.clocks;
+    const auto& lit = h.p.panel.isbtinvert;
+    h.press('h');
+    h.press('u');
+    EXPECT_EQ(k.nohideclocks, 1);
+    EXPECT_EQ(k.showunits, 1);
+    EXPECT_EQ(lit[lw::kBoxClocks], 0);
+    EXPECT_EQ(lit[lw::kBoxUnits], 0);
+
+    h.press('k');
+    h.press('h');
+    EXPECT_EQ(k.nohideclocks, 0);
+    EXPECT_EQ(lit[lw::kBoxClocks], 1);
+    h.press('u');
+    EXPECT_EQ(k.showunits, 0);
+    EXPECT_EQ(lit[lw::kBoxUnits], 1);
+    h.press('u');
+    EXPECT_EQ(k.showunits, 1);
+    EXPECT_EQ(lit[lw::kBoxUnits], 0);
+    h.press('u');
+
+    // The last clock taken away: the boxes go out with it, the settings stay
+    // and light them again with the next clock.
+    h.press('k');
+    EXPECT_EQ(k.nclk, 0);
+    EXPECT_EQ(k.nohideclocks, 0);
+    EXPECT_EQ(lit[lw::kBoxClocks], 0);
+    EXPECT_EQ(lit[lw::kBoxUnits], 0);
+    h.press('k');
+    EXPECT_EQ(lit[lw::kBoxClocks], 1);
+    EXPECT_EQ(lit[lw::kBoxUnits], 1);
+
+    for (int key : {'K', 'i'}) {
+        SCOPED_TRACE(static_cast<char>(key));
+        if (k.nclk == 0) h.press('k');
+        if (k.nohideclocks != 0) h.press('h');
+        if (k.showunits != 0) h.press('u');
+        ASSERT_EQ(lit[lw::kBoxClocks], 1);
+        h.press(key);
+        EXPECT_EQ(k.nclk, 0);
+        EXPECT_EQ(k.nohideclocks, 1);
+        EXPECT_EQ(k.showunits, 1);
+        EXPECT_EQ(lit[lw::kBoxClocks], 0);
+        EXPECT_EQ(lit[lw::kBoxUnits], 0);
+    }
+
+    // A screen mode entered while the labels are hidden and there are no
+    // clocks leaves the boxes out until a clock comes.
+    h.press('k');
+    h.press('h');
+    h.press('k');
+    h.press(gfx::K_F5);
+    EXPECT_EQ(lit[lw::kBoxClocks], 0);
+    h.press('k');
+    EXPECT_EQ(lit[lw::kBoxClocks], 1);
+    h.press('h');
+    EXPECT_EQ(k.nohideclocks, 1);
+    EXPECT_EQ(lit[lw::kBoxClocks], 0);
+}
+
+TEST(UnitsOriginKey, TheRedPointBecomesTheOriginOfTheUnits) {
+    Harness h(Start::Quiet);
+    h.p.motion.orr = 2.5;
+    h.press('z');
+    EXPECT_EQ(h.p.clocks.orru, 2.5);
+    h.press('i');
+    EXPECT_EQ(h.p.clocks.orru, 0.0);
+}
+
+// The captions of the red points' distances below the wave area.
+TEST(ClockCaptions, ComeWithTheFirstClockAndGoWithTheLast) {
+    Harness h(Start::Quiet);
+    const lw::ScreenState& s = h.p.screen;
+    auto caption = [&](int system) {
+        const char* text = system == 1 ? "S0 S1 red pts dist.=" : "S0 S2 red pts dist.=";
+        return system == 1 ? lwtest::drawnTextMisses(h.gx.screen(), s.xsdistance, s.ydistance, text, 20, s.optd)
+                           : lwtest::drawnTextMisses(h.gx.screen(), s.xsdistance2, s.ydistance2, text, 20, s.optd);
+    };
+    // 35 blanks, as far as the window reaches.
+    auto blank = [&](int system) {
+        const int x = system == 1 ? s.xsdistance : s.xsdistance2;
+        const int end = std::min(x + 35 * 8, h.gx.screen().width()) - 1;
+        return lwtest::countOtherIn(h.gx.screen(), x, s.ydistance, end, s.ydistance + 7, s.optd.bg);
+    };
+    ASSERT_EQ(blank(1), 0);
+    h.press('k');
+    EXPECT_EQ(caption(1), 0);
+    EXPECT_EQ(blank(2), 0);
+    h.press('k');
+    EXPECT_EQ(blank(1), 0);
+
+    h.press('T');
+    EXPECT_EQ(blank(2), 0);  // no clocks yet
+    h.press('K');
+    EXPECT_EQ(caption(1), 0);
+    EXPECT_EQ(caption(2), 0);
+    h.press('H');  // S2 hidden
+    EXPECT_EQ(blank(2), 0);
+    h.press('k');  // the captions of the systems shown
+    EXPECT_EQ(blank(2), 0);
+    h.press('H');
+    EXPECT_EQ(caption(2), 0);
+    // A mode entry redraws them.
+    h.press(gfx::K_F5);
+    EXPECT_EQ(caption(1), 0);
+    EXPECT_EQ(caption(2), 0);
+    h.press('K');  // none left
+    EXPECT_EQ(blank(1), 0);
+    EXPECT_EQ(blank(2), 0);
+    h.press('K');
+    h.press('T');  // S2 off
+    EXPECT_EQ(blank(2), 0);
+    EXPECT_EQ(caption(1), 0);
+    h.press('i');
+    EXPECT_EQ(blank(1), 0);
+}
+
+// The small screen mode has no status line: the keys draw no caption there.
+TEST(ClockCaptions, NoneInTheSmallScreenMode) {
+    Harness h(Start::Quiet);
+    h.press(gfx::K_F1);
+    // Everything below the wave area.
+    auto below = [&] { return lwtest::copyArea(h.gx.screen(), 0, lw::heigh(0), 319, lw::scrh(0) - 1); };
+    const gfx::Context before = below();
+    h.press('K');
+    EXPECT_GT(h.p.clocks.nclk, 0);
+    h.press('h');
+    h.press('u');
+    EXPECT_EQ(h.p.clocks.showunits, 0);
+    EXPECT_EQ(lwtest::differences(below(), before), 0);
+}
+
+}  // namespace
