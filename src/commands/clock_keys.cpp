@@ -46,21 +46,20 @@ void clockSet(Program& p) {
     clockCaptions(p, p.motion.thirds != 0);
 }
 
-void toggleTimeLabels(Program& p) {
-    ClockState& k = p.clocks;
-    if (k.nclk == 0) return;
+namespace {
+
+// A setting of the clock labels turned, while there are clocks, with its box.
+void toggleLabels(Program& p, int& flag) {
+    if (p.clocks.nclk == 0) return;
     const ClockBoxes before = clockBoxes(p);
-    k.nohideclocks = k.nohideclocks == 0 ? 1 : 0;
+    flag = flag == 0 ? 1 : 0;
     relightClockBoxes(p, before);
 }
 
-void toggleUnitLabels(Program& p) {
-    ClockState& k = p.clocks;
-    if (k.nclk == 0) return;
-    const ClockBoxes before = clockBoxes(p);
-    k.showunits = k.showunits == 0 ? 1 : 0;
-    relightClockBoxes(p, before);
-}
+}  // namespace
+
+void toggleTimeLabels(Program& p) { toggleLabels(p, p.clocks.nohideclocks); }
+void toggleUnitLabels(Program& p) { toggleLabels(p, p.clocks.showunits); }
 
 void unitsOrigin(Program& p) { p.clocks.orru = p.motion.orr; }
 
