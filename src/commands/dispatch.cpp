@@ -5,6 +5,7 @@
 #include "commands/colour_keys.h"
 #include "commands/component_keys.h"
 #include "commands/exit_question.h"
+#include "commands/help_keys.h"
 #include "commands/motion_keys.h"
 #include "commands/period_keys.h"
 #include "commands/place_keys.h"
@@ -113,7 +114,8 @@ constexpr Row kRows[] = {
     {'j', planeWaveOn, [](Program& p) { turnPlaneWaveKey(p, -1); }},
     // A  restart of the automatic show
     {'I', nullptr, firstShow},
-    // PgDn PgUp  help
+    {K_PGDN, nullptr, helpDown},
+    {K_PGUP, nullptr, helpUp},
     {K_ESC, nullptr, exitQuestion},
     {K_ESC, nullptr, leaveProgram},
 };

@@ -9,6 +9,7 @@
 #include "screen/box_names.h"
 #include "screen/box_panel.h"
 #include "screen/function_plot.h"
+#include "screen/help_text.h"
 #include "screen/status_fields.h"
 #include "screen/wave_area_layout.h"
 #include "state/program.h"
@@ -183,6 +184,7 @@ void ecran(Program& p, int md) {
 
     grinitmouse(p, md);
     placeDistanceCaptions(p, md);
+    ecritsurecran(p, md, 0);
     drawxyfct(p, md);
     if (md > 2) ecritview(p, md);
 }
