@@ -30,6 +30,8 @@ std::vector<int> allKeys() {
 const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':'};
 // The keys of the waves, their places and the clocks, also given more often.
 const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm', 'M', 'M', 'k', 'K', 'h', 'u', 'z'};
+// The help keys, given more often, mostly downwards so that the text reaches its end.
+const std::vector<int> kHelpKeys{gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGUP};
 
 // The boxes lit by the settings of the program as it stands.
 std::set<int> settingBoxes(const lw::Program& p) {
@@ -79,6 +81,8 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
                         ++showKeysIn[h.p.shows.whatisshow];
                     } else if (pick(3) == 0) {
                         k = kWaveKeys[pick(static_cast<int>(kWaveKeys.size()))];
+                    } else if (pick(4) == 0) {
+                        k = kHelpKeys[pick(static_cast<int>(kHelpKeys.size()))];
                     }
                     h.gx.key(k);
                     if (k == gfx::K_ESC) h.gx.key('n');  // stay in the program
@@ -123,6 +127,8 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         EXPECT_LT(w.nw - w.groupofw, 12);
         EXPECT_LE(w.nperiod, w.maxperiodi[w.nw] / w.divmaxperiodi);
         EXPECT_LE(h.p.shows.nperiodcomp, 99);
+        EXPECT_GE(h.p.help.nline, 0);
+        EXPECT_LE(h.p.help.nline, 94);
         for (int b = 0; b < 12; ++b) EXPECT_EQ(h.p.panel.isbtinvert[b], b == w.nw - w.groupofw ? 1 : 0) << b;
         const int now = h.p.screen.md;
         EXPECT_EQ(h.gx.screen().width(), lw::kModes[now].windowWidth);
