@@ -228,7 +228,7 @@ check_picture() {
         [[ $got == "$want" ]] || echo "$what pixel ($x, $y) is ($got), expected ($want)"
     done <<'EOF'
 background 1010 20 0,0,60
-background 512 760 0,0,60
+background 1000 760 0,0,60
 wave-area 500 200 0,0,140
 wave-area 10 380 0,0,140
 wave-box-0-outline 0 404 120,100,100
