@@ -15,13 +15,7 @@ int greyIndex(double z) {
 
 void drawSmallScreenView(Program& p) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
-    gfx::Context& sg = p.screen.sg;
-    const double ux = p.waves.ux, uy = p.waves.uy;
-    const gfx::Color colour = p.screen.coul;
-    grid.latticePass([&](double x, double y, const Shifts& s) {
-        const ScreenPoint q = project(p, x, y, surfaceHeight(s, ux, uy));
-        sg.plot(toPixel(q.x), toPixel(q.y), colour);
-    });
+    grid.latticePass(liftedDot(p));
     drawProjectedRedMarks(p);
 }
 

@@ -9,14 +9,6 @@
 namespace lw {
 namespace {
 
-// A row for the drawing calls. Close to the centre of a central wave the
-// displacement may be any size; far off the area is off the area.
-int toRow(double y) {
-    if (y < -1e6) return -1000000;
-    if (y > 1e6) return 1000000;
-    return static_cast<int>(y);
-}
-
 // Displacements of one point of a line: y across it, x along it.
 struct Displacement {
     double Y, X;
@@ -96,12 +88,12 @@ struct Line {
 
     void point(double a, const Displacement& d, double row, gfx::Color c) const {
         const double py = row - Rd(d.Y * reducy * uy);
-        sg.plot(column(a + Rd(d.X * reducx * ux)), toRow(py), c);
+        sg.plot(column(a + Rd(d.X * reducx * ux)), toPixel(py), c);
     }
 
     void dot(double a, const Displacement& d, double row) const {
         const double py = row - Rd(d.Y * reducy * uy);
-        sg.filledCircle(column(a + Rd(d.X * reducx * ux)), toRow(py), 2, p.screen.coul1);
+        sg.filledCircle(column(a + Rd(d.X * reducx * ux)), toPixel(py), 2, p.screen.coul1);
     }
 
     // S1 or S2: samples from Sxxd to Sxxf, the rest of the string, its ticks

@@ -26,15 +26,6 @@ struct Shift {
 };
 using Shifts = std::array<Shift, 3>;  // S0, S1, S2
 
-// A pixel coordinate for the drawing calls. Near the centre of a wave a
-// displacement may be any size (or not a number at all); far off the area is
-// simply off the area.
-inline int toPixel(double v) {
-    if (!(v > -1e6)) return -1000000;
-    if (v > 1e6) return 1000000;
-    return static_cast<int>(v);
-}
-
 // The sum of the systems' displacements of a dot in pixels, horizontally and
 // downward, each system's rounded on its own.
 // A displacement of d units in pixels; most dots are left alone by most

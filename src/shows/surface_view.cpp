@@ -17,14 +17,8 @@ void drawProjectedRedMarks(Program& p) {
 
 void drawSurfaceView(Program& p) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
-    gfx::Context& sg = p.screen.sg;
-    const double ux = p.waves.ux, uy = p.waves.uy;
-    const gfx::Color colour = p.screen.coul;
     // No hidden lines: later dots over earlier ones.
-    grid.gridPasses([&](double x, double y, const Shifts& s) {
-        const ScreenPoint q = project(p, x, y, surfaceHeight(s, ux, uy));
-        sg.plot(toPixel(q.x), toPixel(q.y), colour);
-    });
+    grid.gridPasses(liftedDot(p));
     drawProjectedRedMarks(p);
 }
 

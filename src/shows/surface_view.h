@@ -3,6 +3,7 @@
 // projection also serves the views of shows 6/7 and 7/7.
 #pragma once
 
+#include "shows/plane_grid.h"
 #include "state/program.h"
 
 namespace lw {
@@ -20,6 +21,18 @@ inline ScreenPoint project(const Program& p, double x, double y, double z) {
     const double depth = s.milech - y;
     return {(sh.cosalpha * depth + (x - s.milecw)) * sh.reducp + s.milecw,
             s.milech - (depth * sh.sinalpha * sh.reducp + z)};
+}
+
+// What the surface views draw for a dot: lifted by its height, through the
+// projection, in the line colour.
+inline auto liftedDot(Program& p) {
+    gfx::Context& sg = p.screen.sg;
+    const double ux = p.waves.ux, uy = p.waves.uy;
+    const gfx::Color colour = p.screen.coul;
+    return [&p, &sg, ux, uy, colour](double x, double y, const Shifts& s) {
+        const ScreenPoint q = project(p, x, y, surfaceHeight(s, ux, uy));
+        sg.plot(toPixel(q.x), toPixel(q.y), colour);
+    };
 }
 
 // The red marks at height 0 in the projected plane, shortened by reducp.
