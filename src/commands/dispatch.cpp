@@ -1,6 +1,7 @@
 #include "commands/dispatch.h"
 
 #include "commands/amplitude_keys.h"
+#include "commands/automatic_show_keys.h"
 #include "commands/clock_keys.h"
 #include "commands/colour_keys.h"
 #include "commands/component_keys.h"
@@ -112,7 +113,7 @@ constexpr Row kRows[] = {
     {'n', planeShow, togglePlaneWave},
     {'J', planeWaveOn, [](Program& p) { turnPlaneWaveKey(p, +1); }},
     {'j', planeWaveOn, [](Program& p) { turnPlaneWaveKey(p, -1); }},
-    // A  restart of the automatic show
+    {'A', nullptr, restartAutomaticShow},
     {'I', nullptr, firstShow},
     {K_PGDN, nullptr, helpDown},
     {K_PGUP, nullptr, helpUp},

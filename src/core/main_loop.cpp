@@ -1,6 +1,7 @@
 #include "core/main_loop.h"
 
 #include "commands/dispatch.h"
+#include "core/automatic_show.h"
 #include "core/startup.h"
 #include "gfx/events.h"
 #include "screen/box_names.h"
@@ -56,6 +57,7 @@ bool frame(Program& p) {
     drawDistanceValues(p);
     advanceTime(p);
     p.loop.evt = p.gx.getEvent();
+    automaticShowFrame(p);
 
     const gfx::MouseEvent& e = p.loop.evt;
     return (e.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN | gfx::M_LEFT_UP | gfx::M_RIGHT_DOWN)) != 0 ||
@@ -64,8 +66,14 @@ bool frame(Program& p) {
 
 void takeKey(Program& p) {
     LoopState& lp = p.loop;
-    lp.ch = givemousekey(p, kBoxWave0, p.panel.lastbox);
-    if (lp.evt.flags & gfx::M_KEYPRESS) lp.ch = lp.evt.key;  // a key press wins over the mouse
+    const AutoShowState& a = p.autoshow;
+    if (a.startingl != 0 && a.automatic == 0) {
+        takeLaunchKey(p);  // what the user gives meanwhile is lost
+    } else {
+        lp.ch = givemousekey(p, kBoxWave0, p.panel.lastbox);
+        if (lp.evt.flags & gfx::M_KEYPRESS) lp.ch = lp.evt.key;  // a key press wins over the mouse
+    }
+    if (a.suitesh != 0 && a.automatic != 0) takeShowKey(p);
     rightButtonRules(p);
 }
 

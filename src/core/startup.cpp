@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/show_script.h"
 #include "screen/box_highlight.h"
 #include "screen/box_names.h"
 #include "screen/screen_modes.h"
@@ -113,8 +114,10 @@ void startup(Program& p) {
     // The current wave's box and the component box are lit.
     lightCurrentWaveAndComponent(p);
 
-    // The automatic show's first pause starts now.
-    p.autoshow.tempd = p.gx.calendarTime();
+    // The automatic show's first pause starts now; it is that of entry 0,
+    // nothing, so the first frame already asks for the show's first key.
+    p.autoshow.tempd = p.gx.pauseClockMs();
+    p.autoshow.tempmax = delaikey[p.autoshow.iskey];
 
     // The main loop begins.
     p.loop.lastclock = p.gx.uclock();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <stdexcept>
 
 #include "gfx/context.h"
@@ -50,8 +49,9 @@ public:
 
     // Processor time, 4 units per microsecond, never wrapping.
     virtual std::int64_t uclock() = 0;
-    // Calendar time in seconds.
-    virtual std::time_t calendarTime() = 0;
+    // Milliseconds of a monotonic clock: it never jumps when the system clock
+    // is set. Times the pauses of the automatic show.
+    virtual std::int64_t pauseClockMs() = 0;
 
     // Modal loops (a question waiting for a key, a dialog) mark themselves, so
     // that a test back end can fail instead of waiting for ever.

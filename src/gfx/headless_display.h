@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <deque>
 #include <stdexcept>
 
@@ -22,7 +21,7 @@ public:
     void setMode(int width, int height) override;
     bool mouseDetect() override { return mousePresent; }
     std::int64_t uclock() override { return uclock_; }
-    std::time_t calendarTime() override { return time_; }
+    std::int64_t pauseClockMs() override { return pauseMs_; }
     void enterModal() override { ++modal_; }
     void leaveModal() override { --modal_; }
 
@@ -31,7 +30,11 @@ public:
     int modeSets = 0;  // how many times setMode ran
     void setUclock(std::int64_t u) { uclock_ = u; }
     void advanceUclock(std::int64_t d) { uclock_ += d; }
-    void setTime(std::time_t t) { time_ = t; }
+    void setPauseClockMs(std::int64_t ms) { pauseMs_ = ms; }
+    void advancePauseClockMs(std::int64_t ms) { pauseMs_ += ms; }
+    // Milliseconds the pause clock moves on at every poll: frames that take
+    // this long each.
+    std::int64_t pauseMsPerPoll = 0;
     bool inModal() const { return modal_ > 0; }
 
     // The script: each poll takes the next event from it (clock steps between
@@ -44,6 +47,7 @@ public:
     void rightDown(int x, int y);
     void rightUp(int x, int y);
     void clockStep(std::int64_t duclock);  // advance uclock when reached
+    void idle(int polls);                  // that many polls find nothing
     std::size_t scriptLeft() const { return script_.size(); }
 
 protected:
@@ -51,14 +55,14 @@ protected:
 
 private:
     struct Item {
-        enum Kind { Key, Move, Button, Clock } kind;
+        enum Kind { Key, Move, Button, Clock, Idle } kind;
         int a = 0, b = 0, c = 0;
         bool down = false;
         std::int64_t d = 0;
     };
     std::deque<Item> script_;
     std::int64_t uclock_ = 0;
-    std::time_t time_ = 1000000;
+    std::int64_t pauseMs_ = 1000000;
     int modal_ = 0;
 };
 

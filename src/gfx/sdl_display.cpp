@@ -113,7 +113,7 @@ public:
     bool mouseDetect() override { return true; }
     void mouseWarp(int x, int y) override;
     std::int64_t uclock() override;
-    std::time_t calendarTime() override { return std::time(nullptr); }
+    std::int64_t pauseClockMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 protected:
     void pump() override;

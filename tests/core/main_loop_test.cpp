@@ -102,8 +102,12 @@ TEST(InnerLoop, APressWhoseTurnDoesNotEndFailsTheTest) {
     EXPECT_EQ(h.p.loop.delai, 1000);
 }
 
+// As a user meets it: a key stops the automatic show, the launch script
+// plays, then the user's keys are taken.
 TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
     Harness h(Start::None);
+    h.gx.key('x');
+    h.gx.idle(300);
     h.gx.keys("WWD");
     h.gx.key(gfx::K_ESC);
     h.gx.key('y');

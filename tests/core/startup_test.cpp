@@ -15,8 +15,8 @@ using lwtest::Harness;
 
 // What the first frame shows and the first keys do follow from the start-up
 // settings: screen mode 3, both systems at rest, slot 3 with two half-periods,
-// a time step of 0.0025 and no delay, 25 pixels a unit, and an automatic show
-// that asks for a key every frame.
+// a time step of 0.0025 and no delay, 25 pixels a unit (the automatic show is
+// stopped here: its own start is tested with it).
 TEST(Startup, TheFirstFrameAndKeysShowTheStartUpSettings) {
     Harness h;
     const lw::Program& p = h.p;
@@ -33,9 +33,9 @@ TEST(Startup, TheFirstFrameAndKeysShowTheStartUpSettings) {
     EXPECT_EQ(text.read(scr, 452, 435, 6), "1.0000");  // its beta
     EXPECT_EQ(text.read(scr, 460, 525, 5), ".0025");   // dt
     EXPECT_EQ(text.read(scr, 570, 473, 4), "0   ");    // the delay
-    // The show asks for a key at once, with nothing fed.
-    EXPECT_TRUE(h.runTurn(1));
-    EXPECT_EQ(p.motion.t, 0.0025);  // that one frame moved time by the step
+    // The first frame moves time by the step.
+    EXPECT_FALSE(h.runTurn(1));
+    EXPECT_EQ(p.motion.t, 0.0025);
     // The first Up is one step from rest: S1 and S2 start unmoved.
     h.press(gfx::K_UP);
     EXPECT_NEAR(p.motion.s1.v, 0.02, 1e-15);
@@ -61,7 +61,7 @@ TEST(Startup, TheFirstFrameAndKeysShowTheStartUpSettings) {
 
 // Values of the start-up state that nothing shown yet depends on.
 TEST(Startup, SettingsOfTheShowsNotYetDrawn) {
-    Harness h;
+    Harness h(lwtest::Start::Normal);
     const lw::Program& p = h.p;
     EXPECT_DOUBLE_EQ(p.motion.dtline, 0.0025);
     EXPECT_DOUBLE_EQ(p.motion.dtgrid, 0.0225);

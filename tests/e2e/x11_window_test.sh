@@ -221,6 +221,7 @@ pixel() {
 }
 
 # Checks the picture in $shot; prints one line per wrong thing, nothing if right.
+# These pixels do not depend on what the automatic show has done so far.
 check_picture() {
     local what x y want got
     while read -r what x y want; do
@@ -229,13 +230,9 @@ check_picture() {
     done <<'EOF'
 background 1010 20 0,0,60
 background 1000 760 0,0,60
-wave-area 500 200 0,0,140
-wave-area 10 380 0,0,140
 wave-box-0-outline 0 404 120,100,100
 wave-box-0-outline 100 454 120,100,100
 key-container-12-outline 408 404 0,150,150
-lit-wave-box-3-background 104 452 120,100,100
-unlit-wave-box-0-background 2 452 0,50,20
 pointer-tip-in-the-middle-of-the-panel 512 580 0,0,0
 pointer-fill 513 582 255,200,0
 pointer-fill 515 590 255,200,0
@@ -249,7 +246,13 @@ EOF
     fi
 }
 
-# --- Run 1: the first picture, then Escape and "y" ---------------------------
+# Red pixels of the function plot panel: its "Automatic show" line.
+plot_panel_red() {
+    timeout 10 convert "$1" -crop "160x110+$((win_x + 712))+$((win_y + 505))" +repage -depth 8 txt:- |
+        grep -ci '#FF0000'
+}
+
+# --- Run 1: the automatic show, stopped; the user's keys; Escape and "y" -------
 shot="$work/shot.png"
 start_program
 find_window
@@ -274,6 +277,46 @@ if [[ -n $problems ]]; then
 else
     echo "first picture is right"
 fi
+
+# The program starts into its automatic show: "Automatic show" in red in the
+# plot panel, and the show's keys change the picture.
+red=$(plot_panel_red "$shot")
+((red >= 100)) || fail "the plot panel has $red red pixels while the automatic show runs, expected its caption"
+sleep 1
+timeout 10 import -window root "$work/show_later.png" || fail "screenshot failed"
+cp "$work/show_later.png" "$outdir/x11_window_automatic_show.png" 2>/dev/null
+n=$(timeout 10 compare -metric AE "$shot" "$work/show_later.png" null: 2>&1 | tr -dc '0-9')
+[[ -n $n && $n -gt 1000 ]] || fail "the automatic show changed only '${n}' pixels in a second"
+
+# A key stops it; the launch script then leaves show 2/7 with the third
+# system (its panel right of S1's), and the caption is gone.
+timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
+timeout 5 xdotool key space || fail "could not send a key"
+sleep 2
+timeout 10 import -window root "$work/launched.png" || fail "screenshot failed"
+cp "$work/launched.png" "$outdir/x11_window_after_launch.png" 2>/dev/null
+shot="$work/launched.png"
+red=$(plot_panel_red "$shot")
+((red == 0)) || fail "the plot panel keeps $red red pixels after the automatic show stopped"
+[[ $(pixel 714 404) == 0,150,150 ]] || fail "no outline of S2's panel at (714, 404) after the launch script"
+# i resets the systems and takes the third one away: two systems at rest, S1
+# at v = 0, wave 1 lit; from here on the keys are the user's.
+timeout 5 xdotool key i || fail "could not send i"
+sleep 0.5
+timeout 10 import -window root "$work/reset.png" || fail "screenshot failed"
+shot="$work/reset.png"
+while read -r what x y want; do
+    got=$(pixel "$x" "$y")
+    [[ $got == "$want" ]] || fail "after the launch script and i: $what pixel ($x, $y) is ($got), expected ($want)"
+done <<'EOF'
+wave-area 500 40 0,0,140
+wave-area 10 380 0,0,140
+lit-wave-box-1-background 2 460 120,100,100
+unlit-wave-box-0-background 2 452 0,50,20
+unlit-wave-box-3-background 104 452 0,50,20
+no-S2-panel 714 404 0,0,60
+EOF
+echo "automatic show stopped, launch script played"
 
 # --- Run 1b: a held box ------------------------------------------------------
 # Pixels of colour $3 in the window rectangle $1 (WxH+X+Y, window coordinates)
@@ -328,7 +371,7 @@ send() {  # keys for the program
 }
 timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
 wave_area="1000x392+0+0"
-# Running: the start-up picture is a standing wave, so two looks a moment apart
+# Running: the picture is a standing wave, so two looks a moment apart
 # may straddle its largest displacement and hardly differ. Look again for up to
 # 2 s until a look differs from the first.
 timeout 10 import -window root "$work/moving0.png" || fail "screenshot failed"

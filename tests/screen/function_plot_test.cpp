@@ -17,6 +17,7 @@
 #include "support/harness.h"
 #include "support/label_pixels.h"
 #include "support/pixels.h"
+#include "support/panel_text.h"
 #include "support/picture.h"
 #include "wave/show_switch.h"
 
@@ -45,12 +46,6 @@ std::string caption(lw::Program& p) {
     return lwtest::TextReader(p.screen.optdrwxy).read(p.scr(), pn.x + 5, pn.y + 2, 17);
 }
 
-std::string automaticCaption(lw::Program& p) {
-    const Panel pn(p.screen);
-    gfx::TextOption red = p.screen.optdrwxy;
-    red.fg = p.screen.coul1;
-    return lwtest::TextReader(red).read(p.scr(), pn.x + 5, pn.y + pn.h - 10, 14);
-}
 
 std::string angleField(lw::Program& p) {
     const Panel pn(p.screen);
@@ -198,7 +193,7 @@ TEST(FunctionPlot, AngleFieldFollowsTheDirection) {
 TEST(FunctionPlot, AutomaticShowInRedWhileItRuns) {
     Harness h(Start::Normal);
     ASSERT_EQ(h.p.autoshow.automatic, 1);
-    EXPECT_EQ(automaticCaption(h.p), "Automatic show");
+    EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
     savePanel(h.p, "function_plot_automatic.png");
     h.p.autoshow.automatic = 0;
     lw::drawxyfct(h.p, h.p.screen.md);
@@ -207,7 +202,7 @@ TEST(FunctionPlot, AutomaticShowInRedWhileItRuns) {
     // Restarted, it is there again at the next redraw.
     h.p.autoshow.automatic = 1;
     lw::drawxyfct(h.p, h.p.screen.md);
-    EXPECT_EQ(automaticCaption(h.p), "Automatic show");
+    EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
 }
 
 // Every key whose change the panel shows redraws it; the frames do not.

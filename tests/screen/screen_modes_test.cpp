@@ -229,8 +229,9 @@ TEST(ScreenModes, WithoutAMouseTheModeIsEnteredAllTheSame) {
     EXPECT_EQ(h.p.screen.ismouse, 0);
     EXPECT_FALSE(h.gx.input().cursorShown());
     EXPECT_EQ(h.gx.screen().width(), 1024);
+    h.stopShowAndLaunch();  // a key still stops the show
     h.press('W');
-    EXPECT_EQ(h.p.loop.delai, 1000);  // keys still arrive
+    EXPECT_EQ(h.p.loop.delai, 1000);  // and the user's keys arrive
 }
 
 TEST(ScreenModes, CompressionWaveIsMadeToFitTheWaveArea) {

@@ -12,8 +12,9 @@
 
 namespace lwtest {
 
-// How a harness begins: not started at all, started as the program starts,
-// or started and quiet: the automatic show is stopped and asks for no keys,
+// How a harness begins: not started at all, started as the program starts
+// (the automatic show running), or started and quiet, the default: the
+// automatic show is stopped without its launch script and asks for no keys,
 // so that each turn of the main loop ends exactly on an event a test feeds.
 enum class Start { None, Normal, Quiet };
 
@@ -22,7 +23,7 @@ struct Harness {
     std::unique_ptr<lw::Program> prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
 
-    explicit Harness(Start start = Start::Normal) {
+    explicit Harness(Start start = Start::Quiet) {
         if (start == Start::None) return;
         lw::startup(p);
         if (start == Start::Quiet) {
@@ -39,6 +40,13 @@ struct Harness {
         gx.key(key);
         if (!runTurn(maxFrames))
             ADD_FAILURE() << "the turn of key " << key << " did not end within " << maxFrames << " frames";
+    }
+    // As a user stops the running automatic show: a key, then every turn of
+    // the launch script it plays, until the user has the keys.
+    void stopShowAndLaunch(int key = ' ') {
+        press(key);
+        for (int n = 0; p.autoshow.startingl != 0 && n < 1000; ++n) runTurn(1);
+        if (p.autoshow.startingl != 0) ADD_FAILURE() << "the launch script did not end";
     }
     // Frames until a key is wanted, then that key dispatched; false when no
     // key was wanted within maxFrames, rather than loop for ever.

@@ -37,4 +37,14 @@ inline int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, co
     return drawnTextMisses(p.scr(), r.x + r.text[j].tx, r.y + r.text[j].ty + down, text, n, o);
 }
 
+// The red line of the function plot panel (modes 3 and 4) while the
+// automatic show runs: "Automatic show", or blanks when it is not there.
+inline std::string automaticShowCaption(lw::Program& p) {
+    const lw::ScreenState& s = p.screen;
+    gfx::TextOption red = s.optdrwxy;
+    red.fg = s.coul1;
+    const int x = static_cast<int>(s.xdfctdraw), y = static_cast<int>(s.ydfctdraw);
+    return TextReader(red).read(p.scr(), x + 5, y + static_cast<int>(s.fctdrawhaut) - 10, 14);
+}
+
 }  // namespace lwtest

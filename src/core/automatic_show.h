@@ -1,0 +1,22 @@
+// The automatic show inside the main loop: it stops on the user's first key or
+// left click, asks for its keys after each pause, and the launch script it
+// leaves behind gives one key per turn until it is played out.
+#pragma once
+
+namespace lw {
+
+struct Program;
+
+// After each frame's poll, while the show runs: a key press or left button
+// press stops it (and starts the launch script); otherwise the end of the
+// current pause makes the show want its next key.
+void automaticShowFrame(Program& p);
+
+// The next key of the launch script into ch (-1 once it is played out).
+void takeLaunchKey(Program& p);
+
+// The next key of the show script into ch, replacing any key of the user's,
+// and the pause that follows it when the entry has been given its last time.
+void takeShowKey(Program& p);
+
+}  // namespace lw
