@@ -2,15 +2,27 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/command_line.h"
 #include "core/main_loop.h"
 #include "gfx/sdl_display.h"
 #include "state/program.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    const lw::CommandLine cl = lw::parseCommandLine(argc, argv);
+    if (cl.exitStatus >= 0) {
+        std::fputs(cl.out.c_str(), stdout);
+        std::fputs(cl.err.c_str(), stderr);
+        return cl.exitStatus;
+    }
+    const lw::Options& o = cl.options;
     try {
-        std::unique_ptr<gfx::Display> display = gfx::makeSdlDisplay("lorentzwaves");
+        gfx::SdlOptions so;
+        so.scale = o.scale;
+        so.fullscreen = o.fullscreen;
+        so.fps = o.fps;
+        std::unique_ptr<gfx::Display> display = gfx::makeSdlDisplay("lorentzwaves", so);
         auto program = std::make_unique<lw::Program>(*display);
-        return lw::run(*program);
+        return lw::run(*program, lw::RunStart{o.mode - 1, o.demo});
     } catch (const gfx::WindowClosed&) {
         return 0;  // closing the window is how a desktop user leaves
     } catch (const gfx::DisplayError& e) {

@@ -11,16 +11,21 @@ void automaticShowFrame(Program& p) {
     AutoShowState& a = p.autoshow;
     if (a.automatic == 0) return;
     if (p.loop.evt.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN)) {
-        a.automatic = 0;
-        a.suitesh = 0;
-        a.startingl = 1;
-        drawxyfct(p, p.screen.md);  // without its "Automatic show" line
+        stopAutomaticShow(p);
         return;
     }
     // The pause clock is monotonic: setting the system clock neither freezes
     // nor skips the show.
     const std::int64_t waited = p.gx.pauseClockMs() - a.tempd;
     if (static_cast<double>(waited) >= a.tempmax * 1000.0) a.suitesh = 1;
+}
+
+void stopAutomaticShow(Program& p) {
+    AutoShowState& a = p.autoshow;
+    a.automatic = 0;
+    a.suitesh = 0;
+    a.startingl = 1;
+    drawxyfct(p, p.screen.md);  // without its "Automatic show" line
 }
 
 void takeLaunchKey(Program& p) {

@@ -12,6 +12,10 @@ struct Program;
 // current pause makes the show want its next key.
 void automaticShowFrame(Program& p);
 
+// The show stops: its caption leaves the plot panel, and the launch script
+// plays from the next turn on (where it was left, if it was begun).
+void stopAutomaticShow(Program& p);
+
 // The next key of the launch script into ch (-1 once it is played out).
 void takeLaunchKey(Program& p);
 

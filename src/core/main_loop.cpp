@@ -1,6 +1,7 @@
 #include "core/main_loop.h"
 
 #include "commands/dispatch.h"
+#include "commands/screen_mode_keys.h"
 #include "core/automatic_show.h"
 #include "core/startup.h"
 #include "gfx/events.h"
@@ -56,6 +57,7 @@ bool frame(Program& p) {
     gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
     drawDistanceValues(p);
     advanceTime(p);
+    p.gx.paceFrame();
     p.loop.evt = p.gx.getEvent();
     automaticShowFrame(p);
 
@@ -87,8 +89,10 @@ bool turn(Program& p, long long maxFrames) {
     return true;
 }
 
-int run(Program& p) {
+int run(Program& p, const RunStart& start) {
     startup(p);
+    if (start.md != p.screen.md) screenModeKey(p, start.md);  // as its key does
+    if (!start.demo) stopAutomaticShow(p);  // the launch script plays at once
     while (p.loop.running) turn(p);
     p.gx.mouseUninit();
     return 0;

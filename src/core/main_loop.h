@@ -13,7 +13,14 @@ void takeKey(Program& p);
 // Frames until a key is wanted (at most maxFrames; false if none was wanted),
 // then the key taken and dispatched.
 bool turn(Program& p, long long maxFrames = -1);
+// How a run begins: the screen mode entered after start-up (0 to 4, as keys
+// F1 to F5) and whether the automatic show plays.
+struct RunStart {
+    int md = 3;
+    bool demo = true;
+};
+
 // Start-up, then turns until the user confirms the exit; returns the status.
-int run(Program& p);
+int run(Program& p, const RunStart& start = {});
 
 }  // namespace lw

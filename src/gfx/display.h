@@ -53,6 +53,10 @@ public:
     // is set. Times the pauses of the automatic show.
     virtual std::int64_t pauseClockMs() = 0;
 
+    // Called once per frame of the main loop: a back end that keeps to a
+    // frame rate sleeps here for the rest of the frame's time.
+    virtual void paceFrame() {}
+
     // Modal loops (a question waiting for a key, a dialog) mark themselves, so
     // that a test back end can fail instead of waiting for ever.
     virtual void enterModal() {}

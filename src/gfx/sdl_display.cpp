@@ -2,7 +2,9 @@
 // screen context; each poll compares the damaged part of it with the window
 // surface and sends only what really differs (and the cursor when it moved), so
 // a frame that redraws the wave area but moves its waves by a pixel costs a few
-// rows, and a frame that changed nothing costs no send at all.
+// rows, and a frame that changed nothing costs no send at all. Enlarged (a
+// scale above 1, or full screen), the comparison runs on a copy of the window
+// at the program's own size, and what changed is sent enlarged.
 
 #include "gfx/sdl_display.h"
 
@@ -13,11 +15,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <time.h>
+#include <vector>
 
 #include "gfx/cp437.h"
 #include "gfx/present.h"
+#include "gfx/scaling.h"
 
 namespace gfx {
 
@@ -104,7 +110,8 @@ struct SurfaceFree {
 
 class SdlDisplay final : public Display {
 public:
-    explicit SdlDisplay(const char* title) : title_(title ? title : "") {}
+    SdlDisplay(const char* title, const SdlOptions& options)
+        : title_(title ? title : ""), options_(options), fullscreen_(options.fullscreen) {}
     ~SdlDisplay() override { shutdown(); }
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -114,6 +121,7 @@ public:
     void mouseWarp(int x, int y) override;
     std::int64_t uclock() override;
     std::int64_t pauseClockMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    void paceFrame() override;
 
 protected:
     void pump() override;
@@ -121,12 +129,28 @@ protected:
 private:
     void fetchSurface();
     void present();
+    void presentEnlarged(const CursorLook& cursor, SDL_Surface* pixels);
+    int desktopScale(int w, int h) const;
+    bool fitsDesktop(int W, int H) const;
+    void toggleFullscreen();
+    int programX(int windowX) const { return toProgram(windowX, place_.ox, place_.scale, screen_.width()); }
+    int programY(int windowY) const { return toProgram(windowY, place_.oy, place_.scale, screen_.height()); }
+    bool enlarged() const { return place_.scale != 1 || place_.ox != 0 || place_.oy != 0; }
     void handle(const SDL_Event& e);
     [[noreturn]] void quit();
     void shutdown();
 
     std::string title_;
+    SdlOptions options_;
     bool sdlUp_ = false;
+    bool fullscreen_ = false;
+    int windowScale_ = 1;  // the scale of the window when not full screen
+    Placement place_;      // where the picture stands in the window now
+    // Enlarged, the window as it is at the program's size, and whether the
+    // whole window (its black border too) must be sent once.
+    std::vector<std::uint32_t> frame_;
+    bool sendWhole_ = false;
+    std::chrono::steady_clock::time_point nextFrame_{};
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned by the window
     // When the window's pixels are not laid out like ours, the comparison runs
@@ -142,6 +166,7 @@ private:
     bool warpPending_ = false;
     Uint32 warpTicks_ = 0;
     void keepWarp(const SDL_MouseMotionEvent& e);
+    void warpDesktopPointer();
 
     // For the window test: with LW_SCREEN_DUMP set, the screen is written there
     // (binary PPM, the cursor's place in a comment) each time it settles, that
@@ -172,14 +197,18 @@ void SdlDisplay::setMode(int width, int height) {
             throw DisplayError("cannot open " + wantedDisplay());
     }
     if (!window_) {
-        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_SHOWN);
+        windowScale_ = options_.scale > 0 ? std::min(options_.scale, kMaxScale) : desktopScale(width, height);
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width * windowScale_, height * windowScale_, SDL_WINDOW_SHOWN);
         if (!window_) fail("cannot create the window");
         // The program draws its own cursor; the desktop's would show twice.
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
+        if (fullscreen_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) fullscreen_ = false;
     } else {
-        SDL_SetWindowSize(window_, width, height);
+        // A new mode keeps the scale while its window fits the desktop.
+        if (!fitsDesktop(width * windowScale_, height * windowScale_)) windowScale_ = desktopScale(width, height);
+        if (!fullscreen_) SDL_SetWindowSize(window_, width * windowScale_, height * windowScale_);
     }
 
     screen_ = Context(width, height);
@@ -196,7 +225,56 @@ void SdlDisplay::fetchSurface() {
         if (!shadow_) fail("cannot make a copy of the window surface");
         SDL_SetSurfaceBlendMode(shadow_.get(), SDL_BLENDMODE_NONE);
     }
+    // Full screen shows the largest whole scale that fits; a window, its own
+    // scale (or less, when the desktop made it smaller).
+    place_ = placePicture(screen_.width(), screen_.height(), surface_->w, surface_->h,
+                          fullscreen_ ? kMaxScale : windowScale_);
+    frame_.clear();
+    sendWhole_ = false;
+    if (enlarged() && screen_.valid()) {
+        frame_.assign(static_cast<std::size_t>(screen_.width()) * static_cast<std::size_t>(screen_.height()), 0);
+        SDL_FillRect(shadow_ ? shadow_.get() : surface_, nullptr, 0);  // black around the picture
+        sendWhole_ = true;
+    }
     presenter_.forget();
+}
+
+// The usable part of the desktop the window is on.
+bool SdlDisplay::fitsDesktop(int W, int H) const {
+    SDL_Rect r{};
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &r) != 0) return true;  // nothing known: trust the request
+    return W <= r.w && H <= r.h;
+}
+
+int SdlDisplay::desktopScale(int w, int h) const {
+    SDL_Rect r{};
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &r) != 0) return 1;
+    return fittingScale(w, h, r.w, r.h);
+}
+
+void SdlDisplay::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        fullscreen_ = !fullscreen_;
+        return;
+    }
+    if (!fullscreen_) SDL_SetWindowSize(window_, screen_.width() * windowScale_, screen_.height() * windowScale_);
+    fetchSurface();
+}
+
+void SdlDisplay::paceFrame() {
+    if (options_.fps <= 0) return;
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::nanoseconds(1'000'000'000LL / options_.fps);
+    const auto now = clock::now();
+    if (nextFrame_ > now) {
+        std::this_thread::sleep_until(nextFrame_);
+        nextFrame_ += period;
+    } else {
+        nextFrame_ = now + period;  // late (or the first frame): start counting again from now
+    }
 }
 
 void SdlDisplay::present() {
@@ -204,6 +282,10 @@ void SdlDisplay::present() {
     const CursorLook cursor{input_.cursorShown(), input_.x(), input_.y(), input_.cursorFg(),
                             input_.cursorOutline()};
     SDL_Surface* pixels = shadow_ ? shadow_.get() : surface_;
+    if (enlarged()) {
+        presentEnlarged(cursor, pixels);
+        return;
+    }
     // Only our own writes need the lock; SDL's blits refuse a locked surface.
     const bool mustLock = SDL_MUSTLOCK(pixels);
     if (mustLock && SDL_LockSurface(pixels) != 0) return;
@@ -231,6 +313,42 @@ void SdlDisplay::present() {
         // new one and send everything next time.
         fetchSurface();
     }
+}
+
+void SdlDisplay::presentEnlarged(const CursorLook& cursor, SDL_Surface* pixels) {
+    const PixelRows frame{frame_.data(), screen_.width(), screen_.height(),
+                          screen_.width() * static_cast<int>(sizeof(std::uint32_t))};
+    const SentRects sent = presenter_.present(screen_, screen_.damage(), cursor, frame);
+    screen_.clearDamage();
+    if (sent.n == 0 && !sendWhole_) {
+        if (dumpPath_ && unsettled_) dumpScreen(cursor);
+        unsettled_ = false;
+        return;
+    }
+    unsettled_ = true;
+    const bool mustLock = SDL_MUSTLOCK(pixels);
+    if (mustLock && SDL_LockSurface(pixels) != 0) return;
+    const PixelRows win{pixels->pixels, pixels->w, pixels->h, pixels->pitch};
+    std::array<SDL_Rect, kMaxChangedRects + 2> rects;
+    for (int i = 0; i < sent.n; ++i) {
+        const Rect& r = sent.r[static_cast<std::size_t>(i)];
+        enlarge(frame, r, win, place_);
+        rects[static_cast<std::size_t>(i)] = toSdl(toWindow(r, place_));
+    }
+    if (mustLock) SDL_UnlockSurface(pixels);
+    if (sendWhole_) {
+        if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);
+        sendWhole_ = false;
+        if (SDL_UpdateWindowSurface(window_) != 0) fetchSurface();
+        return;
+    }
+    for (int i = 0; i < sent.n; ++i) {
+        if (shadow_) {
+            SDL_Rect dst = rects[static_cast<std::size_t>(i)];
+            SDL_BlitSurface(shadow_.get(), &rects[static_cast<std::size_t>(i)], surface_, &dst);
+        }
+    }
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.n) != 0) fetchSurface();
 }
 
 void SdlDisplay::dumpScreen(const CursorLook& cursor) const {
@@ -291,18 +409,23 @@ void SdlDisplay::handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
+            // The window's own keys, never the program's.
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (e.key.repeat == 0) toggleFullscreen();
+                break;
+            }
             if (const int k = nonTextKey(e.key.keysym.sym)) input_.keyPressed(k);
             break;
         case SDL_MOUSEMOTION:
             if (warpPending_)
                 keepWarp(e.motion);
             else
-                input_.pointerMoved(e.motion.x, e.motion.y);
+                input_.pointerMoved(programX(e.motion.x), programY(e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (const int b = buttonBit(e.button.button))
-                input_.buttonChanged(b, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
+                input_.buttonChanged(b, e.type == SDL_MOUSEBUTTONDOWN, programX(e.button.x), programY(e.button.y));
             break;
         default:
             break;
@@ -317,18 +440,25 @@ void SdlDisplay::mouseWarp(int x, int y) {
     // Move the desktop pointer along only while it is over our window; pulling
     // it in from elsewhere on the desktop would be rude. Otherwise it is moved
     // when it first shows up over the window.
-    if (SDL_GetMouseFocus() == window_) SDL_WarpMouseInWindow(window_, input_.x(), input_.y());
+    if (SDL_GetMouseFocus() == window_) warpDesktopPointer();
+}
+
+// The desktop pointer to the middle of the block of the program's pointer.
+void SdlDisplay::warpDesktopPointer() {
+    const int s = place_.scale;
+    SDL_WarpMouseInWindow(window_, place_.ox + input_.x() * s + s / 2, place_.oy + input_.y() * s + s / 2);
 }
 
 void SdlDisplay::keepWarp(const SDL_MouseMotionEvent& e) {
-    const bool arrived = e.x == input_.x() && e.y == input_.y();
+    const int x = programX(e.x), y = programY(e.y);
+    const bool arrived = x == input_.x() && y == input_.y();
     if (arrived || SDL_GetTicks() - warpTicks_ > 250) {
         warpPending_ = false;
-        if (!arrived) input_.pointerMoved(e.x, e.y);
+        if (!arrived) input_.pointerMoved(x, y);
         return;
     }
     // Motion from where the desktop pointer was: bring it to the warped place.
-    SDL_WarpMouseInWindow(window_, input_.x(), input_.y());
+    warpDesktopPointer();
 }
 
 std::int64_t SdlDisplay::uclock() {
@@ -355,8 +485,8 @@ void SdlDisplay::shutdown() {
 
 }  // namespace
 
-std::unique_ptr<Display> makeSdlDisplay(const char* windowTitle) {
-    return std::make_unique<SdlDisplay>(windowTitle);
+std::unique_ptr<Display> makeSdlDisplay(const char* windowTitle, const SdlOptions& options) {
+    return std::make_unique<SdlDisplay>(windowTitle, options);
 }
 
 }  // namespace gfx

@@ -7,9 +7,16 @@
 
 namespace gfx {
 
+struct SdlOptions {
+    int scale = 0;            // each program pixel a scale x scale block; 0: the largest that fits the desktop
+    bool fullscreen = false;  // start in a desktop full-screen window
+    int fps = 0;              // at most this many frames a second; 0: as many as the machine draws
+};
+
 // Creates the SDL back end (SDL video is initialised on the first setMode).
 // Closing the window throws WindowClosed out of the poll; a window that cannot
-// be opened, DisplayError.
-std::unique_ptr<Display> makeSdlDisplay(const char* windowTitle);
+// be opened, DisplayError. F11 (full screen) and F12 (screenshot) are handled
+// here and never reach the program.
+std::unique_ptr<Display> makeSdlDisplay(const char* windowTitle, const SdlOptions& options = {});
 
 }  // namespace gfx

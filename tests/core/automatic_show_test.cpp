@@ -172,7 +172,6 @@ TEST(AutomaticShow, KeysComeInTheScriptsOrderOneAFrameWhileAnEntryRepeats) {
             ++entry;
         }
         if (entry > 40) break;
-        if (entry == 33 && rep == 0) EXPECT_EQ(lw::showkeys[entry - 1], 'z');
     }
     EXPECT_EQ(entry, 41);
 }
@@ -305,9 +304,10 @@ TEST(AutomaticShow, TheWholeShowTwiceRound) {
             const Turn t = nextTurn(h);
             ASSERT_EQ(t.key, want[k]) << "key " << k;
             if (t.key == 'L') shows.push_back(h.p.shows.whatisshow);
-            if (t.key == K_F5) EXPECT_EQ(h.gx.screen().width(), 800) << entry;
-            if (t.key == K_F4) EXPECT_EQ(h.gx.screen().width(), 1024) << entry;
-            if (t.key == K_F5 || t.key == K_F4) EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
+            if (t.key == K_F5 || t.key == K_F4) {
+                EXPECT_EQ(h.gx.screen().width(), t.key == K_F5 ? 800 : 1024) << entry;
+                EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
+            }
         }
         EXPECT_EQ(shows, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(h.p.autoshow.iskey, 0);

@@ -1,0 +1,120 @@
+#include "core/command_line.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace lw {
+namespace {
+
+constexpr const char* kName = "lorentzwaves";
+
+const char* const kHelp =
+    "Classical waves at rest and set in motion by the Lorentz formulas: a standing\n"
+    "wave on a string, central and plane waves, a compression wave and a surface,\n"
+    "seen from a system at rest and from systems moving at speed v, with clocks\n"
+    "showing each system's own time.\n"
+    "\n"
+    "Options:\n"
+    "  --help          show this help and end\n"
+    "  --version       show the version and end\n"
+    "  --mode M        start in the screen mode of key F1 to F5 (M from 1 to 5;\n"
+    "                  default 4, the 1024x768 window)\n"
+    "  --scale N       show every pixel as an N x N block, N from 1 to 8 (default:\n"
+    "                  the largest that fits the desktop)\n"
+    "  --fullscreen    start full screen\n"
+    "  --fps N         draw at most N frames a second, N from 1 to 1000, sleeping\n"
+    "                  the rest of the time: the same speed on every machine, and\n"
+    "                  less battery (default: as many as the machine draws)\n"
+    "  --no-demo       start without the automatic show, in the state it leaves\n"
+    "\n"
+    "Keys of the window:\n"
+    "  F11             full screen on and off\n"
+    "  F12             save a screenshot, at the program's own size, as\n"
+    "                  lorentzwaves-YYYYMMDD-HHMMSS.png in $XDG_PICTURES_DIR when\n"
+    "                  that folder exists, else in the current folder; the file\n"
+    "                  name is printed\n"
+    "\n"
+    "In the program a key or a left click stops the automatic show and A starts it\n"
+    "again; the help text below the panel (PgUp, PgDn) explains every key and box.\n"
+    "Esc, then y, leaves.\n";
+
+// A whole number from lo to hi, all of the text; false otherwise.
+bool wholeNumber(const char* text, int lo, int hi, int* out) {
+    if (text == nullptr || *text == '\0') return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+CommandLine bad(const std::string& message) {
+    CommandLine c;
+    c.exitStatus = 2;
+    c.err = std::string(kName) + ": " + message + "\n" + usageLine();
+    return c;
+}
+
+}  // namespace
+
+std::string usageLine() {
+    return std::string("usage: ") + kName +
+           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--fps N] [--no-demo]\n";
+}
+
+CommandLine parseCommandLine(int argc, char* const argv[]) {
+    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo };
+    static const option kLong[] = {
+        {"help", no_argument, nullptr, kHelpOpt},     {"version", no_argument, nullptr, kVersion},
+        {"mode", required_argument, nullptr, kMode},  {"scale", required_argument, nullptr, kScale},
+        {"fullscreen", no_argument, nullptr, kFullscreen}, {"fps", required_argument, nullptr, kFps},
+        {"no-demo", no_argument, nullptr, kNoDemo},   {nullptr, 0, nullptr, 0},
+    };
+    CommandLine c;
+    optind = 0;  // a fresh scan, whatever ran before
+    opterr = 0;  // the messages are ours
+    bool help = false, version = false;
+    for (;;) {
+        const int o = getopt_long(argc, argv, "+:hV", kLong, nullptr);
+        if (o == -1) break;
+        // The word that went wrong: getopt has just stepped past it.
+        const std::string given = optind - 1 > 0 && optind - 1 < argc ? argv[optind - 1] : "";
+        switch (o) {
+            case kHelpOpt: help = true; break;
+            case kVersion: version = true; break;
+            case kMode:
+                if (!wholeNumber(optarg, 1, 5, &c.options.mode))
+                    return bad(std::string("--mode wants a screen mode from 1 to 5, not '") + optarg + "'");
+                break;
+            case kScale:
+                if (!wholeNumber(optarg, 1, 8, &c.options.scale))
+                    return bad(std::string("--scale wants a whole number from 1 to 8, not '") + optarg + "'");
+                break;
+            case kFps:
+                if (!wholeNumber(optarg, 1, 1000, &c.options.fps))
+                    return bad(std::string("--fps wants a whole number from 1 to 1000, not '") + optarg + "'");
+                break;
+            case kFullscreen: c.options.fullscreen = true; break;
+            case kNoDemo: c.options.demo = false; break;
+            case ':': return bad("option '" + given + "' needs a value");
+            default:
+                if (optopt != 0 && given.rfind("--", 0) == 0 && given.find('=') != std::string::npos)
+                    return bad("option '" + given.substr(0, given.find('=')) + "' takes no value");
+                return bad("unknown option '" + given + "'");
+        }
+    }
+    if (optind < argc) return bad(std::string("unexpected argument '") + argv[optind] + "'");
+    if (help) {
+        c.exitStatus = 0;
+        c.out = usageLine() + "\n" + kHelp;
+    } else if (version) {
+        c.exitStatus = 0;
+        c.out = std::string(kName) + " " + LW_VERSION + "\n";
+    }
+    return c;
+}
+
+}  // namespace lw

@@ -1,0 +1,29 @@
+// The command line: how the program is started from a shell or a desktop
+// entry. Parsing prints nothing and opens no window; main does what it says.
+#pragma once
+
+#include <string>
+
+namespace lw {
+
+struct Options {
+    int mode = 4;             // start in the screen mode of key F1..F5
+    int scale = 0;            // each pixel a scale x scale block; 0: the largest that fits
+    bool fullscreen = false;  // start full screen
+    int fps = 0;              // at most this many frames a second; 0: no limit
+    bool demo = true;         // start with the automatic show running
+};
+
+struct CommandLine {
+    Options options;
+    int exitStatus = -1;  // -1: run the program; otherwise end at once with this status
+    std::string out;      // for standard output (--help, --version)
+    std::string err;      // for standard error (a bad command line)
+};
+
+CommandLine parseCommandLine(int argc, char* const argv[]);
+
+// "usage: lorentzwaves [--help] ..." and a newline.
+std::string usageLine();
+
+}  // namespace lw
