@@ -1,0 +1,96 @@
+// The command line: good and bad ones, what each prints and the status.
+#include "core/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+lw::CommandLine parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "lorentzwaves");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return lw::parseCommandLine(static_cast<int>(args.size()), argv.data());
+}
+
+TEST(CommandLine, GoodOnesGiveTheirOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        int mode, scale, fps;
+        bool fullscreen, demo;
+    };
+    const Case cases[] = {
+        {{}, 4, 0, 0, false, true},
+        {{"--mode", "1"}, 1, 0, 0, false, true},
+        {{"--mode=5", "--scale", "3"}, 5, 3, 0, false, true},
+        {{"--scale=8", "--fullscreen"}, 4, 8, 0, true, true},
+        {{"--fps", "60", "--no-demo"}, 4, 0, 60, false, false},
+        {{"--fps=1", "--scale=1", "--mode=2"}, 2, 1, 1, false, true},
+        {{"--no-demo", "--no-demo"}, 4, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const lw::CommandLine cl = parse(c.args);
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args[0]);
+        EXPECT_EQ(cl.exitStatus, -1);
+        EXPECT_EQ(cl.err, "");
+        EXPECT_EQ(cl.options.mode, c.mode);
+        EXPECT_EQ(cl.options.scale, c.scale);
+        EXPECT_EQ(cl.options.fps, c.fps);
+        EXPECT_EQ(cl.options.fullscreen, c.fullscreen);
+        EXPECT_EQ(cl.options.demo, c.demo);
+    }
+}
+
+TEST(CommandLine, BadOnesNameTheOptionGiveTheUsageAndStatus2) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "lorentzwaves: unknown option '--bogus'\n"},
+        {{"-x"}, "lorentzwaves: unknown option '-x'\n"},
+        {{"--mode"}, "lorentzwaves: option '--mode' needs a value\n"},
+        {{"--scale"}, "lorentzwaves: option '--scale' needs a value\n"},
+        {{"--mode", "0"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not '0'\n"},
+        {{"--mode", "6"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not '6'\n"},
+        {{"--scale", "9"}, "lorentzwaves: --scale wants a whole number from 1 to 8, not '9'\n"},
+        {{"--scale=2x"}, "lorentzwaves: --scale wants a whole number from 1 to 8, not '2x'\n"},
+        {{"--scale", ""}, "lorentzwaves: --scale wants a whole number from 1 to 8, not ''\n"},
+        {{"--fps", "0"}, "lorentzwaves: --fps wants a whole number from 1 to 1000, not '0'\n"},
+        {{"--fps", "99999999999999999999"},
+         "lorentzwaves: --fps wants a whole number from 1 to 1000, not '99999999999999999999'\n"},
+        {{"--help=yes"}, "lorentzwaves: option '--help' takes no value\n"},
+        {{"picture.png"}, "lorentzwaves: unexpected argument 'picture.png'\n"},
+        {{"--scale", "2", "--bogus"}, "lorentzwaves: unknown option '--bogus'\n"},
+        // A bad option wins over --help: nothing runs, nothing is shown.
+        {{"--help", "--mode", "x"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not 'x'\n"},
+    };
+    for (const Case& c : cases) {
+        const lw::CommandLine cl = parse(c.args);
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(cl.exitStatus, 2);
+        EXPECT_EQ(cl.out, "");
+        EXPECT_EQ(cl.err, std::string(c.message) + lw::usageLine());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndEnd) {
+    const lw::CommandLine v = parse({"--version"});
+    EXPECT_EQ(v.exitStatus, 0);
+    EXPECT_EQ(v.out, std::string("lorentzwaves ") + LW_VERSION + "\n");
+    const lw::CommandLine h = parse({"--help"});
+    EXPECT_EQ(h.exitStatus, 0);
+    EXPECT_EQ(h.err, "");
+    EXPECT_EQ(h.out.rfind(lw::usageLine(), 0), 0u);  // begins with the usage line
+    for (const char* word : {"--mode", "--scale", "--fullscreen", "--fps", "--no-demo", "--version", "F11", "F12",
+                             "XDG_PICTURES_DIR", "lorentzwaves-YYYYMMDD-HHMMSS.png"})
+        EXPECT_NE(h.out.find(word), std::string::npos) << word;
+    // Short forms, and parsing twice in one process starts afresh.
+    EXPECT_EQ(parse({"-h"}).exitStatus, 0);
+    EXPECT_EQ(parse({"-V"}).out, v.out);
+}
+
+}  // namespace
