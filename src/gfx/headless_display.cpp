@@ -37,14 +37,31 @@ void HeadlessDisplay::clockStep(std::int64_t duclock) {
     script_.push_back(it);
 }
 
+void HeadlessDisplay::idle(std::int64_t duclock) {
+    Item it{Item::Idle};
+    it.d = duclock;
+    script_.push_back(it);
+}
+
 void HeadlessDisplay::pump() {
+    if (feed()) return;
+    const auto usedUp = [this] { return modal_ > 0 && input_.pending() == 0 && script_.empty(); };
+    if (usedUp() && onScriptUsedUp) {
+        onScriptUsedUp();
+        if (feed()) return;
+    }
+    if (usedUp()) throw ScriptExhausted();
+}
+
+bool HeadlessDisplay::feed() {
     // Feed the next scripted event (and the clock steps before it) only when
     // the queue is empty, so each poll sees one scripted event.
-    if (input_.pending() > 0) return;
+    if (input_.pending() > 0) return false;
     while (!script_.empty() && input_.pending() == 0) {
         const Item it = script_.front();
         script_.pop_front();
         switch (it.kind) {
+            case Item::Idle: uclock_ += it.d; return true;
             case Item::Key: input_.keyPressed(it.a); break;
             case Item::Move: input_.pointerMoved(it.a, it.b); break;
             case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
@@ -52,7 +69,7 @@ void HeadlessDisplay::pump() {
         }
         // A move or button without an initialised mouse feeds nothing: go on.
     }
-    if (modal_ > 0 && input_.pending() == 0 && script_.empty()) throw ScriptExhausted();
+    return false;
 }
 
 }  // namespace gfx

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include "gfx/display.h"
@@ -44,14 +45,21 @@ public:
     void rightDown(int x, int y);
     void rightUp(int x, int y);
     void clockStep(std::int64_t duclock);  // advance uclock when reached
+    // Advance uclock, then one poll that finds no event (as while the mouse
+    // is held still), also inside a modal loop.
+    void idle(std::int64_t duclock);
     std::size_t scriptLeft() const { return script_.size(); }
+    // Called when a modal loop has used up the script, before that fails: a
+    // test may go on feeding events by what the program shows at that point.
+    std::function<void()> onScriptUsedUp;
 
 protected:
     void pump() override;
 
 private:
+    bool feed();  // true when this poll is an idle one
     struct Item {
-        enum Kind { Key, Move, Button, Clock } kind;
+        enum Kind { Key, Move, Button, Clock, Idle } kind;
         int a = 0, b = 0, c = 0;
         bool down = false;
         std::int64_t d = 0;
