@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "construct/dialog_phases.h"
 #include "construct/drawing_grid.h"
 #include "screen/box_table.h"
 #include "support/harness.h"
@@ -19,7 +20,9 @@ struct DialogScript {
     // each may look at the dialog as it stands and queue what comes next.
     std::deque<std::function<void()>> steps;
 
-    explicit DialogScript(Harness& harness) : h(harness) {
+    // With steps, the script takes over the back end's refill.
+    explicit DialogScript(Harness& harness, bool withSteps = true) : h(harness), owns(withSteps) {
+        if (!owns) return;
         h.gx.onScriptUsedUp = [this] {
             if (steps.empty()) return;
             const std::function<void()> next = steps.front();
@@ -27,7 +30,10 @@ struct DialogScript {
             next();
         };
     }
-    ~DialogScript() { h.gx.onScriptUsedUp = nullptr; }
+    ~DialogScript() {
+        if (owns) h.gx.onScriptUsedUp = nullptr;
+    }
+    bool owns;
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
     void then(std::function<void()> step) { steps.push_back(std::move(step)); }
