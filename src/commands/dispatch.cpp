@@ -5,6 +5,7 @@
 #include "commands/clock_keys.h"
 #include "commands/colour_keys.h"
 #include "commands/component_keys.h"
+#include "commands/construct_key.h"
 #include "commands/exit_question.h"
 #include "commands/help_keys.h"
 #include "commands/motion_keys.h"
@@ -93,7 +94,7 @@ constexpr Row kRows[] = {
     {'M', nullptr, [](Program& p) { linesKey(p, -1); }},
     {'s', nullptr, toggleS0},
     {'S', nullptr, toggleS1},
-    // f  wave construction
+    {'f', constructionAllowed, constructKey},
     {K_F1, nullptr, [](Program& p) { screenModeKey(p, 0); }},
     {K_F2, nullptr, [](Program& p) { screenModeKey(p, 1); }},
     {K_F3, nullptr, [](Program& p) { screenModeKey(p, 2); }},

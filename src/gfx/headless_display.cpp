@@ -37,32 +37,40 @@ void HeadlessDisplay::clockStep(std::int64_t duclock) {
     script_.push_back(it);
 }
 
-void HeadlessDisplay::idle(int polls) {
-    if (polls > 0) script_.push_back(Item{Item::Idle, polls});
+void HeadlessDisplay::idle(std::int64_t duclock) {
+    Item it{Item::Idle};
+    it.d = duclock;
+    script_.push_back(it);
 }
 
 void HeadlessDisplay::pump() {
+    pauseMs_ += pauseMsPerPoll;
+    if (feed()) return;
+    const auto usedUp = [this] { return modal_ > 0 && input_.pending() == 0 && script_.empty(); };
+    if (usedUp() && onScriptUsedUp) {
+        onScriptUsedUp();
+        if (feed()) return;
+    }
+    if (usedUp()) throw ScriptExhausted();
+}
+
+bool HeadlessDisplay::feed() {
     // Feed the next scripted event (and the clock steps before it) only when
     // the queue is empty, so each poll sees one scripted event.
-    pauseMs_ += pauseMsPerPoll;
-    if (input_.pending() > 0) return;
+    if (input_.pending() > 0) return false;
     while (!script_.empty() && input_.pending() == 0) {
-        if (script_.front().kind == Item::Idle) {  // this poll finds nothing
-            if (--script_.front().a == 0) script_.pop_front();
-            return;
-        }
         const Item it = script_.front();
         script_.pop_front();
         switch (it.kind) {
+            case Item::Idle: uclock_ += it.d; return true;
             case Item::Key: input_.keyPressed(it.a); break;
             case Item::Move: input_.pointerMoved(it.a, it.b); break;
             case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
             case Item::Clock: uclock_ += it.d; break;
-            case Item::Idle: break;
         }
         // A move or button without an initialised mouse feeds nothing: go on.
     }
-    if (modal_ > 0 && input_.pending() == 0 && script_.empty()) throw ScriptExhausted();
+    return false;
 }
 
 }  // namespace gfx

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include "gfx/display.h"
@@ -47,13 +48,19 @@ public:
     void rightDown(int x, int y);
     void rightUp(int x, int y);
     void clockStep(std::int64_t duclock);  // advance uclock when reached
-    void idle(int polls);                  // that many polls find nothing
+    // Advance uclock, then one poll that finds no event (as while the mouse
+    // is held still), also inside a modal loop.
+    void idle(std::int64_t duclock);
     std::size_t scriptLeft() const { return script_.size(); }
+    // Called when a modal loop has used up the script, before that fails: a
+    // test may go on feeding events by what the program shows at that point.
+    std::function<void()> onScriptUsedUp;
 
 protected:
     void pump() override;
 
 private:
+    bool feed();  // true when this poll is an idle one
     struct Item {
         enum Kind { Key, Move, Button, Clock, Idle } kind;
         int a = 0, b = 0, c = 0;

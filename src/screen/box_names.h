@@ -38,6 +38,20 @@ enum Box : int {
     kBoxS2Last = 75,
     kBoxDialog = 80,       // the construction dialog's panel
     kBoxDialogFirstKey = 81,
+    kBoxDrawX = 81,        // x: draw the profile along the string
+    kBoxXEqualsY = 82,     // d: along the string as across it
+    kBoxDialogExit = 83,   // e
+    kBoxDrawY = 84,        // y: draw the transverse profile
+    kBoxPickUpY = 85,      // p: pick up the marked wave's transverse profile
+    kBoxPickUpXY = 86,     // P: ... and its profile along the string
+    kBoxSmooth = 87,       // s
+    kBoxCancelSmooth = 88, // c: the samples as drawn or picked up again
+    kBoxRotateRight = 89,  // Right
+    kBoxRotateLeft = 90,   // Left
+    kBoxWorkY = 91,        // Y: smooth and rotate the transverse samples
+    kBoxWorkX = 92,        // X: ... those along the string
+    kBoxDialogOk = 93,     // o
+    kBoxShowXY = 94,       // &: show the path of the string's points
     kBoxDialogLast = 94,
 };
 

@@ -5,6 +5,7 @@
 #include "gfx/display.h"
 #include "state/autoshow_state.h"
 #include "state/clock_state.h"
+#include "state/construct_state.h"
 #include "state/help_state.h"
 #include "state/loop_state.h"
 #include "state/motion_state.h"
@@ -27,6 +28,7 @@ struct Program {
     MotionState motion;
     ShowState shows;
     ClockState clocks;
+    ConstructState construct;
     AutoShowState autoshow;
     HelpState help;
     LoopState loop;

@@ -15,6 +15,9 @@ using Profile = double (*)(const WaveState& w, int slot, double u);
 // Index in the profile table of the profile that is 0 everywhere: the
 // component left out, or no displacement along the string.
 constexpr int kZeroProfile = 24;
+// Index in the profile table of the sampled profile along the string of a
+// constructed wave.
+constexpr int kXSamplesProfile = 39;
 
 struct WaveState {
     std::array<Profile, 40> l{};   // the profile functions; a constructed slot holds the sampled one
@@ -37,6 +40,13 @@ struct WaveState {
     // wbp[n]: transverse samples of slot n's constructed wave, one per 1/ux
     // unit over a period plus the closing one; wbp[n + 24]: its x samples.
     std::array<std::vector<double>, 48> wbp{};
+    // The wave being built: lenwbpy samples per period. While drawing, wbpy
+    // and wbpx hold the screen row of each sample, afterwards they are
+    // scratch for the smoothing; swbpy and swbpx keep the samples as drawn
+    // or picked up, for the cancel. The flags say that they exist.
+    int lenwbpy = 0;
+    std::vector<double> wbpy, swbpy, wbpx, swbpx;
+    int iscallocwbpy = 0, iscallocwbpx = 0;
     int ux = 0, uy = 0;  // pixels per unit, horizontally and of displacement
     int nw = 0;        // current wave slot
     int nperiod = 0;   // half-periods of the current wave

@@ -24,6 +24,19 @@ void toggleProfile(WaveState& w, int n) {
     }
 }
 
+void turnConstructed(WaveState& w, int n, int width) {
+    const bool builtinShown = showsBuiltin(w, n);
+    w.l[n] = lwbp;
+    w.sperc[n] = w.per[n];
+    w.nperiodci[n] = 2;
+    // A slot rebuilt while it plays its constructed wave holds that wave's
+    // count, not the built-in one's.
+    if (builtinShown) w.snperiodi[n] = w.nperiodi[n];
+    w.nperiodi[n] = 2;
+    w.maxperiodi[n] = static_cast<int>((width - 1) / (w.ux * w.per[n] / 2.0));
+    w.maxperiodci[n] = w.maxperiodi[n];
+}
+
 Components componentIndices(const WaveState& w, int n, int ncomp) {
     const int x = w.lxw[n];
     constexpr int none = kZeroProfile;

@@ -17,6 +17,12 @@ bool showsBuiltin(const WaveState& w, int n);
 // side keeps its own count of half-periods for when it comes back.
 void toggleProfile(WaveState& w, int n);
 
+// Slot n plays the wave just built for it, of period per[n]: the sampled
+// profile, two half-periods, and as many as fit `width` pixels at most. The
+// built-in profile stays saved for the wave key's swap; its half-period count
+// is kept only when it was the one shown.
+void turnConstructed(WaveState& w, int n, int width);
+
 // Indices in l of the outgoing and incoming profiles, of y and of x, that
 // the renderers draw for slot n: ncomp 0 outgoing only, 1 incoming only,
 // anything else both.

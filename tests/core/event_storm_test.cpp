@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "construct/dialog_storm.h"
 #include "gfx/events.h"
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
@@ -28,8 +29,10 @@ std::vector<int> allKeys() {
 // The keys of the shows, the amplitudes and the plane wave, given more often
 // so that each show gets its share of them.
 const std::vector<int> kShowKeys{'L', 'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'n', 'J', 'j', ',', ';', ':'};
-// The keys of the waves, their places and the clocks, also given more often.
-const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm', 'M', 'M', 'k', 'K', 'h', 'u', 'z'};
+// The keys of the waves, their places and the clocks, and the construction
+// dialog, also given more often.
+const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm', 'M', 'M', 'k', 'K', 'h', 'u', 'z',
+                                 'f', 'f'};
 // The help keys, given more often, mostly downwards so that the text reaches its end.
 const std::vector<int> kHelpKeys{gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGUP};
 
@@ -60,6 +63,8 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         h.p.screen.md = md;
         lw::lightCurrentWaveAndComponent(h.p);  // as a mode key does
         std::mt19937 rng(1234 + md);
+        // Inside the construction dialog, random clicks and drawings, then the way out.
+        lwtest::DialogStorm dialogs(h, rng);
         std::array<int, 7> showKeysIn{};  // show keys given in each show
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         for (int step = 0; step < 2000; ++step) {
@@ -113,9 +118,20 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
                 default: h.gx.clockStep(pick(600000)); break;
             }
             h.runTurn(3);
+            dialogs.settle();
         }
         while (h.gx.scriptLeft() > 0) h.runTurn(3);
         EXPECT_TRUE(h.p.loop.running) << md;
+        if (md != 0) EXPECT_GT(dialogs.opened(), 0) << md;
+        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Closed);
+        EXPECT_EQ(h.p.construct.bouton81, 81);
+        EXPECT_EQ(h.p.construct.bouton94, 94);
+        EXPECT_LE(h.p.waves.lenwbpy, 501);
+        for (int n = 0; n < 24; ++n) {
+            if (h.p.waves.iscalloc[n] == 0) continue;
+            EXPECT_GT(h.p.waves.sperc[n], 0) << n;
+            EXPECT_GE(h.p.waves.wbp[n].size(), 2u) << n;
+        }
         for (int show = 0; show < 7; ++show) EXPECT_GT(showKeysIn[show], 0) << "mode " << md << ", show " << show;
         EXPECT_GE(h.p.shows.gam, -lw::pi / 2);
         EXPECT_LE(h.p.shows.gam, lw::pi / 2);

@@ -107,7 +107,7 @@ TEST(InnerLoop, APressWhoseTurnDoesNotEndFailsTheTest) {
 TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
     Harness h(Start::None);
     h.gx.key('x');
-    h.gx.idle(300);
+    for (int i = 0; i < 300; ++i) h.gx.idle(0);  // the launch script plays
     h.gx.keys("WWD");
     h.gx.key(gfx::K_ESC);
     h.gx.key('y');

@@ -1,0 +1,88 @@
+#include "construct/dialog_phases.h"
+
+#include "screen/box_highlight.h"
+#include "screen/box_names.h"
+#include "screen/box_table.h"
+#include "state/program.h"
+
+namespace lw {
+namespace {
+
+// The pointer kept inside (x1, y1) - (x2, y2), that rectangle outlined in
+// orange, and the boxes first..last the clicks are tested against.
+void confine(Program& p, int x1, int y1, int x2, int y2, int outlineX2, int outlineY2, int first, int last) {
+    p.gx.mouseSetLimits(x1, y1, x2, y2);
+    p.scr().box(x1, y1, outlineX2, outlineY2, p.screen.coul2);
+    p.construct.bouton81 = first;
+    p.construct.bouton94 = last;
+}
+
+}  // namespace
+
+DialogPlace dialogPlace(const Program& p) {
+    const BoxRec& d = p.panel.bt[kBoxDialog];
+    return {d.x, d.y, d.w, d.h};
+}
+
+void warpPointer(Program& p, int x, int y) {
+    if (p.gx.input().x() == x && p.gx.input().y() == y) return;
+    p.gx.mouseWarp(x, y);
+}
+
+void warpToBox(Program& p, int b) {
+    const Point a = absolutePosition(p.panel.bt, b);
+    warpPointer(p, a.x + p.panel.bt[b].w / 2, a.y + p.panel.bt[b].h / 2);
+}
+
+void cleanPanel(Program& p) {
+    const DialogPlace d = dialogPlace(p);
+    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.sbtcw, 0, 0, d.Wd - 1, d.Hd - 1);
+    for (int b = kBoxDialog; b <= kBoxDialogLast; ++b) p.panel.isbtinvert[b] = 0;
+}
+
+void enterSourcePhase(Program& p) {
+    const DialogPlace d = dialogPlace(p);
+    const auto& bt = p.panel.bt;
+    const WaveState& w = p.waves;
+    const int m = w.markedwave;
+    int bottom = 0, last = 0;
+    if (m < 0) {
+        bottom = d.Y + bt[kBoxDrawY].y + bt[kBoxDrawY].h + 1;
+        last = kBoxDrawY;
+    } else if ((w.cordmarkedwave != 0 ? w.slxwc[m] : w.slxw[m]) == kZeroProfile) {
+        bottom = d.Y + bt[kBoxPickUpY].y + bt[kBoxPickUpY].h + 2;
+        last = kBoxPickUpY;
+    } else {
+        bottom = d.Y + d.Hd - 2;
+        last = kBoxPickUpXY;
+    }
+    const int top = d.Y + bt[kBoxDialogExit].y - 2;
+    confine(p, d.X, top, d.X + d.Wd / 2, bottom, d.X + d.Wd / 2, bottom, kBoxDialogExit, last);
+    p.construct.phase = DialogPhase::Source;
+    warpToBox(p, kBoxDrawY);
+}
+
+void enterWorkPhase(Program& p) {
+    const DialogPlace d = dialogPlace(p);
+    confine(p, d.X + d.Wd / 2, d.Y, d.X + d.Wd, d.Y + d.Hd, d.X + d.Wd - 2, d.Y + d.Hd - 2, kBoxSmooth,
+            kBoxDialogLast);
+    p.construct.phase = DialogPhase::Work;
+    warpToBox(p, kBoxRotateRight);
+}
+
+void enterLongitudinalChoice(Program& p) {
+    const DialogPlace d = dialogPlace(p);
+    const BoxRec& e = p.panel.bt[kBoxDialogExit];
+    const int bottom = d.Y + e.y + e.h + 2;
+    p.gx.mouseSetLimits(d.X, d.Y, d.X + d.Wd / 2, bottom);
+    cleanPanel(p);
+    invertb(p, sourceBox(p));
+    invertb(p, kBoxWorkY);
+    confine(p, d.X, d.Y, d.X + d.Wd / 2, bottom, d.X + d.Wd / 2, bottom, kBoxDrawX, kBoxDialogExit);
+    p.construct.phase = DialogPhase::LongitudinalChoice;
+    warpToBox(p, kBoxDialogExit);
+}
+
+int sourceBox(const Program& p) { return p.construct.ydrawn ? kBoxDrawY : kBoxPickUpY; }
+
+}  // namespace lw

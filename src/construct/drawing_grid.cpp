@@ -1,0 +1,43 @@
+#include "construct/drawing_grid.h"
+
+#include "state/program.h"
+
+namespace lw {
+
+DrawingGrid drawingGrid(const ScreenState& s, const WaveState& w) {
+    DrawingGrid g{};
+    g.cy = s.height / 2;
+    g.x0 = (s.width - 20 * w.ux) / 2;
+    g.x1 = s.width - g.x0;
+    g.top = g.cy - 3 * w.uy;
+    g.bottom = g.cy + 3 * w.uy;
+    g.xe = s.width - g.x0 - 1;
+    g.yt = g.bottom + 5;
+    return g;
+}
+
+void drawgridcw(Program& p, int n, int showx, int showxy) {
+    const ScreenState& s = p.screen;
+    const WaveState& w = p.waves;
+    const DrawingGrid g = drawingGrid(s, w);
+    gfx::Context& sg = p.screen.sg;
+    sg.clear(s.bkw);
+    for (int y = g.top; y <= g.bottom; y += w.uy) sg.hline(g.x0, g.x1, y, s.coulclk);
+    for (int x = g.x0; x <= g.x1; x += w.ux) sg.vline(x, g.bottom, g.top, s.coulclk);
+    sg.hline(0, s.width - 1, g.cy, s.coulinbox);
+    if (n != 0) {
+        const std::vector<double>& ys = w.wbp[w.nw];
+        const std::vector<double>& xs = w.wbp[w.nw + 24];
+        for (int i = 0; i <= n && i < static_cast<int>(ys.size()); ++i) {
+            const int yi = static_cast<int>(w.uy * ys[i] * s.reduiy);
+            sg.plot(g.x0 + n - i, g.cy - yi, s.coul);
+            if (showx == 0 || i >= static_cast<int>(xs.size())) continue;
+            const int xi = static_cast<int>(w.ux * xs[i] * s.reduix);
+            sg.plot(g.x0 + n - i, g.cy - xi, s.coul1);
+            if (showxy != 0) sg.plot(g.x0 + n - i + xi, g.cy - yi, s.coul2);
+        }
+    }
+    gfx::bitBlt(p.scr(), 0, 0, sg, 0, 0, s.width - 1, s.height - 1);
+}
+
+}  // namespace lw

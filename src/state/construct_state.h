@@ -1,0 +1,27 @@
+// The construction dialog: its boxes, the last wave accepted, the smoothing
+// counts kept from one opening to the next, and the state of one run.
+#pragma once
+
+namespace lw {
+
+// What the dialog is waiting for: where the wave comes from, work on its
+// samples, or whether it gets a part along the string.
+enum class DialogPhase { Closed, Source, Work, LongitudinalChoice };
+
+struct ConstructState {
+    int bouton81 = 81, bouton94 = 94;  // the boxes the dialog's clicks are tested against
+    int lastwdrawn = -1;               // slot of the last wave accepted
+    int dsmoothy = 0, dsmoothx = 0;    // smoothing passes over the y and x samples
+
+    // One run of the dialog, set afresh at each opening.
+    bool hasy = false;    // a transverse profile exists
+    bool ydrawn = false;  // ... and it was drawn by hand
+    int hasx = 0;         // a profile along the string exists
+    bool workx = false;   // the smoothing and rotation act on the x samples
+    int showxy = 0;       // the grid also shows the path of the string's points
+    int done = 0;
+    DialogPhase phase = DialogPhase::Closed;
+    int capturing = -1;   // the component being drawn with the mouse (0 y, 1 x), or -1
+};
+
+}  // namespace lw

@@ -1,0 +1,447 @@
+// The construction dialog as a user meets it: its phases and the boxes each
+// lets the pointer reach, the longitudinal choice, smoothing and its cancel,
+// the pick-ups, acceptance, and the new wave in the slot afterwards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/wave_selection.h"
+#include "construct/dialog_phases.h"
+#include "core/main_loop.h"
+#include "gfx/font.h"
+#include "screen/box_names.h"
+#include "support/label_pixels.h"
+#include "support/panel_colours.h"
+#include "support/panel_text.h"
+#include "support/pixels.h"
+#include "wave/profiles.h"
+#include "construct/dialog_script.h"
+
+namespace {
+
+using lwtest::DialogScript;
+using lwtest::Harness;
+using lwtest::Start;
+
+// A profile with a hump: rows of a triangle above the axis.
+std::vector<int> hump(int n) {
+    std::vector<int> rows;
+    for (int j = 0; j < n; ++j) rows.push_back(190 - (j < n / 2 ? j : n - j));
+    return rows;
+}
+
+// Draws a profile on the current slot and accepts it alone.
+void buildWave(Harness& h, const std::vector<int>& rows) {
+    DialogScript d(h);
+    d.open();
+    d.drawProfile(rows);
+    d.click(lw::kBoxDialogOk);
+    d.click(lw::kBoxDialogExit);
+    ASSERT_TRUE(d.run());
+}
+
+// The text of the smoothing field.
+std::string smoothingField(Harness& h) {
+    const lw::DialogPlace d = lw::dialogPlace(h.p);
+    const lw::BoxText& t = h.p.panel.bt[lw::kBoxDialog].text[4];
+    return lwtest::readAt(h.gx.screen(), d.X + t.tx, d.Y + t.ty, 4, 16);
+}
+
+TEST(ConstructDialog, FThenExitChangesNothing) {
+    for (const int modeKey : {0, gfx::K_F2, gfx::K_F5}) {
+        SCOPED_TRACE(modeKey);
+        Harness h(Start::Quiet);
+        if (modeKey != 0) h.press(modeKey);
+        h.p.motion.dt = 0;
+        // The function plot panel as the key's own redraw leaves it (its
+        // line of the automatic show follows the show stopped by the harness).
+        h.p.loop.ch = 'f';
+        lw::changewshow(h.p, h.p.waves.nw, h.p.shows.ncomp, h.p.screen.md);
+        lw::frame(h.p);
+        const int top = h.p.screen.height;
+        const gfx::Context before = lwtest::copyArea(h.gx.screen(), 0, 0, h.gx.screen().width() - 1,
+                                                     h.gx.screen().height() - 1);
+        const lw::WaveState w0 = h.p.waves;
+        DialogScript d(h);
+        d.open();
+        d.then([&] {
+            // The dialog's panel lies over the box panel and the grid over the wave area.
+            EXPECT_GT(lwtest::differences(lwtest::copyArea(h.gx.screen(), 0, top, h.gx.screen().width() - 1,
+                                                           h.gx.screen().height() - 1),
+                                          lwtest::copyArea(before, 0, top, before.width() - 1, before.height() - 1)),
+                      0);
+            d.click(lw::kBoxDialogExit);
+        });
+        ASSERT_TRUE(d.run());
+        const lw::WaveState& w = h.p.waves;
+        EXPECT_EQ(w.l, w0.l);
+        EXPECT_EQ(w.per, w0.per);
+        EXPECT_EQ(w.iscalloc, w0.iscalloc);
+        EXPECT_EQ(w.markedwave, -1);
+        EXPECT_EQ(w.nperiod, w0.nperiod);
+        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Closed);
+        // The panel is back as it was; the next frame draws the wave area again.
+        lw::frame(h.p);
+        std::string where;
+        EXPECT_EQ(lwtest::differencesAt(h.gx.screen(), 0, 0, before, &where), 0) << where;
+        // The pointer is free in the box panel again.
+        h.gx.move(10, h.gx.screen().height() - 2);
+        h.gx.getEvent();
+        EXPECT_EQ(h.gx.input().y(), h.gx.screen().height() - 2);
+    }
+}
+
+// What the source phase offers depends on the mark: nothing but Exit and the
+// draw box without one, the transverse pick-up for a wave without a profile
+// along the string, both pick-ups for one with it. A box out of reach does
+// nothing when the pointer is sent there: the pointer stops at the edge.
+TEST(ConstructDialog, TheSourcePhaseReachesThePickUpsTheMarkAllows) {
+    struct Case {
+        int marked;           // -1 for none
+        int last;             // the last box that answers
+        bool pickY, pickXY;   // the clicks on boxes 85 and 86 pick up
+    } cases[] = {
+        {-1, lw::kBoxDrawY, false, false},
+        {5, lw::kBoxPickUpY, true, false},   // slot 5: no profile along the string
+        {12, lw::kBoxPickUpXY, true, true},  // slot 12 has one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        Harness h(Start::Quiet);
+        h.p.waves.markedwave = c.marked;
+        h.p.waves.cordmarkedwave = 0;
+        DialogScript d(h);
+        d.open();
+        d.then([&] {
+            EXPECT_EQ(h.p.construct.bouton81, lw::kBoxDialogExit);
+            EXPECT_EQ(h.p.construct.bouton94, c.last);
+            d.click(lw::kBoxPickUpXY);
+        });
+        d.then([&] {
+            EXPECT_EQ(h.p.construct.phase, c.pickXY ? lw::DialogPhase::Work : lw::DialogPhase::Source);
+            if (h.p.construct.phase == lw::DialogPhase::Source) d.click(lw::kBoxPickUpY);
+            else d.click(lw::kBoxDialogOk);  // accepts both profiles
+        });
+        d.then([&] {
+            if (c.pickXY) return;  // already accepted
+            EXPECT_EQ(h.p.construct.phase, c.pickY ? lw::DialogPhase::Work : lw::DialogPhase::Source);
+            if (c.pickY) {
+                d.click(lw::kBoxDialogOk);
+                d.click(lw::kBoxDialogExit);
+            } else {
+                d.click(lw::kBoxDialogExit);
+            }
+        });
+        ASSERT_TRUE(d.run());
+        const lw::WaveState& w = h.p.waves;
+        EXPECT_EQ(w.iscalloc[w.nw], c.pickY ? 1 : 0);
+        EXPECT_EQ(w.iscalloc[w.nw + 24], c.pickXY ? 1 : 0);
+        EXPECT_EQ(w.lxw[w.nw], c.pickXY ? 39 : w.slxw[w.nw]);
+    }
+}
+
+TEST(ConstructDialog, OkAfterATransverseProfileLeadsToTheLongitudinalChoice) {
+    struct Case {
+        const char* what;
+        int box;  // clicked in the longitudinal choice
+    } cases[] = {{"Exit accepts", lw::kBoxDialogExit}, {"d takes x equal to y", lw::kBoxXEqualsY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(Start::Quiet);
+        DialogScript d(h);
+        const lw::DrawingGrid g = d.grid();
+        d.open();
+        d.drawProfile(hump(30));
+        d.then([&] {
+            // & needs both profiles: nothing yet.
+            d.click(lw::kBoxShowXY);
+        });
+        d.then([&] {
+            EXPECT_EQ(h.p.construct.showxy, 0);
+            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxShowXY], 0);
+            d.click(lw::kBoxDialogOk);
+        });
+        d.then([&] {
+            EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::LongitudinalChoice);
+            EXPECT_EQ(h.p.construct.bouton81, lw::kBoxDrawX);
+            EXPECT_EQ(h.p.construct.bouton94, lw::kBoxDialogExit);
+            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDrawY], 1);
+            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWorkY], 1);
+            d.click(c.box);
+        });
+        if (c.box == lw::kBoxXEqualsY) {
+            d.then([&] {
+                const lw::WaveState& w = h.p.waves;
+                EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Work);
+                EXPECT_TRUE(h.p.construct.workx);
+                EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWorkX], 1);
+                EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxXEqualsY], 1);
+                ASSERT_EQ(w.wbp[w.nw + 24].size(), w.wbp[w.nw].size());
+                for (std::size_t i = 0; i < w.wbp[w.nw].size(); ++i)
+                    EXPECT_DOUBLE_EQ(w.wbp[w.nw + 24][i], w.wbp[w.nw][i] * w.uy / w.ux);
+                EXPECT_EQ(w.swbpx, w.wbp[w.nw + 24]);
+                // Both profiles now: & shows the path of the string's points in orange.
+                EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), 0, 0, h.p.screen.width - 1, h.p.screen.height - 1,
+                                                h.p.screen.coul2),
+                          0);
+                d.click(lw::kBoxShowXY);
+            });
+            d.then([&] {
+                EXPECT_EQ(h.p.construct.showxy, 1);
+                EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxShowXY], 1);
+                EXPECT_GT(lwtest::countColourIn(h.gx.screen(), g.x0, g.top - 40, g.x1 + 40, g.bottom,
+                                                h.p.screen.coul2),
+                          20);
+                d.click(lw::kBoxDialogOk);
+            });
+        }
+        ASSERT_TRUE(d.run());
+        const lw::WaveState& w = h.p.waves;
+        EXPECT_EQ(w.markedwave, w.nw);
+        EXPECT_EQ(w.cordmarkedwave, 1);
+        EXPECT_EQ(h.p.construct.lastwdrawn, w.nw);
+        EXPECT_EQ(w.lxw[w.nw], c.box == lw::kBoxXEqualsY ? 39 : 24);
+        EXPECT_EQ(h.p.shows.ifx, c.box == lw::kBoxXEqualsY ? 39 : 24);
+    }
+}
+
+// Smoothing passes are counted in their field; cancel brings back the
+// samples as drawn and the count 0, also after rotations.
+TEST(ConstructDialog, SmoothingIsCountedAndCancelRestoresTheDrawnSamples) {
+    Harness h(Start::Quiet);
+    DialogScript d(h);
+    d.open();
+    d.drawProfile({150, 150, 190, 150, 150, 150});
+    std::vector<double> drawn;
+    d.then([&] {
+        drawn = h.p.waves.wbp[h.p.waves.nw];
+        EXPECT_EQ(smoothingField(h), "    ");  // nothing counted yet
+        for (int i = 0; i < 3; ++i) d.click(lw::kBoxSmooth);
+    });
+    d.then([&] {
+        EXPECT_EQ(smoothingField(h), "3   ");
+        EXPECT_EQ(h.p.construct.dsmoothy, 3);
+        EXPECT_NE(h.p.waves.wbp[h.p.waves.nw], drawn);
+        d.click(lw::kBoxCancelSmooth);
+    });
+    d.then([&] {
+        EXPECT_EQ(smoothingField(h), "0   ");
+        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], drawn);
+        d.click(lw::kBoxRotateRight);
+        d.click(lw::kBoxRotateRight);
+        d.click(lw::kBoxSmooth);
+    });
+    d.then([&] {
+        EXPECT_EQ(smoothingField(h), "1   ");
+        EXPECT_NE(h.p.waves.wbp[h.p.waves.nw], drawn);
+        d.click(lw::kBoxCancelSmooth);
+    });
+    d.then([&] {
+        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], drawn);
+        EXPECT_EQ(h.p.construct.dsmoothy, 0);
+        // Six right rotations of six samples: the same period.
+        for (int i = 0; i < 6; ++i) d.click(lw::kBoxRotateRight);
+    });
+    d.then([&] {
+        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], drawn);
+        d.click(lw::kBoxRotateLeft);
+    });
+    d.then([&] {
+        // Turned left by one: the grid shows the drawing one column further right.
+        EXPECT_DOUBLE_EQ(h.p.waves.wbp[h.p.waves.nw][1], drawn[0]);
+        d.click(lw::kBoxDialogOk);
+        d.click(lw::kBoxDialogExit);
+    });
+    ASSERT_TRUE(d.run());
+}
+
+// Keys typed while the dialog waits are ignored.
+TEST(ConstructDialog, TheKeyboardDoesNothingInTheDialog) {
+    Harness h(Start::Quiet);
+    DialogScript d(h);
+    d.open();
+    h.gx.keys("eyopPx");
+    h.gx.key(gfx::K_ESC);
+    d.then([&] {
+        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Source);
+        d.drawProfile(hump(20));
+        h.gx.keys("scoX&");
+        h.gx.key(gfx::K_RIGHT);
+    });
+    d.then([&] {
+        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Work);
+        EXPECT_EQ(h.p.construct.dsmoothy, 0);
+        EXPECT_FALSE(h.p.construct.workx);
+        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], h.p.waves.swbpy);
+        d.click(lw::kBoxDialogOk);
+        d.click(lw::kBoxDialogExit);
+    });
+    ASSERT_TRUE(d.run());
+    EXPECT_TRUE(h.p.loop.running);
+}
+
+// Picking up the wave just accepted, still marked, copies it exactly into
+// another slot; with both profiles, the one along the string as well.
+TEST(ConstructDialog, PickingUpTheWaveJustBuiltCopiesItExactly) {
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both ? "P" : "p");
+        Harness h(Start::Quiet);
+        {
+            DialogScript d(h);
+            d.open();
+            d.drawProfile(hump(29));
+            d.click(lw::kBoxDialogOk);
+            d.click(both ? lw::kBoxXEqualsY : lw::kBoxDialogExit);
+            if (both) d.click(lw::kBoxDialogOk);
+            ASSERT_TRUE(d.run());
+        }
+        const lw::WaveState& w = h.p.waves;
+        ASSERT_EQ(w.markedwave, 3);
+        h.press('5');
+        DialogScript d(h);
+        d.open();
+        d.click(both ? lw::kBoxPickUpXY : lw::kBoxPickUpY);
+        d.click(lw::kBoxDialogOk);
+        if (!both) d.click(lw::kBoxDialogExit);
+        ASSERT_TRUE(d.run());
+        EXPECT_EQ(w.wbp[5], w.wbp[3]);
+        EXPECT_EQ(w.per[5], w.per[3]);
+        EXPECT_EQ(w.lenwbpy, 29);
+        EXPECT_EQ(w.l[5], lw::lwbp);
+        EXPECT_EQ(w.iscalloc[5 + 24], both ? 1 : 0);
+        if (both) EXPECT_EQ(w.wbp[5 + 24], w.wbp[3 + 24]);
+        EXPECT_EQ(w.lxw[5], both ? 39 : 24);
+        EXPECT_EQ(w.markedwave, 5);
+        EXPECT_EQ(h.p.construct.lastwdrawn, 5);
+    }
+}
+
+// A built-in profile of period P picked up: n + 1 samples at u = i / ux with
+// n = (int) (ux P), and the period n / ux.
+TEST(ConstructDialog, PickingUpABuiltInProfileSamplesItOverItsPeriod) {
+    struct Case {
+        int marked;
+        bool both;
+        int n;
+    } cases[] = {{2, false, 100}, {4, false, 157}, {10, true, 314}, {17, true, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        Harness h(Start::Quiet);
+        h.press('5');
+        h.p.waves.markedwave = c.marked;
+        DialogScript d(h);
+        d.open();
+        d.click(c.both ? lw::kBoxPickUpXY : lw::kBoxPickUpY);
+        d.click(lw::kBoxDialogOk);
+        if (!c.both) d.click(lw::kBoxDialogExit);
+        ASSERT_TRUE(d.run());
+        const lw::WaveState& w = h.p.waves;
+        EXPECT_EQ(w.lenwbpy, c.n);
+        ASSERT_EQ(w.wbp[5].size(), static_cast<std::size_t>(c.n) + 2);
+        for (int i = 0; i <= c.n; ++i) {
+            const double u = i / 25.0;
+            ASSERT_DOUBLE_EQ(w.wbp[5][i], w.sl[c.marked](w, c.marked, u)) << i;
+            if (c.both) ASSERT_DOUBLE_EQ(w.wbp[5 + 24][i], w.f(w.slxw[c.marked], c.marked, u)) << i;
+        }
+        EXPECT_DOUBLE_EQ(w.per[5], c.n / 25.0);
+        EXPECT_LE(w.per[5], w.sper[c.marked]);
+        EXPECT_EQ(w.swbpy[c.n], w.wbp[5][c.n]);
+    }
+}
+
+// A constructed wave marked again after another one was accepted is sampled
+// over its own whole number of samples: its closing sample comes along.
+TEST(ConstructDialog, PickingUpAnOlderConstructedWaveKeepsItsWholePeriod) {
+    Harness h(Start::Quiet);
+    buildWave(h, hump(29));  // slot 3
+    h.press('4');
+    buildWave(h, hump(40));  // slot 4, now the last accepted
+    h.p.waves.markedwave = 3;
+    h.p.waves.cordmarkedwave = 1;
+    h.press('6');
+    DialogScript d(h);
+    d.open();
+    d.click(lw::kBoxPickUpY);
+    d.click(lw::kBoxDialogOk);
+    d.click(lw::kBoxDialogExit);
+    ASSERT_TRUE(d.run());
+    const lw::WaveState& w = h.p.waves;
+    EXPECT_EQ(w.lenwbpy, 29);
+    EXPECT_EQ(w.per[6], w.per[3]);
+    for (int i = 0; i <= 29; ++i) EXPECT_EQ(w.wbp[6][i], w.wbp[3][i]) << i;
+    // Just before the end of the period the wave runs into its first sample.
+    for (const double u : {0.5, 1.0, 1.15}) EXPECT_DOUBLE_EQ(lw::lwbp(w, 6, u), lw::lwbp(w, 3, u)) << u;
+}
+
+// The mark of wave box b in its lit colours.
+int markMisses(Harness& h, int b, const char* mark) {
+    const lw::BoxRec& r = h.p.panel.bt[b];
+    std::string where;
+    return lwtest::textMisses(h.gx.screen(), r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), lwtest::kGreen,
+                              lwtest::kCoulbox, where);
+}
+
+// After acceptance the slot's key swaps the wave built ("d") and the built-in
+// profile ("c"), each with its own count of half-periods, also when the slot
+// was built again while it played its constructed wave.
+TEST(ConstructDialog, TheSlotKeySwapsTheNewWaveAndTheBuiltInProfile) {
+    Harness h(Start::Quiet);
+    h.press('0');  // slot 0 shows ten half-periods
+    const lw::WaveState& w = h.p.waves;
+    ASSERT_EQ(w.nperiod, 10);
+    int builtinCount = 10;
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE("build " + std::to_string(build));
+        const int B = builtinCount;
+        buildWave(h, hump(50 + 10 * build));
+        EXPECT_EQ(w.nperiod, 2);
+        EXPECT_EQ(markMisses(h, 0, "d"), 0);
+        // The "*" of the mark, in the lit colours of the current box.
+        const lw::BoxRec& r = h.p.panel.bt[0];
+        std::string where;
+        EXPECT_EQ(lwtest::textMisses(h.gx.screen(), r.x + r.w - 16, r.y + r.h - 16, "*", 1, gfx::font8x16(),
+                                     lwtest::kGreen, lwtest::kCoulbox, where),
+                  0);
+        struct Step {
+            int key;
+            bool builtin;
+            int nperiod;
+        } steps[] = {{'+', false, 3}, {'0', true, B},     {'-', true, B - 1},
+                     {'0', false, 3}, {'0', true, B - 1}, {'0', false, 3}};
+        for (const Step& st : steps) {
+            h.press(st.key);
+            EXPECT_EQ(w.l[0] == w.sl[0], st.builtin) << st.key;
+            EXPECT_EQ(w.nperiod, st.nperiod) << st.key;
+            EXPECT_EQ(markMisses(h, 0, st.builtin ? "c" : "d"), 0) << st.key;
+        }
+        builtinCount = B - 1;  // built again below while the constructed wave plays
+    }
+}
+
+// The new wave moves in the line show 1/7 and the grid show 3/7: frames at
+// two times differ, and differ from what the built-in profile draws.
+TEST(ConstructDialog, TheNewWaveAnimatesInTheShows) {
+    for (const int show : {0, 2}) {
+        SCOPED_TRACE(show);
+        Harness h(Start::Quiet);
+        while (h.p.shows.whatisshow != show) h.press('L');
+        buildWave(h, hump(60));
+        h.p.motion.dt = 0;
+        auto frameAt = [&](double t) {
+            h.p.motion.t = t;
+            lw::frame(h.p);
+            return lwtest::copyArea(h.p.screen.sg, 0, 0, h.p.screen.width - 1, h.p.screen.height - 1);
+        };
+        const gfx::Context a = frameAt(0.1), b = frameAt(0.3);
+        EXPECT_GT(lwtest::differences(a, b), 50);
+        EXPECT_EQ(lwtest::differences(a, frameAt(0.1)), 0);
+        h.press('3');
+        h.press('3');  // the same key again: the built-in profile
+        ASSERT_EQ(h.p.waves.l[3], h.p.waves.sl[3]);
+        EXPECT_GT(lwtest::differences(a, frameAt(0.1)), 50);
+    }
+}
+
+}  // namespace
