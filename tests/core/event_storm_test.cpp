@@ -68,9 +68,18 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         std::array<int, 7> showKeysIn{};  // show keys given in each show
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         for (int step = 0; step < 2000; ++step) {
-            // Each show in turn gets a stretch of the storm to begin in.
-            if (step % 280 == 0) {
+            // Each show in turn gets a stretch of the storm, and is brought
+            // back now and then when the storm's keys took the program
+            // elsewhere. An A of the storm starts the automatic show again: a
+            // few frames of it, then it is stopped, its launch script plays
+            // out, and the stretch goes back to its show.
+            const bool showPlayed = h.p.autoshow.automatic != 0 || h.p.autoshow.startingl != 0;
+            const bool drifted = step % 40 == 0 && h.p.shows.whatisshow != step / 280 % 7;
+            if (step % 280 == 0 || showPlayed || drifted) {
                 while (h.gx.scriptLeft() > 0) h.runTurn(3);
+                if (h.p.autoshow.automatic != 0) h.gx.key(' ');
+                for (int i = 0; i < 2000 && (h.p.autoshow.automatic != 0 || h.p.autoshow.startingl != 0); ++i)
+                    h.runTurn(3);
                 for (int i = 0; i < 7 && h.p.shows.whatisshow != step / 280 % 7; ++i) h.press('L');
             }
             const int x = pick(1400) - 200, y = pick(1000) - 100;
