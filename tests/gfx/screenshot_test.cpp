@@ -1,0 +1,213 @@
+// Screenshots: the folder, the name from the local time with a suffix rather
+// than overwrite, the file equal to the screen, and a failed write reported in
+// one line while the program goes on.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "gfx/png_file.h"
+#include "gfx/screenshot.h"
+#include "support/harness.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gfx::Context;
+
+void touch(const std::string& path) { std::ofstream(path) << "taken"; }
+
+// Sets the time zone for one test and puts the old one back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~TimeZone() {
+        if (old_)
+            ::setenv("TZ", old_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(Screenshot, TheFolderIsThePicturesFolderOnlyWhenItIsAnExistingDirectory) {
+    lwtest::TempDir dir;
+    touch(dir / "file");
+    const std::string existing = dir.str(), missing = dir / "missing", file = dir / "file";
+    struct Case {
+        const char* xdg;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {nullptr, "."}, {"", "."}, {missing.c_str(), "."}, {file.c_str(), "."}, {existing.c_str(), existing},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.xdg ? k.xdg : "(unset)");
+        EXPECT_EQ(k.folder, gfx::screenshotFolder(k.xdg));
+    }
+}
+
+TEST(Screenshot, TheNameIsTheLocalDateAndTime) {
+    struct Case {
+        const char* tz;
+        std::time_t now;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"UTC", 0, "lorentzwaves-19700101-000000.png"},
+        {"UTC", 1700000000, "lorentzwaves-20231114-221320.png"},
+        {"UTC", 951782400 + 86399, "lorentzwaves-20000229-235959.png"},
+        // POSIX zone names count west of Greenwich as positive.
+        {"UTC-2", 0, "lorentzwaves-19700101-020000.png"},
+        {"UTC+5", 0, "lorentzwaves-19691231-190000.png"},
+    };
+    lwtest::TempDir dir;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.tz) + " " + std::to_string(k.now));
+        TimeZone zone(k.tz);
+        EXPECT_EQ(dir / k.name, gfx::screenshotPath(dir.str(), k.now));
+    }
+    TimeZone zone("UTC");
+    EXPECT_EQ("./lorentzwaves-19700101-000000.png", gfx::screenshotPath(".", 0));
+}
+
+TEST(Screenshot, ATakenNameGetsTheNextFreeSuffix) {
+    TimeZone zone("UTC");
+    lwtest::TempDir dir;
+    const std::string base = "lorentzwaves-19700101-000000";
+    auto next = [&] { return fs::path(gfx::screenshotPath(dir.str(), 0)).filename().string(); };
+
+    EXPECT_EQ(base + ".png", next());
+    touch(dir / (base + ".png"));
+    EXPECT_EQ(base + "-2.png", next());
+    // A gap is filled first; a dangling link or a folder takes a name too.
+    touch(dir / (base + "-3.png"));
+    EXPECT_EQ(base + "-2.png", next());
+    fs::create_symlink(dir / "nowhere", dir / (base + "-2.png"));
+    EXPECT_EQ(base + "-4.png", next());
+    fs::create_directory(dir / (base + "-4.png"));
+    EXPECT_EQ(base + "-5.png", next());
+    // Another second starts again without a suffix.
+    EXPECT_EQ(base.substr(0, base.size() - 1) + "1.png", fs::path(gfx::screenshotPath(dir.str(), 1)).filename());
+}
+
+TEST(Screenshot, TwoShotsInOneSecondGiveTwoFilesEqualToTheScreen) {
+    TimeZone zone("UTC");
+    lwtest::Harness h;
+    h.press('T');
+    h.press('L');
+    h.runTurn(20);
+    const Context& screen = h.gx.screen();
+    lwtest::TempDir dir;
+
+    std::ostringstream out, err;
+    ASSERT_TRUE(gfx::takeScreenshot(screen, 1700000000, dir.str().c_str(), out, err));
+    ASSERT_TRUE(gfx::takeScreenshot(screen, 1700000000, dir.str().c_str(), out, err));
+    const std::string first = dir / "lorentzwaves-20231114-221320.png";
+    const std::string second = dir / "lorentzwaves-20231114-221320-2.png";
+    EXPECT_EQ(first + "\n" + second + "\n", out.str());
+    EXPECT_EQ("", err.str());
+
+    for (const std::string& path : {first, second}) {
+        Context back;
+        std::string error;
+        ASSERT_TRUE(gfx::readPng(path, &back, &error)) << path << ": " << error;
+        ASSERT_EQ(screen.width(), back.width());
+        ASSERT_EQ(screen.height(), back.height());
+        for (int y = 0; y < screen.height(); ++y)
+            ASSERT_EQ(0, std::memcmp(screen.row(y), back.row(y), sizeof(std::uint32_t) * screen.width()))
+                << path << " row " << y;
+    }
+}
+
+TEST(Screenshot, WhenEveryNameOfTheSecondIsTakenItSaysSoAndStops) {
+    TimeZone zone("UTC");
+    lwtest::TempDir dir;
+    touch(dir / "lorentzwaves-19700101-000000.png");
+    for (int n = 2; n <= gfx::kScreenshotNames; ++n) touch(dir / ("lorentzwaves-19700101-000000-" + std::to_string(n) + ".png"));
+    EXPECT_EQ("", gfx::screenshotPath(dir.str(), 0));
+
+    std::ostringstream out, err;
+    EXPECT_FALSE(gfx::takeScreenshot(Context(4, 4), 0, dir.str().c_str(), out, err));
+    EXPECT_EQ("", out.str());
+    EXPECT_EQ("lorentzwaves: cannot write the screenshot " + (dir / "lorentzwaves-19700101-000000.png") +
+                  ": every name up to -1000 is taken\n",
+              err.str());
+    EXPECT_FALSE(fs::exists(dir / "lorentzwaves-19700101-000000-1001.png"));
+}
+
+// The file size limit, lowered for a while: writes beyond it fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(Screenshot, AFailedWriteIsOneLineAndLeavesNoFile) {
+    TimeZone zone("UTC");
+    lwtest::Harness h;
+    const Context& screen = h.gx.screen();
+    const std::string name = "lorentzwaves-19700101-000000.png";
+
+    {
+        SCOPED_TRACE("a folder without write permission");
+        lwtest::TempDir dir;
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        if (::access(dir.str().c_str(), W_OK) == 0) {
+            std::cout << "[ NOTE     ] the folder stays writable for this user; that case is left out\n";
+        } else {
+            std::ostringstream out, err;
+            EXPECT_FALSE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
+            EXPECT_EQ("", out.str());
+            EXPECT_EQ("lorentzwaves: cannot write the screenshot " + (dir / name) + ": Permission denied\n", err.str());
+        }
+    }
+    {
+        SCOPED_TRACE("the disk full while writing");
+        lwtest::TempDir dir;
+        std::ostringstream out, err;
+        {
+            FileSizeLimit limit(2000);
+            EXPECT_FALSE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
+        }
+        EXPECT_EQ("", out.str());
+        EXPECT_EQ("lorentzwaves: cannot write the screenshot " + (dir / name) + ": File too large\n", err.str());
+        EXPECT_FALSE(fs::exists(dir / name)) << "the half-written file is removed";
+        // The next shot, with room again, works.
+        EXPECT_TRUE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
+        EXPECT_EQ(dir / name + "\n", out.str());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+# Installs the build into an empty prefix and checks that the program, its
+# desktop entry and its icon land where desktops look for them.
+# Run with -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=...
+foreach(var BUILD_DIR PREFIX BINDIR DATADIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "check_install.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+set(expected
+  ${BINDIR}/lorentzwaves
+  ${DATADIR}/applications/lorentzwaves.desktop
+  ${DATADIR}/icons/hicolor/scalable/apps/lorentzwaves.svg)
+foreach(file IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${file} OR IS_DIRECTORY ${PREFIX}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+# The program must be runnable by the user who installed it.
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${PREFIX}/${BINDIR}/lorentzwaves
+     RESOLVED_DEPENDENCIES_VAR deps UNRESOLVED_DEPENDENCIES_VAR missing)
+if(missing)
+  message(FATAL_ERROR "the installed program misses libraries: ${missing}")
+endif()
+execute_process(COMMAND test -x ${PREFIX}/${BINDIR}/lorentzwaves RESULT_VARIABLE notExecutable)
+if(notExecutable)
+  message(FATAL_ERROR "the installed program is not executable")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
+message(STATUS "installed: ${expected}")
