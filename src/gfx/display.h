@@ -65,6 +65,10 @@ public:
 protected:
     virtual void pump() = 0;
 
+    // F12: the screen as the program drew it, at its own size and without the
+    // cursor, saved as a picture; the file name, or what went wrong, printed.
+    void saveScreenshot();
+
     Context screen_;
     Input input_;
 };

@@ -37,6 +37,9 @@ constexpr int K_ESC = 0x1B;
 constexpr int K_ENTER = 0x0D;
 constexpr int K_BACKSPACE = 0x08;
 constexpr int K_TAB = 0x09;
+// The window's own keys: the back end handles them, the program never sees them.
+constexpr int K_F11 = 0x185;
+constexpr int K_F12 = 0x186;
 
 struct MouseEvent {
     int flags = 0;    // which of the M_* happened; 0 when nothing was queued

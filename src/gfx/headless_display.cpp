@@ -63,7 +63,18 @@ bool HeadlessDisplay::feed() {
         script_.pop_front();
         switch (it.kind) {
             case Item::Idle: uclock_ += it.d; return true;
-            case Item::Key: input_.keyPressed(it.a); break;
+            case Item::Key:
+                // The window's own keys: this poll finds nothing.
+                if (it.a == K_F12) {
+                    saveScreenshot();
+                    return true;
+                }
+                if (it.a == K_F11) {
+                    fullscreen = !fullscreen;
+                    return true;
+                }
+                input_.keyPressed(it.a);
+                break;
             case Item::Move: input_.pointerMoved(it.a, it.b); break;
             case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
             case Item::Clock: uclock_ += it.d; break;

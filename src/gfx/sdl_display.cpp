@@ -414,6 +414,10 @@ void SdlDisplay::handle(const SDL_Event& e) {
                 if (e.key.repeat == 0) toggleFullscreen();
                 break;
             }
+            if (e.key.keysym.sym == SDLK_F12) {
+                if (e.key.repeat == 0) saveScreenshot();
+                break;
+            }
             if (const int k = nonTextKey(e.key.keysym.sym)) input_.keyPressed(k);
             break;
         case SDL_MOUSEMOTION:

@@ -211,3 +211,74 @@ TEST(Screenshot, AFailedWriteIsOneLineAndLeavesNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// F12 is the window's key: on the test back end as on the real one it saves
+// the screen and never reaches the program, so the automatic show goes on.
+class F12 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_PICTURES_DIR");
+        if (old) saved_ = old;
+        ::setenv("XDG_PICTURES_DIR", dir.str().c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved_) ::setenv("XDG_PICTURES_DIR", saved_->c_str(), 1);
+        else ::unsetenv("XDG_PICTURES_DIR");
+    }
+    // The frames of one turn (or of maxFrames) with standard output caught.
+    bool turnCatching(lwtest::Harness& h, std::string* out) {
+        std::ostringstream o;
+        std::streambuf* was = std::cout.rdbuf(o.rdbuf());
+        const bool asked = h.runTurn(1);
+        std::cout.rdbuf(was);
+        *out = o.str();
+        return asked;
+    }
+    std::vector<std::filesystem::path> files() const {
+        std::vector<std::filesystem::path> f;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) f.push_back(e.path());
+        return f;
+    }
+    lwtest::TempDir dir;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(F12, SavesTheScreenPixelForPixel) {
+    lwtest::Harness h;
+    h.press('L');
+    h.press(gfx::K_UP);
+    h.gx.key(gfx::K_F12);
+    std::string out;
+    EXPECT_FALSE(turnCatching(h, &out));  // no key for the program
+    const auto f = files();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(out, f[0].string() + "\n");
+    gfx::Context back;
+    std::string error;
+    ASSERT_TRUE(gfx::readPng(f[0].string(), &back, &error)) << error;
+    const gfx::Context& scr = h.gx.screen();
+    ASSERT_EQ(back.width(), scr.width());
+    ASSERT_EQ(back.height(), scr.height());
+    int wrong = 0;
+    for (int y = 0; y < scr.height(); ++y)
+        for (int x = 0; x < scr.width(); ++x) wrong += back.pixel(x, y) != scr.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(F12, DoesNotStopTheAutomaticShow) {
+    lwtest::Harness h(lwtest::Start::Normal);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(h.runTurn(1));  // the show's first keys
+    const int entry = h.p.autoshow.iskey, reps = h.p.autoshow.irskey;
+    h.gx.key(gfx::K_F12);
+    std::string out;
+    EXPECT_TRUE(turnCatching(h, &out));  // the show's next key, F12 unseen
+    EXPECT_EQ(h.p.autoshow.automatic, 1);
+    EXPECT_EQ(h.p.autoshow.startingl, 0);
+    EXPECT_EQ(h.p.autoshow.iskey * 1000 + h.p.autoshow.irskey, entry * 1000 + reps + 1);
+    EXPECT_EQ(files().size(), 1u);
+    EXPECT_FALSE(out.empty());
+}
+
+}  // namespace
