@@ -15,6 +15,7 @@
 #include "core/startup.h"
 #include "gfx/headless_display.h"
 #include "gfx/present.h"
+#include "gfx/scaling.h"
 #include "state/program.h"
 
 namespace {
@@ -89,5 +90,39 @@ void BM_PresentWholeDamage(benchmark::State& state) {
     state.SetLabel(std::string(kFrameNames[f]) + ", " + std::to_string(sent) + " pixels sent");
 }
 BENCHMARK(BM_PresentWholeDamage)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The enlarged present at scale 1, 2 and 3 (range 1), as the back end does
+// it: the comparison into a copy of the window at the program's size, then
+// each changed rectangle enlarged into the window. Scale 1 here is the cost of
+// the enlarged path itself; a window at scale 1 takes the direct path above.
+void BM_PresentScaled(benchmark::State& state) {
+    const Frame f = static_cast<Frame>(state.range(0));
+    const int scale = static_cast<int>(state.range(1));
+    Screens s(f);
+    const int w = s.screen[0].width(), h = s.screen[0].height();
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(w) * scale * h * scale, 0);
+    const gfx::PixelRows win{window.data(), w * scale, h * scale, w * scale * 4};
+    const gfx::Placement place{scale, 0, 0};
+    gfx::Presenter p;
+    const gfx::CursorLook cursor{true, 512, 500, gfx::allocColor(255, 255, 255), 0};
+    p.present(s.screen[0], gfx::Rect{}, cursor, s.rows);
+    gfx::enlarge(s.rows, gfx::Rect{0, 0, w - 1, h - 1}, win, place);
+    long long sent = 0;
+    int i = 1;
+    for (auto _ : state) {
+        const gfx::SentRects r = p.present(s.screen[static_cast<std::size_t>(i)], s.damage, cursor, s.rows);
+        for (int k = 0; k < r.n; ++k) {
+            const gfx::Rect& q = r.r[static_cast<std::size_t>(k)];
+            gfx::enlarge(s.rows, q, win, place);
+            const gfx::Rect o = gfx::toWindow(q, place);
+            sent += static_cast<long long>(o.x2 - o.x1 + 1) * (o.y2 - o.y1 + 1);
+        }
+        benchmark::DoNotOptimize(window.data());
+        i ^= 1;
+    }
+    state.SetLabel(std::string(kFrameNames[f]) + ", scale " + std::to_string(scale) + ", " +
+                   std::to_string(sent / state.iterations()) + " window pixels sent");
+}
+BENCHMARK(BM_PresentScaled)->ArgsProduct({{0, 1, 2}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,7 +37,9 @@ void enlarge(const PixelRows& src, const Rect& r, const PixelRows& dst, const Pl
         const std::uint32_t* in = src.row(y) + r.x1;
         const int wy = p.oy + y * s;
         std::uint32_t* out = dst.row(wy) + p.ox + r.x1 * s;
-        if (s == 2) {
+        if (s == 1) {
+            std::memcpy(out, in, bytes);
+        } else if (s == 2) {
             for (int x = 0; x < n; ++x) out[2 * x] = out[2 * x + 1] = in[x];
         } else {
             for (int x = 0; x < n; ++x) std::fill_n(out + x * s, s, in[x]);
