@@ -1,9 +1,11 @@
 #include "core/automatic_show.h"
 
+#include "commands/dispatch.h"
 #include "core/show_script.h"
 #include "gfx/events.h"
 #include "screen/function_plot.h"
 #include "state/program.h"
+#include "wave/motion.h"
 
 namespace lw {
 
@@ -26,6 +28,16 @@ void stopAutomaticShow(Program& p) {
     a.suitesh = 0;
     a.startingl = 1;
     drawxyfct(p, p.screen.md);  // without its "Automatic show" line
+}
+
+void playLaunchScript(Program& p) {
+    stopAutomaticShow(p);
+    while (p.autoshow.startingl != 0) {
+        framePrelude(p);
+        takeLaunchKey(p);
+        dispatch(p);
+    }
+    p.loop.ch = -1;
 }
 
 void takeLaunchKey(Program& p) {

@@ -16,6 +16,10 @@ void automaticShowFrame(Program& p);
 // plays from the next turn on (where it was left, if it was begun).
 void stopAutomaticShow(Program& p);
 
+// Without the automatic show: the show stopped and the whole launch script
+// given at once, each key as a frame would give it, before the window opens.
+void playLaunchScript(Program& p);
+
 // The next key of the launch script into ch (-1 once it is played out).
 void takeLaunchKey(Program& p);
 

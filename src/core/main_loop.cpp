@@ -91,8 +91,10 @@ bool turn(Program& p, long long maxFrames) {
 
 int run(Program& p, const RunStart& start) {
     startup(p);
-    if (start.md != p.screen.md) screenModeKey(p, start.md);  // as its key does
-    if (!start.demo) stopAutomaticShow(p);  // the launch script plays at once
+    if (!start.demo) playLaunchScript(p);
+    // The mode asked for, as its key enters it (after the launch script, whose
+    // third system brings the small modes up to mode 3).
+    if (start.md != p.screen.md) screenModeKey(p, start.md);
     while (p.loop.running) turn(p);
     p.gx.mouseUninit();
     return 0;

@@ -127,6 +127,7 @@ protected:
     void pump() override;
 
 private:
+    void openWindow();
     void fetchSurface();
     void present();
     void presentEnlarged(const CursorLook& cursor, SDL_Surface* pixels);
@@ -164,6 +165,7 @@ private:
     // could not move it), such motion is dropped; a short time bounds this,
     // so the pointer never stops following the mouse.
     bool warpPending_ = false;
+    bool warpBeforeWindow_ = false;
     Uint32 warpTicks_ = 0;
     void keepWarp(const SDL_MouseMotionEvent& e);
     void warpDesktopPointer();
@@ -196,24 +198,34 @@ void SdlDisplay::setMode(int width, int height) {
             (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0))
             throw DisplayError("cannot open " + wantedDisplay());
     }
-    if (!window_) {
-        windowScale_ = options_.scale > 0 ? std::min(options_.scale, kMaxScale) : desktopScale(width, height);
-        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width * windowScale_, height * windowScale_, SDL_WINDOW_SHOWN);
-        if (!window_) fail("cannot create the window");
-        // The program draws its own cursor; the desktop's would show twice.
-        SDL_ShowCursor(SDL_DISABLE);
-        SDL_StartTextInput();
-        if (fullscreen_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) fullscreen_ = false;
-    } else {
-        // A new mode keeps the scale while its window fits the desktop.
-        if (!fitsDesktop(width * windowScale_, height * windowScale_)) windowScale_ = desktopScale(width, height);
-        if (!fullscreen_) SDL_SetWindowSize(window_, width * windowScale_, height * windowScale_);
-    }
-
     screen_ = Context(width, height);
     screen_.trackDamage(true);
+    // The window opens at the first poll, at the size of the mode the program
+    // starts in: start-up may go through several modes before it draws.
+    if (!window_) return;
+    // A new mode keeps the scale while its window fits the desktop.
+    if (!fitsDesktop(width * windowScale_, height * windowScale_)) windowScale_ = desktopScale(width, height);
+    if (!fullscreen_) SDL_SetWindowSize(window_, width * windowScale_, height * windowScale_);
     fetchSurface();
+}
+
+void SdlDisplay::openWindow() {
+    const int width = screen_.width(), height = screen_.height();
+    windowScale_ = options_.scale > 0 ? std::min(options_.scale, kMaxScale) : desktopScale(width, height);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * windowScale_,
+                               height * windowScale_, SDL_WINDOW_SHOWN);
+    if (!window_) fail("cannot create the window");
+    // The program draws its own cursor; the desktop's would show twice.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    if (fullscreen_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) fullscreen_ = false;
+    fetchSurface();
+    // Where start-up put the program's pointer wins over the desktop
+    // pointer's first report, as after any warp.
+    if (warpBeforeWindow_) {
+        warpPending_ = true;
+        warpTicks_ = SDL_GetTicks();
+    }
 }
 
 void SdlDisplay::fetchSurface() {
@@ -372,7 +384,10 @@ void SdlDisplay::dumpScreen(const CursorLook& cursor) const {
 }
 
 void SdlDisplay::pump() {
-    if (!window_) return;
+    if (!window_) {
+        if (!screen_.valid()) return;
+        openWindow();
+    }
     present();
     SDL_PumpEvents();
     SDL_Event e;
@@ -438,7 +453,10 @@ void SdlDisplay::handle(const SDL_Event& e) {
 
 void SdlDisplay::mouseWarp(int x, int y) {
     input_.warp(x, y);
-    if (!window_) return;
+    if (!window_) {
+        warpBeforeWindow_ = true;
+        return;
+    }
     warpPending_ = true;
     warpTicks_ = SDL_GetTicks();
     // Move the desktop pointer along only while it is over our window; pulling

@@ -117,3 +117,27 @@ TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
 }
 
 }  // namespace
+
+namespace {
+
+// Started in another screen mode and without the automatic show: the launch
+// script has played before the first frame, the window is the mode's, and the
+// user's first key arrives.
+TEST(MainLoop, RunStartsInTheModeAskedAndWithoutTheShow) {
+    Harness h(Start::None);
+    h.gx.key('W');
+    h.gx.key(gfx::K_ESC);
+    h.gx.key('y');
+    EXPECT_EQ(lw::run(h.p, lw::RunStart{0, false}), 0);
+    EXPECT_EQ(h.p.screen.md, 0);
+    EXPECT_EQ(h.gx.screen().width(), 320);
+    EXPECT_EQ(h.p.autoshow.automatic, 0);
+    EXPECT_EQ(h.p.autoshow.startingl, 0);
+    EXPECT_EQ(h.p.autoshow.ilkey, 16);
+    EXPECT_EQ(h.p.loop.delai, 1000);
+    EXPECT_EQ(h.p.shows.whatisshow, 1);  // where the launch script left it
+    EXPECT_EQ(h.p.waves.nw, 1);
+    EXPECT_EQ(h.p.motion.thirds, 0);  // the small modes have no third system
+}
+
+}  // namespace
