@@ -64,13 +64,10 @@ bool HeadlessDisplay::feed() {
         switch (it.kind) {
             case Item::Idle: uclock_ += it.d; return true;
             case Item::Key:
-                // The window's own keys: this poll finds nothing.
-                if (it.a == K_F12) {
-                    saveScreenshot();
-                    return true;
-                }
-                if (it.a == K_F11) {
-                    fullscreen = !fullscreen;
+                // The window's own keys (F11 has no window to fill here):
+                // this poll finds nothing.
+                if (it.a == K_F12 || it.a == K_F11) {
+                    if (it.a == K_F12) saveScreenshot();
                     return true;
                 }
                 input_.keyPressed(it.a);

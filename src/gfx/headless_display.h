@@ -28,7 +28,6 @@ public:
 
     // Test controls.
     bool mousePresent = true;
-    bool fullscreen = false;  // toggled by F11, as the window's would be
     int modeSets = 0;  // how many times setMode ran
     void setUclock(std::int64_t u) { uclock_ = u; }
     void advanceUclock(std::int64_t d) { uclock_ += d; }

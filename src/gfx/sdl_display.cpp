@@ -130,7 +130,7 @@ private:
     void openWindow();
     void fetchSurface();
     void present();
-    void presentEnlarged(const CursorLook& cursor, SDL_Surface* pixels);
+    bool usableBounds(SDL_Rect* r) const;
     int desktopScale(int w, int h) const;
     bool fitsDesktop(int W, int H) const;
     void toggleFullscreen();
@@ -251,19 +251,20 @@ void SdlDisplay::fetchSurface() {
     presenter_.forget();
 }
 
-// The usable part of the desktop the window is on.
+// The usable part of the desktop the window is on; false when SDL cannot tell.
+bool SdlDisplay::usableBounds(SDL_Rect* r) const {
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    return SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, r) == 0;
+}
+
 bool SdlDisplay::fitsDesktop(int W, int H) const {
     SDL_Rect r{};
-    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
-    if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &r) != 0) return true;  // nothing known: trust the request
-    return W <= r.w && H <= r.h;
+    return !usableBounds(&r) || (W <= r.w && H <= r.h);  // nothing known: trust the request
 }
 
 int SdlDisplay::desktopScale(int w, int h) const {
     SDL_Rect r{};
-    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
-    if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &r) != 0) return 1;
-    return fittingScale(w, h, r.w, r.h);
+    return usableBounds(&r) ? fittingScale(w, h, r.w, r.h) : 1;
 }
 
 void SdlDisplay::toggleFullscreen() {
@@ -294,43 +295,23 @@ void SdlDisplay::present() {
     const CursorLook cursor{input_.cursorShown(), input_.x(), input_.y(), input_.cursorFg(),
                             input_.cursorOutline()};
     SDL_Surface* pixels = shadow_ ? shadow_.get() : surface_;
-    if (enlarged()) {
-        presentEnlarged(cursor, pixels);
-        return;
-    }
     // Only our own writes need the lock; SDL's blits refuse a locked surface.
     const bool mustLock = SDL_MUSTLOCK(pixels);
     if (mustLock && SDL_LockSurface(pixels) != 0) return;
-    const SentRects sent = presenter_.present(
-        screen_, screen_.damage(), cursor, PixelRows{pixels->pixels, pixels->w, pixels->h, pixels->pitch});
-    if (mustLock) SDL_UnlockSurface(pixels);
-    screen_.clearDamage();
-    if (sent.n == 0) {
-        if (dumpPath_ && unsettled_) dumpScreen(cursor);
-        unsettled_ = false;
-        return;
-    }
-    unsettled_ = true;
-
-    std::array<SDL_Rect, kMaxChangedRects + 2> rects;
-    for (int i = 0; i < sent.n; ++i) {
-        rects[static_cast<std::size_t>(i)] = toSdl(sent.r[static_cast<std::size_t>(i)]);
-        if (shadow_) {
-            SDL_Rect dst = rects[static_cast<std::size_t>(i)];
-            SDL_BlitSurface(shadow_.get(), &rects[static_cast<std::size_t>(i)], surface_, &dst);
-        }
-    }
-    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.n) != 0) {
-        // The surface went stale (the window changed size under us): take the
-        // new one and send everything next time.
-        fetchSurface();
-    }
-}
-
-void SdlDisplay::presentEnlarged(const CursorLook& cursor, SDL_Surface* pixels) {
+    const PixelRows win{pixels->pixels, pixels->w, pixels->h, pixels->pitch};
+    // Enlarged, the comparison runs on the window as it is at the program's
+    // size, and what changed goes into the window enlarged.
     const PixelRows frame{frame_.data(), screen_.width(), screen_.height(),
                           screen_.width() * static_cast<int>(sizeof(std::uint32_t))};
-    const SentRects sent = presenter_.present(screen_, screen_.damage(), cursor, frame);
+    SentRects sent = presenter_.present(screen_, screen_.damage(), cursor, enlarged() ? frame : win);
+    if (enlarged()) {
+        for (int i = 0; i < sent.n; ++i) {
+            Rect& r = sent.r[static_cast<std::size_t>(i)];
+            enlarge(frame, r, win, place_);
+            r = toWindow(r, place_);
+        }
+    }
+    if (mustLock) SDL_UnlockSurface(pixels);
     screen_.clearDamage();
     if (sent.n == 0 && !sendWhole_) {
         if (dumpPath_ && unsettled_) dumpScreen(cursor);
@@ -338,29 +319,26 @@ void SdlDisplay::presentEnlarged(const CursorLook& cursor, SDL_Surface* pixels) 
         return;
     }
     unsettled_ = true;
-    const bool mustLock = SDL_MUSTLOCK(pixels);
-    if (mustLock && SDL_LockSurface(pixels) != 0) return;
-    const PixelRows win{pixels->pixels, pixels->w, pixels->h, pixels->pitch};
-    std::array<SDL_Rect, kMaxChangedRects + 2> rects;
-    for (int i = 0; i < sent.n; ++i) {
-        const Rect& r = sent.r[static_cast<std::size_t>(i)];
-        enlarge(frame, r, win, place_);
-        rects[static_cast<std::size_t>(i)] = toSdl(toWindow(r, place_));
-    }
-    if (mustLock) SDL_UnlockSurface(pixels);
-    if (sendWhole_) {
-        if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);
+
+    int sdlResult;
+    if (sendWhole_) {  // the black border too, once
         sendWhole_ = false;
-        if (SDL_UpdateWindowSurface(window_) != 0) fetchSurface();
-        return;
-    }
-    for (int i = 0; i < sent.n; ++i) {
-        if (shadow_) {
-            SDL_Rect dst = rects[static_cast<std::size_t>(i)];
-            SDL_BlitSurface(shadow_.get(), &rects[static_cast<std::size_t>(i)], surface_, &dst);
+        if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);
+        sdlResult = SDL_UpdateWindowSurface(window_);
+    } else {
+        std::array<SDL_Rect, kMaxChangedRects + 2> rects;
+        for (int i = 0; i < sent.n; ++i) {
+            rects[static_cast<std::size_t>(i)] = toSdl(sent.r[static_cast<std::size_t>(i)]);
+            if (shadow_) {
+                SDL_Rect dst = rects[static_cast<std::size_t>(i)];
+                SDL_BlitSurface(shadow_.get(), &rects[static_cast<std::size_t>(i)], surface_, &dst);
+            }
         }
+        sdlResult = SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.n);
     }
-    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.n) != 0) fetchSurface();
+    // The surface went stale (the window changed size under us): take the new
+    // one and send everything next time.
+    if (sdlResult != 0) fetchSurface();
 }
 
 void SdlDisplay::dumpScreen(const CursorLook& cursor) const {

@@ -15,76 +15,15 @@
 #
 # Usage: construct_dialog_test.sh PROGRAM CLOSE_WINDOW_HELPER
 
-set -u
-
-prog=${1:-}
 closer=${2:-}
-if [[ -z $prog || ! -x $prog ]]; then
-    echo "FAIL: no program to run (got '${prog}')" >&2
-    exit 2
-fi
-for tool in Xvfb xdpyinfo xdotool import convert compare timeout; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 2; }
-done
-
-outdir="$(cd "$(dirname "$prog")" && pwd)/e2e"
-mkdir -p "$outdir"
-work=$(mktemp -d)
-xvfb_pid=""
-prog_pid=""
-failures=0
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$here/../lsan.supp"
-export UBSAN_OPTIONS=print_stacktrace=1
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+require_tools Xvfb xdpyinfo xdotool import convert compare timeout
 # The back end writes its screen here each time it settles, as the dialog's
 # screen does between clicks.
 export LW_SCREEN_DUMP="$work/screen.ppm"
 
-stop() {
-    local pid=$1
-    [[ -z $pid ]] && return
-    kill "$pid" 2>/dev/null || return
-    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-cleanup() {
-    stop "$prog_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "interrupted" >&2; exit 3' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-show_log() {
-    [[ -s $work/program.log ]] || return
-    echo "--- program output (last 40 lines) ---" >&2
-    tail -n 40 "$work/program.log" >&2
-}
-die() {
-    echo "FAIL: $*" >&2
-    show_log
-    exit 1
-}
-
 # --- The X server and the program ---------------------------------------------
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/displayno" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    [[ -s $work/displayno ]] && display=$(head -n 1 "$work/displayno" | tr -dc '0-9') && [[ -n $display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $display ]] || die "the virtual X server did not start within 10 s"
-export DISPLAY=":$display"
-for _ in $(seq 50); do timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 1280x1024
 
 "$prog" >"$work/program.log" 2>&1 &
 prog_pid=$!

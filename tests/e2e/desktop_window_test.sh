@@ -2,58 +2,8 @@
 # The program as a desktop program, in a real window under Xvfb with a window
 # manager: the command line, a window enlarged twice whose boxes answer
 # clicks, full screen on F11 and back, and a screenshot on F12.
-set -u
-
-prog=${1:-}
-if [[ -z $prog || ! -x $prog ]]; then
-    echo "FAIL: no program to run (got '${prog}')" >&2
-    exit 2
-fi
-for tool in Xvfb xdpyinfo xwininfo xdotool import convert identify openbox timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is not installed" >&2
-        exit 2
-    fi
-done
-
-outdir="$(cd "$(dirname "$prog")" && pwd)/e2e"
-mkdir -p "$outdir"
-work=$(mktemp -d)
-xvfb_pid="" wm_pid="" prog_pid=""
-failures=0
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$here/../lsan.supp"
-export UBSAN_OPTIONS=print_stacktrace=1
-
-stop() {
-    local pid=$1
-    [[ -z $pid ]] && return
-    kill "$pid" 2>/dev/null || return
-    for _ in $(seq 20); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-cleanup() {
-    stop "$prog_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "interrupted" >&2; exit 3' INT TERM HUP
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-die() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/program.log ]] && tail -n 40 "$work/program.log" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+require_tools Xvfb xdpyinfo xwininfo xdotool import convert identify openbox timeout
 
 # --- The command line, with no display at all ---------------------------------
 expect_status() {  # status, then the arguments
@@ -77,17 +27,7 @@ grep -q "^usage: " "$work/err.log" || fail "a bad option does not print the usag
 echo "command line: $version_out; --help, bad values and options checked"
 
 # --- A virtual screen large enough for scale 2, and a window manager ----------
-Xvfb -displayfd 1 -screen 0 2560x1600x24 -nolisten tcp >"$work/displayno" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    [[ -s $work/displayno ]] && display=$(head -n 1 "$work/displayno" | tr -dc '0-9') && [[ -n $display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $display ]] || die "the virtual X server did not start within 10 s"
-export DISPLAY=":$display"
-for _ in $(seq 50); do timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 2560x1600
 openbox >"$work/wm.log" 2>&1 &
 wm_pid=$!
 sleep 1

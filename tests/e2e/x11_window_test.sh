@@ -18,77 +18,11 @@
 #
 # Usage: x11_window_test.sh PROGRAM CLOSE_WINDOW_HELPER
 
-set -u
-
-prog=${1:-}
 closer=${2:-}
-if [[ -z $prog || ! -x $prog ]]; then
-    echo "FAIL: no program to run (got '${prog}')" >&2
-    exit 2
-fi
-for tool in Xvfb xdpyinfo xdotool import convert timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is not installed" >&2
-        exit 2
-    fi
-done
-
-outdir="$(cd "$(dirname "$prog")" && pwd)/e2e"
-mkdir -p "$outdir"
-work=$(mktemp -d)
-xvfb_pid=""
-prog_pid=""
-failures=0
-
-# The program is built with the sanitizers in test builds. Leak detection stays
-# on; the suppressions name only the libraries below SDL that keep memory for
-# the life of the process.
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$here/../lsan.supp"
-export UBSAN_OPTIONS=print_stacktrace=1
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+require_tools Xvfb xdpyinfo xdotool import convert timeout
 # Where the back end writes its screen each time it settles (read at start).
 export LW_SCREEN_DUMP="$work/screen.ppm"
-
-stop() {  # pid: TERM, then KILL if it does not go within two seconds
-    local pid=$1
-    [[ -z $pid ]] && return
-    kill "$pid" 2>/dev/null || return
-    for _ in $(seq 20); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-
-cleanup() {
-    stop "$prog_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "interrupted" >&2; exit 3' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# Fatal: report, show what the program said, and stop here.
-die() {
-    echo "FAIL: $*" >&2
-    show_log
-    exit 1
-}
-
-show_log() {
-    if [[ -s $work/program.log ]]; then
-        echo "--- program output (last 40 lines) ---" >&2
-        tail -n 40 "$work/program.log" >&2
-        echo "---" >&2
-    fi
-}
 
 # --- Run 0: no display ---------------------------------------------------------
 # Started over ssh or from a text console, the program must say that it cannot
@@ -125,31 +59,7 @@ while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do absent=$((a
 no_display "DISPLAY=:$absent (no such server)" DISPLAY=":$absent"
 
 # --- The X server -----------------------------------------------------------
-# -displayfd lets the server take the first free display itself, which cannot
-# race with another test run picking the same number; it writes the number
-# once it accepts connections.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/displayno" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    if [[ -s $work/displayno ]]; then
-        display=$(head -n 1 "$work/displayno" | tr -dc '0-9')
-        [[ -n $display ]] && break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -z $display ]]; then
-    cat "$work/xvfb.log" >&2
-    die "the virtual X server did not start within 10 s"
-fi
-export DISPLAY=":$display"
-answered=0
-for _ in $(seq 50); do
-    if timeout 5 xdpyinfo >/dev/null 2>&1; then answered=1; break; fi
-    sleep 0.1
-done
-((answered)) || die "the virtual X server on $DISPLAY does not answer"
+start_xvfb 1280x1024
 echo "virtual X server on $DISPLAY"
 
 # --- Helpers around the program ---------------------------------------------

@@ -7,7 +7,7 @@
 
 namespace lwtest {
 
-// Writes `ctx` to `path` (an uncompressed PNG); returns false on failure.
+// Writes `ctx` to `path` as a PNG, replacing an older one; false on failure.
 bool savePng(const gfx::Context& ctx, const std::string& path);
 
 // The folder pictures go to (made when missing).
