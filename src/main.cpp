@@ -19,10 +19,9 @@ int main(int argc, char* argv[]) {
         gfx::SdlOptions so;
         so.scale = o.scale;
         so.fullscreen = o.fullscreen;
-        so.fps = o.fps;
         std::unique_ptr<gfx::Display> display = gfx::makeSdlDisplay("lorentzwaves", so);
         auto program = std::make_unique<lw::Program>(*display);
-        return lw::run(*program, lw::RunStart{o.mode - 1, o.demo});
+        return lw::run(*program, lw::RunStart{o.mode - 1, o.demo, o.pace, o.fps});
     } catch (const gfx::WindowClosed&) {
         return 0;  // closing the window is how a desktop user leaves
     } catch (const gfx::DisplayError& e) {

@@ -10,9 +10,10 @@ void exitQuestion(Program& p) {
     gfx::textXY(p.scr(), 0, 0, "Exit ? (y/n) ", p.screen.blanc, p.screen.noir);
     gfx::ModalScope modal(p.gx);
     int& ch = p.loop.ch;
-    // Only key presses count; another Esc keeps the question open.
+    // Only key presses count; another Esc keeps the question open. The
+    // question waits for them on the frames' schedule rather than spin.
     do {
-        p.loop.evt = p.gx.getEvent();
+        p.loop.evt = p.loop.pacer.modalEvent(p.gx);
         if (p.loop.evt.flags & gfx::M_KEYPRESS) ch = p.loop.evt.key;
     } while (ch == gfx::K_ESC);
     ch = (ch == 'y' || ch == 'Y') ? gfx::K_ESC : -1;

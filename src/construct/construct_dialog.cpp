@@ -216,7 +216,7 @@ void dialogwc(Program& p, int md) {
     drawgridcw(p, 0, 0, 0);
 
     while (k.done == 0) {
-        p.loop.evt = p.gx.getEvent();
+        p.loop.evt = p.loop.pacer.modalEvent(p.gx);
         dialogKey(p, givemousekey(p, k.bouton81, k.bouton94), xm);
     }
 

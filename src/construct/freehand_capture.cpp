@@ -85,7 +85,8 @@ bool constructwxy(Program& p, int mode) {
         bool pressed = false;
         int mx = 0, my = 0;
         do {
-            p.loop.evt = p.gx.getEvent();
+            // Waits for the mouse, or for the end of the step.
+            p.loop.evt = p.loop.pacer.modalEvent(p.gx, t0 + step + 1);
             const gfx::MouseEvent& e = p.loop.evt;
             mx = e.x;
             my = e.y;

@@ -24,9 +24,13 @@ const char* const kHelp =
     "  --scale N       show every pixel as an N x N block, N from 1 to 8 (default:\n"
     "                  the largest that fits the desktop)\n"
     "  --fullscreen    start full screen\n"
-    "  --fps N         draw at most N frames a second, N from 1 to 1000, sleeping\n"
-    "                  the rest of the time: the same speed on every machine, and\n"
-    "                  less battery (default: as many as the machine draws)\n"
+    "  --pace P        how fast the waves move: at the default time step, the time\n"
+    "                  t advances by P units a second on every machine, in every\n"
+    "                  show and mode (P from 0.05 to 10, default 1); keys D and d\n"
+    "                  still change the step. --pace 0 draws frames back to back\n"
+    "                  without sleeping, t advancing once a frame, for benchmarks\n"
+    "  --fps N         show at most N pictures a second, N from 1 to 1000 (default:\n"
+    "                  the screen's refresh rate); the pace stays the same\n"
     "  --no-demo       start without the automatic show, in the state it leaves\n"
     "\n"
     "Keys of the window:\n"
@@ -39,6 +43,19 @@ const char* const kHelp =
     "In the program a key or a left click stops the automatic show and A starts it\n"
     "again; the help text below the panel (PgUp, PgDn) explains every key and box.\n"
     "Esc, then y, leaves.\n";
+
+// A decimal number from lo to hi, all of the text (0 allowed too when
+// zeroToo); false otherwise.
+bool decimalNumber(const char* text, double lo, double hi, bool zeroToo, double* out) {
+    if (text == nullptr || *text == '\0') return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (errno != 0 || *end != '\0' || !(v == v)) return false;
+    if (!(zeroToo && v == 0) && !(v >= lo && v <= hi)) return false;
+    *out = v;
+    return true;
+}
 
 // A whole number from lo to hi, all of the text; false otherwise.
 bool wholeNumber(const char* text, int lo, int hi, int* out) {
@@ -62,16 +79,18 @@ CommandLine bad(const std::string& message) {
 
 std::string usageLine() {
     return std::string("usage: ") + kName +
-           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--fps N] [--no-demo]\n";
+           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--pace P] [--fps N]\n"
+           "       [--no-demo]\n";
 }
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
-    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo };
+    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo, kPace };
     static const option kLong[] = {
         {"help", no_argument, nullptr, kHelpOpt},     {"version", no_argument, nullptr, kVersion},
         {"mode", required_argument, nullptr, kMode},  {"scale", required_argument, nullptr, kScale},
         {"fullscreen", no_argument, nullptr, kFullscreen}, {"fps", required_argument, nullptr, kFps},
-        {"no-demo", no_argument, nullptr, kNoDemo},   {nullptr, 0, nullptr, 0},
+        {"no-demo", no_argument, nullptr, kNoDemo},   {"pace", required_argument, nullptr, kPace},
+        {nullptr, 0, nullptr, 0},
     };
     CommandLine c;
     optind = 0;  // a fresh scan, whatever ran before
@@ -96,6 +115,10 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
             case kFps:
                 if (!wholeNumber(optarg, 1, 1000, &c.options.fps))
                     return bad(std::string("--fps wants a whole number from 1 to 1000, not '") + optarg + "'");
+                break;
+            case kPace:
+                if (!decimalNumber(optarg, 0.05, 10, true, &c.options.pace))
+                    return bad(std::string("--pace wants 0 or a number from 0.05 to 10, not '") + optarg + "'");
                 break;
             case kFullscreen: c.options.fullscreen = true; break;
             case kNoDemo: c.options.demo = false; break;

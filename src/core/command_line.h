@@ -10,7 +10,8 @@ struct Options {
     int mode = 4;             // start in the screen mode of key F1..F5
     int scale = 0;            // each pixel a scale x scale block; 0: the largest that fits
     bool fullscreen = false;  // start full screen
-    int fps = 0;              // at most this many frames a second; 0: no limit
+    double pace = 1.0;        // units of t a second at the default step; 0: never sleep
+    int fps = 0;              // at most this many pictures a second; 0: the screen's rate
     bool demo = true;         // start with the automatic show running
 };
 

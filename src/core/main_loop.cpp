@@ -1,5 +1,8 @@
 #include "core/main_loop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "commands/dispatch.h"
 #include "commands/screen_mode_keys.h"
 #include "core/automatic_show.h"
@@ -20,7 +23,7 @@
 namespace lw {
 namespace {
 
-// t advances once at least delai units of processor time have passed; a clock
+// t advances once at least delai units of uclock have passed; a clock
 // that jumps backwards counts by its distance, so the animation never stalls.
 void advanceTime(Program& p) {
     LoopState& lp = p.loop;
@@ -48,17 +51,29 @@ void drawShow(Program& p) {
 
 }  // namespace
 
+std::int64_t frameSlot(const Program& p) {
+    const double pace = p.loop.pace;
+    if (!(pace > 0)) return 0;
+    const double step = defaultTimeStep(p.motion, p.screen.md, p.shows.whatisshow > 1);
+    return std::max<std::int64_t>(1, std::llround(gfx::FramePacer::kUnitsPerSecond * step / pace));
+}
+
 bool frame(Program& p) {
     ScreenState& s = p.screen;
-    s.sg.clear(s.bkw);
+    // Frames that fall between two pictures of the screen do the model's
+    // work only: nobody would see them drawn.
+    const bool shown = p.loop.pacer.beginFrame(p.gx, frameSlot(p));
+    if (shown) s.sg.clear(s.bkw);
     framePrelude(p);
-    drawClockBlock(p);
-    drawShow(p);
-    gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
-    drawDistanceValues(p);
+    if (shown) {
+        drawClockBlock(p);
+        drawShow(p);
+        gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
+        drawDistanceValues(p);
+    }
     advanceTime(p);
-    p.gx.paceFrame();
-    p.loop.evt = p.gx.getEvent();
+    p.loop.pacer.endFrame(p.gx);
+    p.loop.evt = p.gx.getEvent(shown);
     automaticShowFrame(p);
 
     const gfx::MouseEvent& e = p.loop.evt;
@@ -90,6 +105,8 @@ bool turn(Program& p, long long maxFrames) {
 }
 
 int run(Program& p, const RunStart& start) {
+    p.loop.pace = start.pace;
+    p.loop.pacer.setFpsLimit(start.fps);
     startup(p);
     if (!start.demo) playLaunchScript(p);
     // The mode asked for, as its key enters it (after the launch script, whose

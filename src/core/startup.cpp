@@ -75,9 +75,9 @@ void startup(Program& p) {
 
     // Time steps and offsets.
     m.dv = 0.02;
-    m.sdt = m.dt = 0.0025;
+    m.sdt = m.dt = kStartTimeStep;
     m.dtline = m.dt;
-    m.dtgrid = 9 * m.dt;
+    m.dtgrid = kPlaneStepFactor * m.dt;
     m.orr = 0;
     m.ddt = 0.0001;
     for (MovingSystem* sy : {&m.s1, &m.s2}) sy->xv0 = sy->phpv = sy->phmv = 0;

@@ -41,21 +41,27 @@ public:
     const Input& input() const { return input_; }
 
     // One event without waiting; flags 0 when none is queued. Shows what
-    // changed on the screen first, so every polling loop keeps the window fresh.
-    MouseEvent getEvent() {
-        pump();
+    // changed on the screen first (unless `show` is false: a frame nobody will
+    // see), so every polling loop keeps the window fresh.
+    MouseEvent getEvent(bool show = true) {
+        pump(show);
         return input_.pop();
     }
 
-    // Processor time, 4 units per microsecond, never wrapping.
+    // A steady wall clock, 4 units per microsecond, never wrapping: it goes on
+    // while the program sleeps and never jumps when the system clock is set.
     virtual std::int64_t uclock() = 0;
-    // Milliseconds of a monotonic clock: it never jumps when the system clock
-    // is set. Times the pauses of the automatic show.
+    // Milliseconds of a monotonic clock. Times the pauses of the automatic show.
     virtual std::int64_t pauseClockMs() = 0;
 
-    // Called once per frame of the main loop: a back end that keeps to a
-    // frame rate sleeps here for the rest of the frame's time.
-    virtual void paceFrame() {}
+    // Sleeps until uclock() reaches `until` (at once when it already has).
+    virtual void sleepUntil(std::int64_t until) = 0;
+    // Sleeps until an event is queued or uclock() reaches `until`, showing
+    // what changed on the screen first.
+    virtual void waitEvent(std::int64_t until) = 0;
+    // How many pictures a second the screen can show; 0 when every frame is
+    // shown (a memory screen has no refresh).
+    virtual int refreshRate() { return 0; }
 
     // Modal loops (a question waiting for a key, a dialog) mark themselves, so
     // that a test back end can fail instead of waiting for ever.
@@ -63,7 +69,9 @@ public:
     virtual void leaveModal() {}
 
 protected:
-    virtual void pump() = 0;
+    // Takes what the window system has for us into the queue; shows the
+    // screen first when `show` is set.
+    virtual void pump(bool show) = 0;
 
     // F12: the screen as the program drew it, at its own size and without the
     // cursor, saved as a picture; the file name, or what went wrong, printed.

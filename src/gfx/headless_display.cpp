@@ -43,7 +43,29 @@ void HeadlessDisplay::idle(std::int64_t duclock) {
     script_.push_back(it);
 }
 
-void HeadlessDisplay::pump() {
+void HeadlessDisplay::burst(int n) {
+    Item it{Item::Burst};
+    it.a = n;
+    script_.push_back(it);
+}
+
+void HeadlessDisplay::sleepUntil(std::int64_t until) {
+    ++sleeps;
+    if (until > uclock_) {
+        slept += until - uclock_;
+        uclock_ = until;
+    }
+}
+
+void HeadlessDisplay::waitEvent(std::int64_t until) {
+    ++waits;
+    if (input_.pending() > 0 || !script_.empty()) return;
+    if (until > uclock_) uclock_ = until;
+}
+
+void HeadlessDisplay::pump(bool) {
+    ++polls;
+    uclock_ += uclockPerPoll;
     pauseMs_ += pauseMsPerPoll;
     if (feed()) return;
     const auto usedUp = [this] { return modal_ > 0 && input_.pending() == 0 && script_.empty(); };
@@ -54,6 +76,32 @@ void HeadlessDisplay::pump() {
     if (usedUp()) throw ScriptExhausted();
 }
 
+bool HeadlessDisplay::feedOne(const Item& it) {
+    switch (it.kind) {
+        case Item::Idle: uclock_ += it.d; return true;
+        case Item::Key:
+            // The window's own keys (F11 has no window to fill here):
+            // this poll finds nothing.
+            if (it.a == K_F12 || it.a == K_F11) {
+                if (it.a == K_F12) saveScreenshot();
+                return true;
+            }
+            input_.keyPressed(it.a);
+            break;
+        case Item::Move: input_.pointerMoved(it.a, it.b); break;
+        case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
+        case Item::Clock: uclock_ += it.d; break;
+        case Item::Burst:
+            for (int n = 0; n < it.a && !script_.empty(); ++n) {
+                const Item next = script_.front();
+                script_.pop_front();
+                feedOne(next);
+            }
+            break;
+    }
+    return false;
+}
+
 bool HeadlessDisplay::feed() {
     // Feed the next scripted event (and the clock steps before it) only when
     // the queue is empty, so each poll sees one scripted event.
@@ -61,21 +109,7 @@ bool HeadlessDisplay::feed() {
     while (!script_.empty() && input_.pending() == 0) {
         const Item it = script_.front();
         script_.pop_front();
-        switch (it.kind) {
-            case Item::Idle: uclock_ += it.d; return true;
-            case Item::Key:
-                // The window's own keys (F11 has no window to fill here):
-                // this poll finds nothing.
-                if (it.a == K_F12 || it.a == K_F11) {
-                    if (it.a == K_F12) saveScreenshot();
-                    return true;
-                }
-                input_.keyPressed(it.a);
-                break;
-            case Item::Move: input_.pointerMoved(it.a, it.b); break;
-            case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
-            case Item::Clock: uclock_ += it.d; break;
-        }
+        if (feedOne(it)) return true;
         // A move or button without an initialised mouse feeds nothing: go on.
     }
     return false;

@@ -23,6 +23,12 @@ public:
     bool mouseDetect() override { return mousePresent; }
     std::int64_t uclock() override { return uclock_; }
     std::int64_t pauseClockMs() override { return pauseMs_; }
+    // Sleeping takes no time here: the clock is set to the end of the sleep.
+    void sleepUntil(std::int64_t until) override;
+    // A scripted event is always there at once; without one, the clock is
+    // set to `until`.
+    void waitEvent(std::int64_t until) override;
+    int refreshRate() override { return refreshHz; }
     void enterModal() override { ++modal_; }
     void leaveModal() override { --modal_; }
 
@@ -36,6 +42,13 @@ public:
     // Milliseconds the pause clock moves on at every poll: frames that take
     // this long each.
     std::int64_t pauseMsPerPoll = 0;
+    // Units of uclock every poll takes: frames (or polls) that cost this much.
+    std::int64_t uclockPerPoll = 0;
+    // The screen's refresh rate this back end reports; 0: every frame shown.
+    int refreshHz = 0;
+    // What happened so far: polls, sleeps and the uclock units slept, waits.
+    long long polls = 0, sleeps = 0, waits = 0;
+    std::int64_t slept = 0;
     bool inModal() const { return modal_ > 0; }
 
     // The script: each poll takes the next event from it (clock steps between
@@ -51,22 +64,26 @@ public:
     // Advance uclock, then one poll that finds no event (as while the mouse
     // is held still), also inside a modal loop.
     void idle(std::int64_t duclock);
+    // The next n script items arrive together, in one poll, as a burst of
+    // events queued while the program was busy.
+    void burst(int n);
     std::size_t scriptLeft() const { return script_.size(); }
     // Called when a modal loop has used up the script, before that fails: a
     // test may go on feeding events by what the program shows at that point.
     std::function<void()> onScriptUsedUp;
 
 protected:
-    void pump() override;
+    void pump(bool show) override;
 
 private:
     bool feed();  // true when this poll is an idle one
     struct Item {
-        enum Kind { Key, Move, Button, Clock, Idle } kind;
+        enum Kind { Key, Move, Button, Clock, Idle, Burst } kind;
         int a = 0, b = 0, c = 0;
         bool down = false;
         std::int64_t d = 0;
     };
+    bool feedOne(const Item& it);  // true when it makes this poll an idle one
     std::deque<Item> script_;
     std::int64_t uclock_ = 0;
     std::int64_t pauseMs_ = 1000000;

@@ -53,7 +53,18 @@ void Input::pointerMoved(int rawX, int rawY) {
     if (!mouseOn_) return;
     const int ox = x_, oy = y_;
     warp(rawX, rawY);
-    if (x_ != ox || y_ != oy) push(M_MOTION, 0);
+    if (x_ == ox && y_ == oy) return;
+    // Only the latest of a run of motions is kept, so that a moving mouse
+    // never queues up ahead of a key or a click.
+    if (count_ > 0) {
+        MouseEvent& last = ring_[(head_ + count_ - 1) % ring_.size()];
+        if (last.flags == M_MOTION) {
+            last.x = x_;
+            last.y = y_;
+            return;
+        }
+    }
+    push(M_MOTION, 0);
 }
 
 void Input::buttonChanged(int button, bool down, int rawX, int rawY) {

@@ -37,6 +37,7 @@ public:
 
     // What the back ends feed in. The raw position is the desktop pointer's
     // place in the window; the program's pointer follows it within the limits.
+    // A motion queued right behind another replaces it.
     void pointerMoved(int rawX, int rawY);
     void buttonChanged(int button, bool down, int rawX, int rawY);
     void keyPressed(int key);

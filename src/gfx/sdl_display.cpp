@@ -15,9 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <time.h>
 #include <vector>
 
@@ -28,6 +26,10 @@
 namespace gfx {
 
 namespace {
+
+// Screens that do not say how often they refresh are taken to show 60
+// pictures a second.
+constexpr int kUnknownRefresh = 60;
 
 // Decodes one UTF-8 character starting at s[i], advancing i past it. Malformed
 // input gives -1 and skips one byte, so a broken sequence costs one character.
@@ -121,10 +123,12 @@ public:
     void mouseWarp(int x, int y) override;
     std::int64_t uclock() override;
     std::int64_t pauseClockMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    void paceFrame() override;
+    void sleepUntil(std::int64_t until) override;
+    void waitEvent(std::int64_t until) override;
+    int refreshRate() override { return refresh_; }
 
 protected:
-    void pump() override;
+    void pump(bool show) override;
 
 private:
     void openWindow();
@@ -138,6 +142,8 @@ private:
     int programY(int windowY) const { return toProgram(windowY, place_.oy, place_.scale, screen_.height()); }
     bool enlarged() const { return place_.scale != 1 || place_.ox != 0 || place_.oy != 0; }
     void handle(const SDL_Event& e);
+    void takeEvents();
+    void readRefreshRate();
     [[noreturn]] void quit();
     void shutdown();
 
@@ -151,7 +157,7 @@ private:
     // whole window (its black border too) must be sent once.
     std::vector<std::uint32_t> frame_;
     bool sendWhole_ = false;
-    std::chrono::steady_clock::time_point nextFrame_{};
+    int refresh_ = kUnknownRefresh;  // of the display the window is on
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned by the window
     // When the window's pixels are not laid out like ours, the comparison runs
@@ -231,6 +237,7 @@ void SdlDisplay::openWindow() {
 void SdlDisplay::fetchSurface() {
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) fail("cannot get the window surface");
+    readRefreshRate();  // the window may have moved to another display
     shadow_.reset();
     if (surface_->format->format != SDL_PIXELFORMAT_XRGB8888) {
         shadow_.reset(SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_XRGB8888));
@@ -275,19 +282,6 @@ void SdlDisplay::toggleFullscreen() {
     }
     if (!fullscreen_) SDL_SetWindowSize(window_, screen_.width() * windowScale_, screen_.height() * windowScale_);
     fetchSurface();
-}
-
-void SdlDisplay::paceFrame() {
-    if (options_.fps <= 0) return;
-    using clock = std::chrono::steady_clock;
-    const auto period = std::chrono::nanoseconds(1'000'000'000LL / options_.fps);
-    const auto now = clock::now();
-    if (nextFrame_ > now) {
-        std::this_thread::sleep_until(nextFrame_);
-        nextFrame_ += period;
-    } else {
-        nextFrame_ = now + period;  // late (or the first frame): start counting again from now
-    }
 }
 
 void SdlDisplay::present() {
@@ -361,15 +355,51 @@ void SdlDisplay::dumpScreen(const CursorLook& cursor) const {
     if (std::fclose(f) == 0) std::rename(part.c_str(), dumpPath_);
 }
 
-void SdlDisplay::pump() {
+void SdlDisplay::pump(bool show) {
     if (!window_) {
         if (!screen_.valid()) return;
         openWindow();
     }
-    present();
+    if (show) present();
+    takeEvents();
+}
+
+void SdlDisplay::takeEvents() {
     SDL_PumpEvents();
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
+}
+
+void SdlDisplay::sleepUntil(std::int64_t until) {
+    // The same clock as uclock's, so the sleep ends exactly on time; a signal
+    // only shortens it.
+    const std::int64_t ns = until * 250;
+    const timespec ts{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
+}
+
+void SdlDisplay::waitEvent(std::int64_t until) {
+    pump(true);
+    while (input_.pending() == 0) {
+        const std::int64_t left = until - uclock();
+        if (left <= 0) return;
+        // Whole milliseconds, rounded up; SDL returns as soon as anything
+        // arrives from the window system.
+        const int ms = static_cast<int>(std::min<std::int64_t>((left + 3999) / 4000, 1000));
+        SDL_WaitEventTimeout(nullptr, ms);
+        takeEvents();
+    }
+}
+
+// The refresh rate of the display the window is on; SDL reports 0 when the
+// display does not tell.
+void SdlDisplay::readRefreshRate() {
+    SDL_DisplayMode m{};
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(index < 0 ? 0 : index, &m) == 0 && m.refresh_rate > 0)
+        refresh_ = m.refresh_rate;
+    else
+        refresh_ = kUnknownRefresh;
 }
 
 void SdlDisplay::handle(const SDL_Event& e) {
@@ -461,9 +491,12 @@ void SdlDisplay::keepWarp(const SDL_MouseMotionEvent& e) {
     warpDesktopPointer();
 }
 
+// Wall time, not processor time: the program sleeps between frames, and
+// every delay measured on this clock (the frame delay, held boxes, the
+// capture's steps) must mean the same whether it slept or not.
 std::int64_t SdlDisplay::uclock() {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * 4'000'000 + static_cast<std::int64_t>(ts.tv_nsec) / 250;
 }
 

@@ -10,7 +10,6 @@ namespace gfx {
 struct SdlOptions {
     int scale = 0;            // each program pixel a scale x scale block; 0: the largest that fits the desktop
     bool fullscreen = false;  // start in a desktop full-screen window
-    int fps = 0;              // at most this many frames a second; 0: as many as the machine draws
 };
 
 // Creates the SDL back end (SDL video is initialised on the first setMode).

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx/events.h"
+#include "gfx/frame_pacer.h"
 
 namespace lw {
 
@@ -11,9 +12,16 @@ struct LoopState {
     int ch = -1;          // key code handled in this turn; -1 for none
     gfx::MouseEvent evt;  // the event polled by the last frame
     std::int64_t lastclock = 0;  // uclock at the last advance of t
-    int delai = 0;        // least processor time between two advances of t
+    int delai = 0;        // least time between two advances of t, in uclock units
     int ddelai = 1000;    // step of delai
     bool running = true;  // cleared when the user confirms the exit
+
+    // Units of t a second at the default step of the screen mode and show
+    // family: the frames are slotted so. 0: frames back to back, never
+    // sleeping, each one drawn and shown.
+    double pace = kDefaultPace;
+    static constexpr double kDefaultPace = 1.0;
+    gfx::FramePacer pacer;  // the frames' schedule, shared with the modal loops
 };
 
 }  // namespace lw

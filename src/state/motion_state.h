@@ -35,6 +35,12 @@ struct MovingSystem : SystemMotion {
     int nohidesvpc = 0;  // keeps its central wave while the plane wave is on (S2's: thirdspc)
 };
 
+// The time step at start-up, in screen mode 3 and a line show; the plane
+// shows start with nine times more. Other modes scale it by dtmodefactor.
+constexpr double kStartTimeStep = 0.0025;
+constexpr double kPlaneStepFactor = 9;
+constexpr int kStartTimeStepMode = 3;
+
 struct MotionState {
     // Time of S0, the step per frame (0 while paused) and the chosen step.
     double t = 0, dt = 0, sdt = 0;

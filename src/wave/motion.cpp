@@ -75,6 +75,11 @@ void rescaleTimeStep(MotionState& m, int from, int to) {
     m.sdt = m.sdt * m.dtmodefactor[to] / m.dtmodefactor[from];
 }
 
+double defaultTimeStep(const MotionState& m, int md, bool planeShow) {
+    const double step = kStartTimeStep * m.dtmodefactor[md] / m.dtmodefactor[kStartTimeStepMode];
+    return planeShow ? kPlaneStepFactor * step : step;
+}
+
 bool stepSpeed(MotionState& m, SystemMotion& s, int dir) {
     const bool up = dir > 0;
     if (up ? !(s.v / m.c < kSpeedLimit) : !(s.v / m.c > -kSpeedLimit)) return false;

@@ -19,6 +19,10 @@ double wrapColumn(const ScreenState& s, double x);
 // the waves keep their speed on the screen.
 void rescaleTimeStep(MotionState& m, int from, int to);
 
+// The step t starts with in screen mode md, for a line show or a plane show:
+// the steps chosen to give the same pace on the screen in every mode.
+double defaultTimeStep(const MotionState& m, int md, bool planeShow);
+
 // One speed step of a system, faster (dir 1) or slower (dir -1), keeping its
 // red point where it is and its wave there unchanged. False, and nothing
 // changed, when the speed is already at the limit in that direction.

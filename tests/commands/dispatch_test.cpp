@@ -62,6 +62,7 @@ TEST(KeyDispatch, CodesWithoutARowChangeNothing) {
 // then every 25000, one key per turn at most; each key is one speed step.
 TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
     Harness h(Start::Quiet);
+    h.unpaced();  // the clock moves by the waits below alone
     const lw::Point up = centreOf(h, 21);
     struct Step {
         std::int64_t wait;  // processor time passing before the event

@@ -20,8 +20,9 @@ TEST(FrameTiming, WithNoDelayTimeAdvancesByDtEveryFrame) {
     }
 }
 
-TEST(FrameTiming, ADelayHoldsTimeUntilEnoughProcessorTimePassed) {
+TEST(FrameTiming, ADelayHoldsTimeUntilEnoughClockTimePassed) {
     Harness h;
+    h.unpaced();  // the clock moves by the steps below alone
     h.p.loop.delai = 250000;  // 62.5 ms of processor time
     h.p.loop.lastclock = h.gx.uclock();
     for (int i = 0; i < 10; ++i) {

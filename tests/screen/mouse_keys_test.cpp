@@ -40,6 +40,9 @@ constexpr int kBox3X = 102, kBox3Y = 404;    // wave box 3, the current slot at 
 // A started, quiet program; the table tests start a fresh one per case.
 class MouseKeys : public ::testing::Test {
 protected:
+    // Times below are the clock's steps between events alone.
+    void SetUp() override { h.unpaced(); }
+
     // Puts the pointer of the last event at (x, y) with no flags.
     void pointAt(int x, int y) {
         h.p.loop.evt = gfx::MouseEvent{};
@@ -218,6 +221,7 @@ TEST_F(MouseKeys, EachKindOfBoxAnswersPressHoldAndRelease) {
     for (const Scenario& sc : scenarios) {
         SCOPED_TRACE(sc.name);
         Harness hh(lwtest::Start::Quiet);
+        hh.unpaced();
         for (std::size_t i = 0; i < sc.evs.size(); ++i) {
             const Ev& e = sc.evs[i];
             SCOPED_TRACE("step " + std::to_string(i));

@@ -34,6 +34,10 @@ struct Harness {
 
     gfx::Color screenAt(int x, int y) { return gx.screen().pixel(x, y); }
 
+    // As with --pace 0: frames follow each other without sleeping, so the
+    // clock moves only as the test moves it.
+    void unpaced() { p.loop.pace = 0; }
+
     // Feeds one key and runs frames until it is dispatched; a turn that does
     // not end fails the test.
     void press(int key, long long maxFrames = 10000) {
