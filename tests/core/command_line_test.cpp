@@ -21,6 +21,7 @@ TEST(CommandLine, GoodOnesGiveTheirOptions) {
         std::vector<std::string> args;
         int mode, scale, fps;
         bool fullscreen, demo;
+        double pace = 1.0;
     };
     const Case cases[] = {
         {{}, 4, 0, 0, false, true},
@@ -30,6 +31,10 @@ TEST(CommandLine, GoodOnesGiveTheirOptions) {
         {{"--fps", "60", "--no-demo"}, 4, 0, 60, false, false},
         {{"--fps=1", "--scale=1", "--mode=2"}, 2, 1, 1, false, true},
         {{"--no-demo", "--no-demo"}, 4, 0, 0, false, false},
+        {{"--pace", "0"}, 4, 0, 0, false, true, 0.0},
+        {{"--pace=0.05", "--fps", "30"}, 4, 0, 30, false, true, 0.05},
+        {{"--pace", "2.5"}, 4, 0, 0, false, true, 2.5},
+        {{"--pace", "10"}, 4, 0, 0, false, true, 10.0},
     };
     for (const Case& c : cases) {
         const lw::CommandLine cl = parse(c.args);
@@ -41,6 +46,7 @@ TEST(CommandLine, GoodOnesGiveTheirOptions) {
         EXPECT_EQ(cl.options.fps, c.fps);
         EXPECT_EQ(cl.options.fullscreen, c.fullscreen);
         EXPECT_EQ(cl.options.demo, c.demo);
+        EXPECT_EQ(cl.options.pace, c.pace);
     }
 }
 
@@ -62,6 +68,12 @@ TEST(CommandLine, BadOnesNameTheOptionGiveTheUsageAndStatus2) {
         {{"--fps", "0"}, "lorentzwaves: --fps wants a whole number from 1 to 1000, not '0'\n"},
         {{"--fps", "99999999999999999999"},
          "lorentzwaves: --fps wants a whole number from 1 to 1000, not '99999999999999999999'\n"},
+        {{"--pace", "0.01"}, "lorentzwaves: --pace wants 0 or a number from 0.05 to 10, not '0.01'\n"},
+        {{"--pace", "11"}, "lorentzwaves: --pace wants 0 or a number from 0.05 to 10, not '11'\n"},
+        {{"--pace", "-1"}, "lorentzwaves: --pace wants 0 or a number from 0.05 to 10, not '-1'\n"},
+        {{"--pace", "nan"}, "lorentzwaves: --pace wants 0 or a number from 0.05 to 10, not 'nan'\n"},
+        {{"--pace", "1x"}, "lorentzwaves: --pace wants 0 or a number from 0.05 to 10, not '1x'\n"},
+        {{"--pace"}, "lorentzwaves: option '--pace' needs a value\n"},
         {{"--help=yes"}, "lorentzwaves: option '--help' takes no value\n"},
         {{"picture.png"}, "lorentzwaves: unexpected argument 'picture.png'\n"},
         {{"--scale", "2", "--bogus"}, "lorentzwaves: unknown option '--bogus'\n"},
@@ -85,7 +97,7 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd) {
     EXPECT_EQ(h.exitStatus, 0);
     EXPECT_EQ(h.err, "");
     EXPECT_EQ(h.out.rfind(lw::usageLine(), 0), 0u);  // begins with the usage line
-    for (const char* word : {"--mode", "--scale", "--fullscreen", "--fps", "--no-demo", "--version", "F11", "F12",
+    for (const char* word : {"--mode", "--scale", "--fullscreen", "--pace", "--fps", "--no-demo", "--version", "F11", "F12",
                              "XDG_PICTURES_DIR", "lorentzwaves-YYYYMMDD-HHMMSS.png"})
         EXPECT_NE(h.out.find(word), std::string::npos) << word;
     // Short forms, and parsing twice in one process starts afresh.
