@@ -35,6 +35,7 @@ struct Screens {
         gfx::HeadlessDisplay gx;
         auto p = std::make_unique<lw::Program>(gx);
         lw::startup(*p);
+        p->loop.pace = 0;  // frames back to back
         p->autoshow.suitesh = p->autoshow.automatic = 0;
         for (int i = 0; i < 10; ++i) lw::frame(*p);  // the wave under way
         screen[0] = gx.screen();
