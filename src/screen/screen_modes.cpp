@@ -170,6 +170,7 @@ void ecran(Program& p, int md) {
     lightSettingBoxes(p, md);
 
     s.sg = gfx::Context(s.width, s.height);
+    s.sg.trackDamage(true);  // each frame clears and copies what it drew
 
     if (md > 2) {
         // The function plot panel stands to the right of the component keys.
