@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace lw {
 namespace {
@@ -28,6 +30,8 @@ const char* const kHelp =
     "                  the rest of the time: the same speed on every machine, and\n"
     "                  less battery (default: as many as the machine draws)\n"
     "  --no-demo       start without the automatic show, in the state it leaves\n"
+    "  --lang CODE     the language of the texts: en, fr, or C for the original\n"
+    "                  ones (default: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
     "\n"
     "Keys of the window:\n"
     "  F11             full screen on and off\n"
@@ -51,6 +55,40 @@ bool wholeNumber(const char* text, int lo, int hi, int* out) {
     return true;
 }
 
+// The codes --lang takes: "en, fr or C".
+std::string languageCodes() {
+    std::string codes;
+    for (int i = 0; i < gfx::kCatalogCount; ++i) codes += std::string(gfx::kCatalogs[i].code) + ", ";
+    return codes.empty() ? "C" : codes.substr(0, codes.size() - 2) + " or C";
+}
+
+// The usage and the help in a language, for a UTF-8 terminal. The catalogs
+// translate the word "usage:" and each entry of the help on its own: a
+// paragraph, or an option or key with its following lines.
+std::string helpText(gfx::Language lang) {
+    if (lang.isOriginal()) return usageLine() + "\n" + kHelp;
+    const std::string usage = usageLine();
+    std::string out = gfx::cp437ToUtf8(gfx::translate(lang, "usage:")) + usage.substr(usage.find(' '));
+    out += "\n";
+    std::string_view rest = kHelp;
+    while (!rest.empty()) {
+        // A blank line stands alone; a line indented further than an option
+        // carries on the entry above, and so does a line of a paragraph.
+        const bool paragraph = rest[0] != ' ' && rest[0] != '\n';
+        std::size_t end = rest.find('\n') + 1;
+        while (rest[0] != '\n' && end < rest.size()) {
+            const std::string_view next = rest.substr(end);
+            const bool carriesOn = next.rfind("   ", 0) == 0 || (paragraph && next[0] != ' ' && next[0] != '\n');
+            if (!carriesOn) break;
+            end += next.find('\n') + 1;
+        }
+        const std::string entry(rest.substr(0, end));
+        out += entry == "\n" ? entry : gfx::cp437ToUtf8(gfx::translate(lang, entry.c_str()));
+        rest.remove_prefix(end);
+    }
+    return out;
+}
+
 CommandLine bad(const std::string& message) {
     CommandLine c;
     c.exitStatus = 2;
@@ -62,21 +100,27 @@ CommandLine bad(const std::string& message) {
 
 std::string usageLine() {
     return std::string("usage: ") + kName +
-           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--fps N] [--no-demo]\n";
+           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--fps N] [--no-demo]"
+           " [--lang CODE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
-    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo };
+    return parseCommandLine(argc, argv, gfx::LocaleVariables::fromEnvironment());
+}
+
+CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale) {
+    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo, kLang };
     static const option kLong[] = {
         {"help", no_argument, nullptr, kHelpOpt},     {"version", no_argument, nullptr, kVersion},
         {"mode", required_argument, nullptr, kMode},  {"scale", required_argument, nullptr, kScale},
         {"fullscreen", no_argument, nullptr, kFullscreen}, {"fps", required_argument, nullptr, kFps},
-        {"no-demo", no_argument, nullptr, kNoDemo},   {nullptr, 0, nullptr, 0},
+        {"no-demo", no_argument, nullptr, kNoDemo},   {"lang", required_argument, nullptr, kLang},
+        {nullptr, 0, nullptr, 0},
     };
     CommandLine c;
     optind = 0;  // a fresh scan, whatever ran before
     opterr = 0;  // the messages are ours
-    bool help = false, version = false;
+    bool help = false, version = false, langGiven = false;
     for (;;) {
         const int o = getopt_long(argc, argv, "+:hV", kLong, nullptr);
         if (o == -1) break;
@@ -99,6 +143,13 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
                 break;
             case kFullscreen: c.options.fullscreen = true; break;
             case kNoDemo: c.options.demo = false; break;
+            case kLang:
+                if (const std::optional<gfx::Language> l = gfx::languageOfCode(optarg)) {
+                    c.options.language = *l;
+                    langGiven = true;
+                    break;
+                }
+                return bad(std::string("--lang wants ") + languageCodes() + ", not '" + optarg + "'");
             case ':': return bad("option '" + given + "' needs a value");
             default:
                 if (optopt != 0 && given.rfind("--", 0) == 0 && given.find('=') != std::string::npos)
@@ -107,9 +158,10 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
         }
     }
     if (optind < argc) return bad(std::string("unexpected argument '") + argv[optind] + "'");
+    if (!langGiven) c.options.language = gfx::chooseLanguage(locale);
     if (help) {
         c.exitStatus = 0;
-        c.out = usageLine() + "\n" + kHelp;
+        c.out = helpText(c.options.language);
     } else if (version) {
         c.exitStatus = 0;
         c.out = std::string(kName) + " " + LW_VERSION + "\n";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gfx/language.h"
+
 namespace lw {
 
 struct Options {
@@ -12,6 +14,7 @@ struct Options {
     bool fullscreen = false;  // start full screen
     int fps = 0;              // at most this many frames a second; 0: no limit
     bool demo = true;         // start with the automatic show running
+    gfx::Language language;   // the texts' language: --lang, else the locale variables
 };
 
 struct CommandLine {
@@ -21,7 +24,9 @@ struct CommandLine {
     std::string err;      // for standard error (a bad command line)
 };
 
+// The locale variables are the process's own, or the given ones.
 CommandLine parseCommandLine(int argc, char* const argv[]);
+CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale);
 
 // "usage: lorentzwaves [--help] ..." and a newline.
 std::string usageLine();
