@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
+
+#include "core/help_language.h"
 
 namespace lw {
 namespace {
@@ -53,40 +54,6 @@ bool wholeNumber(const char* text, int lo, int hi, int* out) {
     if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
     *out = static_cast<int>(v);
     return true;
-}
-
-// The codes --lang takes: "en, fr or C".
-std::string languageCodes() {
-    std::string codes;
-    for (int i = 0; i < gfx::kCatalogCount; ++i) codes += std::string(gfx::kCatalogs[i].code) + ", ";
-    return codes.empty() ? "C" : codes.substr(0, codes.size() - 2) + " or C";
-}
-
-// The usage and the help in a language, for a UTF-8 terminal. The catalogs
-// translate the word "usage:" and each entry of the help on its own: a
-// paragraph, or an option or key with its following lines.
-std::string helpText(gfx::Language lang) {
-    if (lang.isOriginal()) return usageLine() + "\n" + kHelp;
-    const std::string usage = usageLine();
-    std::string out = gfx::cp437ToUtf8(gfx::translate(lang, "usage:")) + usage.substr(usage.find(' '));
-    out += "\n";
-    std::string_view rest = kHelp;
-    while (!rest.empty()) {
-        // A blank line stands alone; a line indented further than an option
-        // carries on the entry above, and so does a line of a paragraph.
-        const bool paragraph = rest[0] != ' ' && rest[0] != '\n';
-        std::size_t end = rest.find('\n') + 1;
-        while (rest[0] != '\n' && end < rest.size()) {
-            const std::string_view next = rest.substr(end);
-            const bool carriesOn = next.rfind("   ", 0) == 0 || (paragraph && next[0] != ' ' && next[0] != '\n');
-            if (!carriesOn) break;
-            end += next.find('\n') + 1;
-        }
-        const std::string entry(rest.substr(0, end));
-        out += entry == "\n" ? entry : gfx::cp437ToUtf8(gfx::translate(lang, entry.c_str()));
-        rest.remove_prefix(end);
-    }
-    return out;
 }
 
 CommandLine bad(const std::string& message) {
@@ -149,7 +116,7 @@ CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVari
                     langGiven = true;
                     break;
                 }
-                return bad(std::string("--lang wants ") + languageCodes() + ", not '" + optarg + "'");
+                return bad(std::string("--lang wants ") + gfx::languageCodes() + ", not '" + optarg + "'");
             case ':': return bad("option '" + given + "' needs a value");
             default:
                 if (optopt != 0 && given.rfind("--", 0) == 0 && given.find('=') != std::string::npos)
@@ -161,7 +128,7 @@ CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVari
     if (!langGiven) c.options.language = gfx::chooseLanguage(locale);
     if (help) {
         c.exitStatus = 0;
-        c.out = helpText(c.options.language);
+        c.out = helpInLanguage(c.options.language, usageLine(), kHelp);
     } else if (version) {
         c.exitStatus = 0;
         c.out = std::string(kName) + " " + LW_VERSION + "\n";

@@ -38,6 +38,12 @@ Language chooseLanguage(const LocaleVariables& v) {
     return Language{};
 }
 
+std::string languageCodes() {
+    std::string codes;
+    for (int i = 0; i < kCatalogCount; ++i) codes += std::string(kCatalogs[i].code) + ", ";
+    return codes.empty() ? "C" : codes.substr(0, codes.size() - 2) + " or C";
+}
+
 const char* translate(Language lang, const char* original) {
     if (lang.catalog == nullptr || original == nullptr) return original;
     // Binary search: the entries are sorted by their original's bytes.

@@ -56,6 +56,9 @@ struct LocaleVariables {
 // original texts.
 Language chooseLanguage(const LocaleVariables& v);
 
+// The codes a user may name: "en, fr or C".
+std::string languageCodes();
+
 // The text in the language: its catalog's translation, or `original` itself
 // when there is none. Never allocates; the result lives as long as the program.
 const char* translate(Language lang, const char* original);

@@ -21,6 +21,7 @@
 #include "screen/screen_modes.h"
 #include "screen/status_fields.h"
 #include "state/program.h"
+#include "construct/dialog_script.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
 
@@ -279,6 +280,44 @@ TEST(Languages, PlotPanelLinesStayInThePanel) {
                     << lang.code() << " mode " << md << ": " << lw::tr(s.p, o);
         }
     }
+}
+
+// The construction dialog in French: its panel, the message above the
+// drawing and the words before the pointer's coordinates.
+TEST(Languages, TheConstructionDialogSpeaksFrench) {
+    lwtest::Harness h(lwtest::Start::None);
+    h.p.language = language("fr");
+    lw::startup(h.p);
+    h.p.autoshow.suitesh = 0;
+    h.p.autoshow.automatic = 0;
+    const lw::ScreenState& sc = h.p.screen;
+    gfx::TextOption o = sc.opt;
+    o.bg = sc.bkw;
+    const lwtest::TextReader reader(o);
+    const std::string message = "Une touche ou un clic droit pour finir";
+    std::string seen, coordinates, exitText;
+    lwtest::DialogScript d(h);
+    d.open();
+    d.then([&] {
+        const lw::BoxText& t = h.p.panel.bt[lw::kBoxDialog].text[2];
+        const lw::DialogPlace at = lw::dialogPlace(h.p);
+        gfx::TextOption panel = sc.opt;
+        panel.bg = sc.coulfond;
+        exitText = lwtest::TextReader(panel).read(h.p.scr(), at.X + t.tx, at.Y + t.ty, 7);
+        d.beginDrawing(lw::kBoxDrawY);
+    });
+    d.then([&] {
+        const int xm = (sc.width - gfx::textWidth(o, static_cast<int>(message.size()))) / 2;
+        seen = reader.read(h.p.scr(), xm, 0, static_cast<int>(message.size()));
+        const lw::DrawingGrid g = d.grid();
+        coordinates = reader.read(h.p.scr(), g.x0, g.yt, 19);
+        d.endWithKey();
+        d.then([&] { d.click(lw::kBoxDialogExit); });
+    });
+    ASSERT_TRUE(d.run());
+    EXPECT_EQ(exitText, ":sortir");
+    EXPECT_EQ(seen, message);
+    EXPECT_EQ(coordinates, "Position souris :  ");
 }
 
 // The desktop entry carries each catalog's name and comment.
