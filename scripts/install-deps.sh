@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake g++ libsdl2-dev libpng-dev console-setup-linux libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(xvfb xdotool imagemagick x11-utils libx11-dev desktop-file-utils openbox)
+  pkgs+=(xvfb xdotool imagemagick x11-utils libx11-dev desktop-file-utils openbox gettext)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+
+#include "core/help_language.h"
 
 namespace lw {
 namespace {
@@ -32,6 +35,8 @@ const char* const kHelp =
     "  --fps N         show at most N pictures a second, N from 1 to 1000 (default:\n"
     "                  the screen's refresh rate); the pace stays the same\n"
     "  --no-demo       start without the automatic show, in the state it leaves\n"
+    "  --lang CODE     the language of the texts: en, fr, or C for the original\n"
+    "                  ones (default: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
     "\n"
     "Keys of the window:\n"
     "  F11             full screen on and off\n"
@@ -79,23 +84,28 @@ CommandLine bad(const std::string& message) {
 
 std::string usageLine() {
     return std::string("usage: ") + kName +
-           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--pace P] [--fps N]\n"
-           "       [--no-demo]\n";
+           " [--help] [--version] [--mode 1..5] [--scale N]\n"
+           "       [--fullscreen] [--pace P] [--fps N] [--no-demo] [--lang CODE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
-    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo, kPace };
+    return parseCommandLine(argc, argv, gfx::LocaleVariables::fromEnvironment());
+}
+
+CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale) {
+    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo, kLang, kPace };
     static const option kLong[] = {
         {"help", no_argument, nullptr, kHelpOpt},     {"version", no_argument, nullptr, kVersion},
         {"mode", required_argument, nullptr, kMode},  {"scale", required_argument, nullptr, kScale},
         {"fullscreen", no_argument, nullptr, kFullscreen}, {"fps", required_argument, nullptr, kFps},
-        {"no-demo", no_argument, nullptr, kNoDemo},   {"pace", required_argument, nullptr, kPace},
+        {"no-demo", no_argument, nullptr, kNoDemo},   {"lang", required_argument, nullptr, kLang},
+        {"pace", required_argument, nullptr, kPace},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine c;
     optind = 0;  // a fresh scan, whatever ran before
     opterr = 0;  // the messages are ours
-    bool help = false, version = false;
+    bool help = false, version = false, langGiven = false;
     for (;;) {
         const int o = getopt_long(argc, argv, "+:hV", kLong, nullptr);
         if (o == -1) break;
@@ -122,6 +132,13 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
                 break;
             case kFullscreen: c.options.fullscreen = true; break;
             case kNoDemo: c.options.demo = false; break;
+            case kLang:
+                if (const std::optional<gfx::Language> l = gfx::languageOfCode(optarg)) {
+                    c.options.language = *l;
+                    langGiven = true;
+                    break;
+                }
+                return bad(std::string("--lang wants ") + gfx::languageCodes() + ", not '" + optarg + "'");
             case ':': return bad("option '" + given + "' needs a value");
             default:
                 if (optopt != 0 && given.rfind("--", 0) == 0 && given.find('=') != std::string::npos)
@@ -130,9 +147,10 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
         }
     }
     if (optind < argc) return bad(std::string("unexpected argument '") + argv[optind] + "'");
+    if (!langGiven) c.options.language = gfx::chooseLanguage(locale);
     if (help) {
         c.exitStatus = 0;
-        c.out = usageLine() + "\n" + kHelp;
+        c.out = helpInLanguage(c.options.language, usageLine(), kHelp);
     } else if (version) {
         c.exitStatus = 0;
         c.out = std::string(kName) + " " + LW_VERSION + "\n";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gfx/language.h"
+
 namespace lw {
 
 struct Options {
@@ -13,6 +15,7 @@ struct Options {
     double pace = 1.0;        // units of t a second at the default step; 0: never sleep
     int fps = 0;              // at most this many pictures a second; 0: the screen's rate
     bool demo = true;         // start with the automatic show running
+    gfx::Language language;   // the texts' language: --lang, else the locale variables
 };
 
 struct CommandLine {
@@ -22,7 +25,9 @@ struct CommandLine {
     std::string err;      // for standard error (a bad command line)
 };
 
+// The locale variables are the process's own, or the given ones.
 CommandLine parseCommandLine(int argc, char* const argv[]);
+CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale);
 
 // "usage: lorentzwaves [--help] ..." and a newline.
 std::string usageLine();

@@ -140,7 +140,7 @@ void ecran(Program& p, int md) {
     s.origin = s.originshow[p.shows.whatisshow];
     computeMaxPeriods(p.waves, s.width);
     fitCompression(p);
-    s.title = md == 0 ? "Use keys in this mode. F4 standard mode." : "Brovantic:Tolmanek.";
+    s.title = md == 0 ? tr(p, "Use keys in this mode. F4 standard mode.") : "Brovantic:Tolmanek.";
 
     // Leaving the previous mode: the mouse is shut down, the contexts go.
     p.gx.mouseUninit();

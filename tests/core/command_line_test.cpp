@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,82 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd) {
     // Short forms, and parsing twice in one process starts afresh.
     EXPECT_EQ(parse({"-h"}).exitStatus, 0);
     EXPECT_EQ(parse({"-V"}).out, v.out);
+}
+
+}  // namespace
+
+namespace {
+
+lw::CommandLine parseIn(const gfx::LocaleVariables& env, std::vector<std::string> args) {
+    args.insert(args.begin(), "lorentzwaves");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return lw::parseCommandLine(static_cast<int>(args.size()), argv.data(), env);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(CommandLine, LangChoosesTheLanguageOverTheLocale) {
+    const gfx::LocaleVariables french{nullptr, nullptr, nullptr, "fr_FR.UTF-8"};
+    struct Case {
+        std::vector<std::string> args;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{}, "fr"},
+        {{"--lang", "en"}, "en"},
+        {{"--lang=en_GB.UTF-8"}, "en"},
+        {{"--lang", "C"}, "C"},
+        {{"--lang", "POSIX"}, "C"},
+        {{"--lang", "en", "--lang", "fr"}, "fr"},  // the last one counts
+    };
+    for (const Case& c : cases) {
+        const lw::CommandLine cl = parseIn(french, c.args);
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.back());
+        EXPECT_EQ(cl.exitStatus, -1);
+        EXPECT_STREQ(cl.options.language.code(), c.code);
+    }
+    for (const char* bad : {"de", "xx_YY", "", "_fr"}) {
+        const lw::CommandLine cl = parseIn(french, {"--lang", bad});
+        EXPECT_EQ(cl.exitStatus, 2) << bad;
+        EXPECT_EQ(cl.err, std::string("lorentzwaves: --lang wants en, fr or C, not '") + bad + "'\n" + lw::usageLine());
+    }
+    EXPECT_EQ(parseIn(french, {"--lang"}).err, "lorentzwaves: option '--lang' needs a value\n" + lw::usageLine());
+}
+
+TEST(CommandLine, HelpIsInTheChosenLanguage) {
+    const lw::CommandLine original = parseIn({}, {"--help"});
+    EXPECT_EQ(original.out, parse({"--help"}).out);  // the tests' own locale is C
+    EXPECT_NE(original.out.find("--lang CODE"), std::string::npos);
+    // English is the help's own language.
+    EXPECT_EQ(parseIn({"en", nullptr, nullptr, nullptr}, {"--help"}).out, original.out);
+
+    const lw::CommandLine fr = parseIn({nullptr, nullptr, nullptr, "fr_FR.UTF-8"}, {"--help"});
+    EXPECT_EQ(fr.exitStatus, 0);
+    EXPECT_EQ(fr.out.rfind("utilisation : lorentzwaves [--help]", 0), 0u) << fr.out;
+    EXPECT_NE(fr.out.find("  --lang CODE     la langue des textes"), std::string::npos);
+    EXPECT_NE(fr.out.find("plein \u00e9cran"), std::string::npos);  // UTF-8 for the terminal
+    // Every line translated: none of the original's lines is left but the
+    // blank ones, and the lines keep to 79 columns.
+    const std::vector<std::string> before = linesOf(original.out), after = linesOf(fr.out);
+    EXPECT_EQ(std::count(after.begin(), after.end(), ""), std::count(before.begin(), before.end(), ""));
+    // The usage line (and its continuation, option words alone) stands first.
+    const std::string usage = lw::usageLine();
+    const auto usageRows = static_cast<std::size_t>(std::count(usage.begin(), usage.end(), '\n'));
+    for (std::size_t k = usageRows; k < after.size(); ++k) {
+        const std::string& line = after[k];
+        if (line.empty()) continue;
+        EXPECT_EQ(std::find(before.begin(), before.end(), line), before.end()) << "untranslated: " << line;
+        int columns = 0;
+        for (const unsigned char ch : line) columns += (ch & 0xC0) != 0x80;
+        EXPECT_LE(columns, 79) << line;
+    }
 }
 
 }  // namespace
