@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "gfx/context.h"
 #include "gfx/events.h"
@@ -76,6 +77,9 @@ protected:
     // F12: the screen as the program drew it, at its own size and without the
     // cursor, saved as a picture; the file name, or what went wrong, printed.
     void saveScreenshot();
+    // Tells the user, for a few seconds, what a window key did (where the
+    // screenshot went); the window's title says it.
+    virtual void announce(const std::string& note) { (void)note; }
 
     Context screen_;
     Input input_;
