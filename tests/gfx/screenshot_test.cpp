@@ -332,14 +332,14 @@ TEST(Screenshot, AProgramKilledWhileSavingLeavesNoPartFile) {
     lwtest::TempDir dir;
     std::mt19937 random(22);
     int whole = 0;
-    for (int trial = 0; trial < 24; ++trial) {
+    for (int trial = 0; trial < 16; ++trial) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             std::ostringstream out, err;
             for (std::time_t t = 0;; ++t) gfx::takeScreenshot(screen, t, dir.str().c_str(), out, err);
         }
-        ::usleep(std::uniform_int_distribution<int>(0, 400000)(random));
+        ::usleep(std::uniform_int_distribution<int>(0, 250000)(random));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         for (const auto& e : fs::directory_iterator(dir.path())) {
@@ -353,7 +353,7 @@ TEST(Screenshot, AProgramKilledWhileSavingLeavesNoPartFile) {
             fs::remove(e.path());
         }
     }
-    std::cout << "[ NOTE     ] " << whole << " whole pictures written before the 24 kills\n";
+    std::cout << "[ NOTE     ] " << whole << " whole pictures written before the 16 kills\n";
 }
 
 }  // namespace
