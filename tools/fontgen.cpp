@@ -264,11 +264,6 @@ Glyph fitGlyph(char32_t u, const Glyph& src, const PsfFont& from, const PsfFont&
 
 // ---------------------------------------------------------------- code page 437
 
-// What the conversion had to make up, for the note at the end.
-struct Notes {
-    int lookAlikes = 0;  // glyphs drawn from a similar character or another size
-} notes;
-
 // Where a glyph came from, for the warnings.
 struct Source {
     char32_t used = 0;
@@ -370,12 +365,8 @@ std::vector<std::uint8_t> toCp437(const std::vector<PsfFont>& fonts, size_t inde
         }
         std::copy(glyph.begin(), glyph.end(), out.begin() + static_cast<long>(b) * font.height);
     }
-    // Every build finds the same look-alikes in the same fonts: they make one
-    // note line at the end, the list only when asked for. A blank glyph is a
-    // real loss and is always named.
-    for (std::size_t i = 0; i < substituted.size(); ++i) notes.lookAlikes += substituted[i] == '(';
-    if (!substituted.empty() && std::getenv("FONTGEN_VERBOSE"))
-        std::fprintf(stderr, "fontgen: %s lacks%s\n", font.name.c_str(), substituted.c_str());
+    if (!substituted.empty())
+        std::fprintf(stderr, "fontgen: warning: %s lacks%s\n", font.name.c_str(), substituted.c_str());
     if (!blank.empty())
         std::fprintf(stderr, "fontgen: warning: %s: blank glyph for%s\n", font.name.c_str(),
                      blank.c_str());
@@ -466,11 +457,6 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> cp[3];
     for (size_t i = 0; i < 3; ++i) cp[i] = toCp437(fonts, i, full[i]);
     const std::vector<std::uint8_t> narrow = narrowFont(cp[2]);
-    if (notes.lookAlikes > 0)
-        std::fprintf(stderr,
-                     "fontgen: note: %d glyphs of code page 437 drawn from look-alike characters or other sizes of "
-                     "the console fonts (FONTGEN_VERBOSE=1 lists them)\n",
-                     notes.lookAlikes);
 
     const std::string outPath = argv[1];
     const std::string tmpPath = outPath + ".tmp";
