@@ -8,6 +8,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLW_TESTS=OFF -DLW_BENCH=OFF 
 cmake --build "$build" -j"${LW_JOBS:-$(nproc)}" --target lorentzwaves >/dev/null
 (cd "$build" && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^project(lorentzwaves VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-deb="$PWD/$build/lorentzwaves_${version}_$(dpkg --print-architecture).deb"
+[[ $build == /* ]] || build="$PWD/$build"
+deb="$build/lorentzwaves_${version}_$(dpkg --print-architecture).deb"
 [[ -s $deb ]] || { echo "package.sh: cpack made no $deb" >&2; exit 1; }
 echo "$deb"

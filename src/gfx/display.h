@@ -41,6 +41,14 @@ public:
     virtual void mouseWarp(int x, int y) { input_.warp(x, y); }
     const Input& input() const { return input_; }
 
+    // The part of the screen the mouse wheel scrolls (the help text): there a
+    // notch is three presses of PgUp or PgDn. Empty, the default: the wheel
+    // does nothing.
+    void setWheelArea(const Rect& r) { wheelArea_ = r; }
+    // The wheel turned by `notches` (away from the user positive) with the
+    // pointer where it is now.
+    void wheelTurned(int notches);
+
     // One event without waiting; flags 0 when none is queued. Shows what
     // changed on the screen first (unless `show` is false: a frame nobody will
     // see), so every polling loop keeps the window fresh.
@@ -83,6 +91,9 @@ protected:
 
     Context screen_;
     Input input_;
+
+private:
+    Rect wheelArea_;
 };
 
 // Scope guard for a modal loop.

@@ -23,7 +23,10 @@ std::string stem(std::time_t now) {
 // The n-th name of a second: n = 1 has no suffix, then -2, -3 ...
 std::string nthName(const std::string& folder, const std::string& stem, int n) {
     std::string name = stem;
-    if (n > 1) name += "-" + std::to_string(n);
+    if (n > 1) {
+        name += '-';
+        name += std::to_string(n);
+    }
     name += ".png";
     return (fs::path(folder) / name).string();
 }

@@ -537,9 +537,17 @@ void SdlDisplay::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     fetchSurface();
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    presenter_.forget();
+                case SDL_WINDOWEVENT_EXPOSED: {
+                    // A window manager may have resized the window to what
+                    // SDL already took for its size, which SDL does not report.
+                    int w = 0, h = 0;
+                    if (serverSize(&w, &h) && (std::min(w, surface_ ? surface_->w : 0) != areaW_ ||
+                                               std::min(h, surface_ ? surface_->h : 0) != areaH_))
+                        fetchSurface();
+                    else
+                        presenter_.forget();
                     break;
+                }
                 default:
                     break;
             }
@@ -572,6 +580,9 @@ void SdlDisplay::handle(const SDL_Event& e) {
                 keepWarp(e.motion);
             else
                 input_.pointerMoved(programX(e.motion.x), programY(e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            wheelTurned(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
