@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs, with apt, what building, running and testing need and is missing.
 set -euo pipefail
-pkgs=(cmake g++ libsdl2-dev libpng-dev console-setup-linux libgtest-dev libbenchmark-dev)
+pkgs=(cmake g++ libsdl2-dev libx11-dev libpng-dev console-setup-linux libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(xvfb xdotool imagemagick x11-utils libx11-dev desktop-file-utils openbox gettext)
+  pkgs+=(xvfb xdotool imagemagick x11-utils desktop-file-utils openbox gettext appstream lintian dpkg-dev man-db file)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

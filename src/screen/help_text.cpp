@@ -190,6 +190,8 @@ void ecritsurecran(Program& p, int md, int step) {
     scr.setClipBox(0, y0, xr, bottom - 1);
     scr.clearClipBox(s.coulfond);
     scr.resetClipBox();
+    // The mouse wheel scrolls the text where it stands.
+    p.gx.setWheelArea(gfx::Rect{0, y0, xr, bottom - 1});
 
     int& nline = p.help.nline;
     nline = std::clamp(nline + step, 0, kHelpLines - 1);
