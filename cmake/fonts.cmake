@@ -8,7 +8,7 @@ set(LW_FONT_NAMES Uni2-VGA16 Uni2-VGA14 Uni2-VGA8 FullGreek-VGA16 FullGreek-VGA1
 set(LW_FONT_GZ_FILES)
 foreach(name IN LISTS LW_FONT_NAMES)
   string(MAKE_C_IDENTIFIER "LW_FONT_${name}" var)
-  find_file(${var} ${name}.psf.gz PATHS /usr/share/consolefonts NO_DEFAULT_PATH)
+  find_file(${var} ${name}.psf.gz PATHS /usr/share/consolefonts NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${var})
     message(FATAL_ERROR
       "The console font ${name}.psf.gz was not found in /usr/share/consolefonts. "

@@ -1,0 +1,34 @@
+# The browser build (emcmake cmake): the program on the canvas back end, as one
+# folder of static files, web/ in the build folder: the page, lorentzwaves.js
+# and lorentzwaves.wasm. No SDL and no libpng: the page shows the screen and
+# the browser writes the screenshots.
+
+# The font converter runs under node at build time and reads the console
+# fonts from the build machine's disk.
+target_link_options(fontgen PRIVATE -sNODERAWFS=1)
+
+file(GLOB LW_WEB_GFX_SOURCES CONFIGURE_DEPENDS src/gfx/*.cpp)
+# The window, the test back end, and the PNG files (the one shared function of
+# the desktop's screenshots is defined by the canvas back end).
+list(FILTER LW_WEB_GFX_SOURCES EXCLUDE REGEX "/(sdl_display|headless_display|png_file|screenshot|display)\\.cpp$")
+file(GLOB_RECURSE LW_WEB_CORE_SOURCES CONFIGURE_DEPENDS
+  src/core/*.cpp src/screen/*.cpp src/wave/*.cpp src/shows/*.cpp src/commands/*.cpp src/construct/*.cpp)
+
+set(LW_WEB_DIR ${CMAKE_BINARY_DIR}/web)
+add_executable(lorentzwaves src/web_main.cpp ${LW_WEB_GFX_SOURCES} ${LW_WEB_CORE_SOURCES} ${LW_FONT_SOURCES})
+target_include_directories(lorentzwaves PRIVATE src)
+target_compile_definitions(lorentzwaves PRIVATE LW_VERSION="${PROJECT_VERSION}")
+# The main loop and the modal loops poll and sleep as on the desktop: ASYNCIFY
+# turns each sleep into a return to the browser's event loop.
+target_link_options(lorentzwaves PRIVATE
+  -sASYNCIFY=1
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  -sEXIT_RUNTIME=0)
+set_target_properties(lorentzwaves PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LW_WEB_DIR} SUFFIX ".js")
+
+# The page beside them.
+add_custom_command(TARGET lorentzwaves POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${LW_WEB_DIR}/index.html
+  VERBATIM)
