@@ -29,6 +29,8 @@ target_link_options(lorentzwaves PRIVATE
 set_target_properties(lorentzwaves PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LW_WEB_DIR} SUFFIX ".js")
 
 # The page beside them.
-add_custom_command(TARGET lorentzwaves POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${LW_WEB_DIR}/index.html
+add_custom_command(OUTPUT ${LW_WEB_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${LW_WEB_DIR}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
   VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${LW_WEB_DIR}/index.html)

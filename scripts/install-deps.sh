@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Installs, with apt, what building, running and testing need and is missing.
+# --web: what the browser build and its test need; --test: everything.
 set -euo pipefail
 pkgs=(cmake g++ libsdl2-dev libpng-dev console-setup-linux libgtest-dev libbenchmark-dev)
+web=(emscripten nodejs npm chromium python3)
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(xvfb xdotool imagemagick x11-utils libx11-dev desktop-file-utils openbox)
+  pkgs+=(xvfb xdotool imagemagick x11-utils libx11-dev desktop-file-utils openbox "${web[@]}")
+elif [ "${1:-}" = "--web" ]; then
+  pkgs=(cmake console-setup-linux "${web[@]}")
 fi
 missing=()
 for p in "${pkgs[@]}"; do
+  # A node of another origin (with its own npm) will do.
+  case "$p" in
+    nodejs) command -v node > /dev/null && continue ;;
+    npm) command -v npm > /dev/null && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ "${#missing[@]}" -gt 0 ]; then

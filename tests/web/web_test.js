@@ -126,6 +126,7 @@ async function main() {
     const errors = [];
     page.on('pageerror', e => errors.push(String(e)));
     page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('response', r => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
     await page.setViewport({ width: 1100, height: 840 });
     await page.goto(url + '?--no-demo', { waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.lw.running &&
