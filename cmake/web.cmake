@@ -34,3 +34,13 @@ add_custom_command(OUTPUT ${LW_WEB_DIR}/index.html
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${LW_WEB_DIR}/index.html)
+
+# One frame's cost on the headless back end, to set beside the native build's:
+# scripts/web.sh measure runs it in the browser.
+add_executable(frame_cost tools/frame_cost.cpp src/gfx/headless_display.cpp ${LW_WEB_GFX_SOURCES}
+  ${LW_WEB_CORE_SOURCES} ${LW_FONT_SOURCES})
+target_include_directories(frame_cost PRIVATE src)
+target_compile_definitions(frame_cost PRIVATE LW_VERSION="${PROJECT_VERSION}")
+target_link_options(frame_cost PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+set_target_properties(frame_cost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure SUFFIX ".js"
+  EXCLUDE_FROM_ALL TRUE)

@@ -3,6 +3,7 @@
 // pixel with the headless back end's picture after the same keys and clicks.
 //
 // Usage: node web_test.js WEB_FOLDER WEB_REFERENCE_PROGRAM
+// With LW_WEB_PICTURE set, a picture of the page at scale 1 is saved there.
 'use strict';
 
 const fs = require('fs');
@@ -149,6 +150,8 @@ async function main() {
     check(await page.evaluate(() => Module.lw.scale) === 1, 'the picture at scale 1 in a 1100x840 window');
     await clickAt(page, ...box4);
     checkEqual(await steadyPicture(page), ref.box4, 'a click on wave box 4 selects it');
+    // The README's picture of the page (scripts/web.sh picture).
+    if (process.env.LW_WEB_PICTURE) await page.screenshot({ path: process.env.LW_WEB_PICTURE });
 
     // A larger window: scale 2, and clicks still hit their boxes.
     await page.setViewport({ width: 2200, height: 1700 });
