@@ -35,12 +35,17 @@ add_custom_command(OUTPUT ${LW_WEB_DIR}/index.html
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${LW_WEB_DIR}/index.html)
 
-# One frame's cost on the headless back end, to set beside the native build's:
-# scripts/web.sh measure runs it in the browser.
-add_executable(frame_cost tools/frame_cost.cpp src/gfx/headless_display.cpp ${LW_WEB_GFX_SOURCES}
-  ${LW_WEB_CORE_SOURCES} ${LW_FONT_SOURCES})
-target_include_directories(frame_cost PRIVATE src)
-target_compile_definitions(frame_cost PRIVATE LW_VERSION="${PROJECT_VERSION}")
-target_link_options(frame_cost PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
-set_target_properties(frame_cost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure SUFFIX ".js"
-  EXCLUDE_FROM_ALL TRUE)
+# One frame's cost on the headless back end, to set beside the native build's
+# (tests/web/measure.js runs them in the browser): as the page is built, and
+# without ASYNCIFY to see what it costs.
+foreach(variant frame_cost frame_cost_plain)
+  add_executable(${variant} tools/frame_cost.cpp src/gfx/headless_display.cpp ${LW_WEB_GFX_SOURCES}
+    ${LW_WEB_CORE_SOURCES} ${LW_FONT_SOURCES})
+  target_include_directories(${variant} PRIVATE src)
+  target_compile_definitions(${variant} PRIVATE LW_VERSION="${PROJECT_VERSION}")
+  target_link_options(${variant} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web)
+  set_target_properties(${variant} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure SUFFIX ".js"
+    EXCLUDE_FROM_ALL TRUE)
+endforeach()
+target_link_options(frame_cost PRIVATE -sASYNCIFY=1)
+target_compile_definitions(frame_cost PRIVATE LW_ASYNCIFY)

@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "core/automatic_show.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
@@ -51,6 +55,11 @@ void measure(int nextShows) {
 }  // namespace
 
 int main() {
+#ifdef LW_ASYNCIFY
+    // As in the page: built with ASYNCIFY, every call that may reach a sleep
+    // (each virtual call of the back end) carries its instrumentation.
+    emscripten_sleep(0);
+#endif
     measure(0);
     measure(5);
     return 0;

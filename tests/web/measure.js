@@ -41,6 +41,7 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
+    for (const variant of ['frame_cost', 'frame_cost_plain']) {
     await page.goto(base + '/blank');
     const lines = await page.evaluate(src => new Promise(resolve => {
       const out = [];
@@ -49,9 +50,10 @@ async function main() {
       s.src = src;
       document.body.appendChild(s);
       const poll = setInterval(() => { if (out.length >= 2) { clearInterval(poll); resolve(out); } }, 100);
-    }), base + '/cost/frame_cost.js');
-    console.log('wasm in Chromium:');
+    }), base + `/cost/${variant}.js`);
+    console.log(variant === 'frame_cost' ? 'wasm in Chromium, as the page (ASYNCIFY):' : 'wasm in Chromium, without ASYNCIFY:');
     for (const l of lines) console.log('  ' + l);
+    }
 
     // Pictures a second in each show.
     await page.setViewport({ width: 1100, height: 840 });
