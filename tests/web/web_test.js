@@ -94,8 +94,15 @@ function compare(canvas, ref) {
   return { count, first };
 }
 
-function checkEqual(canvas, ref, what) {
-  const d = compare(canvas, ref);
+// The canvas must come to equal the reference once the program has taken the
+// events (on a busy machine that may take a while).
+async function checkEqual(page, ref, what) {
+  let d;
+  for (const start = Date.now(); Date.now() - start < 20000;) {
+    d = compare(await canvasPicture(page), ref);
+    if (d.count === 0) break;
+    await new Promise(r => setTimeout(r, 200));
+  }
   check(d.count === 0, what + (d.count === 0 ? '' : `: ${d.count} pixels differ, the first at ${d.first}`));
 }
 
@@ -130,26 +137,27 @@ async function main() {
     page.on('response', r => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
     await page.setViewport({ width: 1100, height: 840 });
     await page.goto(url + '?--no-demo', { waitUntil: 'load' });
-    await page.waitForFunction(() => window.Module && Module.lw.running &&
-                                      document.getElementById('screen').width === 1024, { timeout: 30000 });
+    // Until the program has shown its first picture.
+    await page.waitForFunction(() => window.Module && Module.lw.presents > 0 &&
+                                      document.getElementById('screen').width === 1024, { timeout: 60000 });
     check(await page.evaluate(() => document.activeElement.id === 'screen'), 'the canvas has the keyboard at load');
 
     // Paused at t = 0: the picture depends on no timing.
     await page.keyboard.press('p');
     await page.keyboard.press('i');
-    checkEqual(await steadyPicture(page), ref.paused, 'paused at t=0 after --no-demo, p and i: as on the headless back end');
+    await checkEqual(page, ref.paused, 'paused at t=0 after --no-demo, p and i: as on the headless back end');
 
     // A key: the help text a page further on.
     const scrolled = await page.evaluate(() => window.scrollY + document.scrollingElement.scrollTop);
     await page.keyboard.press('PageDown');
-    checkEqual(await steadyPicture(page), ref.help, 'PgDn turns the help text a page further on');
+    await checkEqual(page, ref.help, 'PgDn turns the help text a page further on');
     check(await page.evaluate(() => window.scrollY + document.scrollingElement.scrollTop) === scrolled,
           'PgDn does not scroll the page');
 
     // A click on a box at scale 1.
     check(await page.evaluate(() => Module.lw.scale) === 1, 'the picture at scale 1 in a 1100x840 window');
     await clickAt(page, ...box4);
-    checkEqual(await steadyPicture(page), ref.box4, 'a click on wave box 4 selects it');
+    await checkEqual(page, ref.box4, 'a click on wave box 4 selects it');
     // The README's picture of the page (scripts/web.sh picture).
     if (process.env.LW_WEB_PICTURE) await page.screenshot({ path: process.env.LW_WEB_PICTURE });
 
@@ -159,13 +167,17 @@ async function main() {
     const size = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width);
     check(size === 2048, `the picture at scale 2 in a 2200x1700 window (${size} pixels wide)`);
     await clickAt(page, ...box7);
-    checkEqual(await steadyPicture(page), ref.box7, 'at scale 2 a click on wave box 7 selects it');
+    await checkEqual(page, ref.box7, 'at scale 2 a click on wave box 7 selects it');
 
     // The exit question, answered y: the page says the program has ended.
     const before = await steadyPicture(page);
     await page.keyboard.press('Escape');
-    const asking = await steadyPicture(page);
-    check(compare(asking, { w: before.w, h: before.h, rgb: rgbOf(before) }).count > 0, 'Esc asks the exit question');
+    let asked = false;
+    for (const start = Date.now(); !asked && Date.now() - start < 20000;) {
+      asked = compare(await canvasPicture(page), { w: before.w, h: before.h, rgb: rgbOf(before) }).count > 0;
+      if (!asked) await new Promise(r => setTimeout(r, 200));
+    }
+    check(asked, 'Esc asks the exit question');
     await page.keyboard.press('y');
     const ended = await page.waitForFunction(() => !Module.lw.running, { timeout: 5000 }).then(() => true, () => false);
     const text = await page.evaluate(() => document.getElementById('message').textContent);
