@@ -169,6 +169,21 @@ async function main() {
     await clickAt(page, ...box7);
     await checkEqual(page, ref.box7, 'at scale 2 a click on wave box 7 selects it');
 
+    // The screenshot button: the program's screen at its own size, downloaded.
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'lw-web-dl-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#shot');
+    let png = null;
+    for (const start = Date.now(); !png && Date.now() - start < 20000;) {
+      const f = fs.readdirSync(downloads).find(n => /^lorentzwaves-\d{8}-\d{6}\.png$/.test(n));
+      if (f) png = fs.readFileSync(path.join(downloads, f));
+      else await new Promise(r => setTimeout(r, 200));
+    }
+    check(png !== null && png.subarray(1, 4).toString() === 'PNG' && png.readUInt32BE(16) === 1024 &&
+          png.readUInt32BE(20) === 768, 'the screenshot button downloads a 1024x768 PNG file');
+    fs.rmSync(downloads, { recursive: true });
+
     // The exit question, answered y: the page says the program has ended.
     const before = await steadyPicture(page);
     await page.keyboard.press('Escape');
