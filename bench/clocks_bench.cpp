@@ -21,6 +21,7 @@ void BM_ClockFrame(benchmark::State& state) {
     auto prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
     lw::startup(p);
+    p.loop.pace = 0;  // frames back to back
     p.autoshow.automatic = p.autoshow.suitesh = 0;
     const int show = static_cast<int>(state.range(0));
     lw::thirdSystem(p);

@@ -17,6 +17,7 @@ struct Bench {
     std::unique_ptr<lw::Program> p = std::make_unique<lw::Program>(gx);
     explicit Bench(int md) {
         lw::startup(*p);
+        p->loop.pace = 0;  // frames back to back
         if (md != p->screen.md) {
             p->screen.md = md;
             lw::ecran(*p, md);

@@ -21,6 +21,7 @@ void BM_PlaneShowFrame(benchmark::State& state) {
     auto prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
     lw::startup(p);
+    p.loop.pace = 0;  // frames back to back
     const int show = static_cast<int>(state.range(0));
     const int md = static_cast<int>(state.range(2));
     if (md != p.screen.md) {

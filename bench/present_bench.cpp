@@ -35,14 +35,22 @@ struct Screens {
         gfx::HeadlessDisplay gx;
         auto p = std::make_unique<lw::Program>(gx);
         lw::startup(*p);
+        p->loop.pace = 0;  // frames back to back
         p->autoshow.suitesh = p->autoshow.automatic = 0;
         for (int i = 0; i < 10; ++i) lw::frame(*p);  // the wave under way
         screen[0] = gx.screen();
-        gx.screen().trackDamage(true);
+        gx.keepDamage = true;  // presented here
+        gx.screen().clearDamage();
         lw::frame(*p);
         damage = gx.screen().damage();
         screen[1] = gx.screen();
         if (f == kUnchanged) screen[0] = screen[1];  // redrawn, but the same
+        // Going back to the first screen changes the same columns.
+        screen[0].clearDamage();
+        for (int y = 0; y < screen[1].height(); ++y) {
+            const gfx::Rect r = screen[1].rowDamage(y);
+            if (r.x1 <= r.x2) screen[0].markDamage(r.x1, y, r.x2, y);
+        }
         if (f == kAllChanged) {
             screen[0].clear(gfx::allocColor(0, 0, 140));
             screen[1].clear(gfx::allocColor(0, 0, 60));

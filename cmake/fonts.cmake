@@ -5,14 +5,23 @@
 # The Uni2 fonts cover code page 437; the FullGreek fonts of the same sizes
 # draw the characters the Uni2 fonts merge (double box lines, triangles).
 set(LW_FONT_NAMES Uni2-VGA16 Uni2-VGA14 Uni2-VGA8 FullGreek-VGA16 FullGreek-VGA14 FullGreek-VGA8)
+# The folders distributions keep the console fonts in (Debian's first); a
+# folder of your own comes before them: -DLW_CONSOLE_FONT_DIR=/path.
+set(LW_CONSOLE_FONT_DIR "" CACHE PATH "A folder holding the console fonts Uni2-VGA*.psf.gz and FullGreek-VGA*.psf.gz")
+set(LW_FONT_FOLDERS /usr/share/consolefonts /usr/share/kbd/consolefonts /usr/lib/kbd/consolefonts)
+if(LW_CONSOLE_FONT_DIR)
+  list(PREPEND LW_FONT_FOLDERS ${LW_CONSOLE_FONT_DIR})
+endif()
 set(LW_FONT_GZ_FILES)
 foreach(name IN LISTS LW_FONT_NAMES)
   string(MAKE_C_IDENTIFIER "LW_FONT_${name}" var)
-  find_file(${var} ${name}.psf.gz PATHS /usr/share/consolefonts NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  find_file(${var} ${name}.psf.gz PATHS ${LW_FONT_FOLDERS} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${var})
+    string(REPLACE ";" ", " folders "${LW_FONT_FOLDERS}")
     message(FATAL_ERROR
-      "The console font ${name}.psf.gz was not found in /usr/share/consolefonts. "
-      "Install Debian's console-setup-linux package (apt-get install console-setup-linux).")
+      "The console font ${name}.psf.gz was found in none of ${folders}. "
+      "On Debian, install the console-setup-linux package (apt-get install console-setup-linux); "
+      "elsewhere, name the folder that holds it with -DLW_CONSOLE_FONT_DIR=/path.")
   endif()
   list(APPEND LW_FONT_GZ_FILES ${${var}})
 endforeach()

@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
         so.fullscreen = o.fullscreen;
         std::unique_ptr<gfx::Display> display = gfx::makeSdlDisplay("lorentzwaves", so);
         auto program = std::make_unique<lw::Program>(*display);
+        program->language = o.language;
         return lw::run(*program, lw::RunStart{o.mode - 1, o.demo, o.pace, o.fps});
     } catch (const gfx::WindowClosed&) {
         return 0;  // closing the window is how a desktop user leaves

@@ -13,6 +13,7 @@
 #include "core/startup.h"
 #include "gfx/events.h"
 #include "gfx/headless_display.h"
+#include "gfx/language.h"
 #include "gfx/png_file.h"
 #include "state/program.h"
 
@@ -26,7 +27,8 @@ struct Session {
     std::unique_ptr<lw::Program> prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
 
-    Session() {
+    explicit Session(gfx::Language lang) {
+        p.language = lang;
         lw::startup(p);
         press(' ');
         for (int n = 0; p.autoshow.startingl != 0 && n < 1000; ++n) lw::turn(p, 1);
@@ -43,6 +45,7 @@ struct Session {
 struct Picture {
     const char* file;
     std::function<void(Session&)> play;
+    const char* lang = "C";  // the texts' language
 };
 
 const Picture kPictures[] = {
@@ -67,6 +70,13 @@ const Picture kPictures[] = {
              s.press(key);
          s.frames(120);
      }},
+    // Show 1/7 again, with every text in English.
+    {"show-1-string-english.png",
+     [](Session& s) {
+         s.press('I');
+         s.frames(240);
+     },
+     "en"},
 };
 
 }  // namespace
@@ -81,7 +91,7 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     for (const Picture& pic : kPictures) {
-        Session s;
+        Session s(gfx::languageOfCode(pic.lang).value_or(gfx::Language{}));
         pic.play(s);
         const std::string path = (folder / pic.file).string();
         std::filesystem::remove(path, ec);  // the writer never overwrites

@@ -7,7 +7,7 @@
 namespace lw {
 
 void exitQuestion(Program& p) {
-    gfx::textXY(p.scr(), 0, 0, "Exit ? (y/n) ", p.screen.blanc, p.screen.noir);
+    gfx::textXY(p.scr(), 0, 0, tr(p, "Exit ? (y/n) "), p.screen.blanc, p.screen.noir);
     gfx::ModalScope modal(p.gx);
     int& ch = p.loop.ch;
     // Only key presses count; another Esc keeps the question open. The

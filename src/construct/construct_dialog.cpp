@@ -53,7 +53,7 @@ void drawTransverse(Program& p, int xm) {
     cleanPanel(p);
     invertb(p, kBoxDrawY);
     drawgridcw(p, 0, 0, 0);
-    message(p, xm, kDrawYMessage);
+    message(p, xm, tr(p, kDrawYMessage));
     if (!constructwxy(p, 0)) {
         // Nothing drawn: the dialog is as it was opened.
         cleanPanel(p);
@@ -72,7 +72,7 @@ void drawLongitudinal(Program& p, int xm) {
     invertb(p, sourceBox(p));
     invertb(p, kBoxDrawX);
     drawgridcw(p, p.waves.lenwbpy, 0, 0);
-    message(p, xm, kDrawXMessage);
+    message(p, xm, tr(p, kDrawXMessage));
     constructwxy(p, 1);
     k.dsmoothx = 0;
     invertb(p, kBoxWorkX);
@@ -208,7 +208,7 @@ void dialogwc(Program& p, int md) {
     k.capturing = -1;
     gfx::ModalScope modal(p.gx);
 
-    const int xm = (s.width - gfx::textWidth(s.opt, static_cast<int>(std::strlen(kDrawYMessage)))) / 2;
+    const int xm = (s.width - gfx::textWidth(s.opt, static_cast<int>(std::strlen(tr(p, kDrawYMessage))))) / 2;
     const DialogPlace d = dialogPlace(p);
     gfx::bitBlt(p.panel.ssbtcw, 0, 0, p.scr(), d.X, d.Y, d.X + d.Wd - 1, d.Y + d.Hd - 1);
     cleanPanel(p);

@@ -51,8 +51,9 @@ bool constructwxy(Program& p, int mode) {
 
     gfx::TextOption o = sc.opt;
     o.bg = sc.bkw;
-    const int len = static_cast<int>(std::strlen(kCoordinates));
-    gfx::drawString(p.scr(), kCoordinates, len, g.x0, g.yt, o);
+    const char* coordinates = tr(p, kCoordinates);
+    const int len = static_cast<int>(std::strlen(coordinates));
+    gfx::drawString(p.scr(), coordinates, len, g.x0, g.yt, o);
     const int xc = g.x0 + gfx::textWidth(o, len);
 
     // The rows drawn. The saved transverse samples are replaced only once a

@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+
+#include "core/help_language.h"
 
 namespace lw {
 namespace {
@@ -20,9 +23,12 @@ const char* const kHelp =
     "  --help          show this help and end\n"
     "  --version       show the version and end\n"
     "  --mode M        start in the screen mode of key F1 to F5 (M from 1 to 5;\n"
-    "                  default 4, the 1024x768 window)\n"
+    "                  default 4, the 1024x768 window); modes 1 to 3 start with\n"
+    "                  the automatic show stopped, as with --no-demo, since the\n"
+    "                  show plays in the large modes\n"
     "  --scale N       show every pixel as an N x N block, N from 1 to 8 (default:\n"
-    "                  the largest that fits the desktop)\n"
+    "                  the largest that fits the desktop, in every mode); a scale\n"
+    "                  too large for the desktop is lowered to the largest that fits\n"
     "  --fullscreen    start full screen\n"
     "  --pace P        how fast the waves move: at the default time step, the time\n"
     "                  t advances by P units a second on every machine, in every\n"
@@ -32,13 +38,16 @@ const char* const kHelp =
     "  --fps N         show at most N pictures a second, N from 1 to 1000 (default:\n"
     "                  the screen's refresh rate); the pace stays the same\n"
     "  --no-demo       start without the automatic show, in the state it leaves\n"
+    "  --lang CODE     the language of the texts: en, fr, or C for the original\n"
+    "                  ones (default: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
     "\n"
     "Keys of the window:\n"
     "  F11             full screen on and off\n"
     "  F12             save a screenshot, at the program's own size, as\n"
-    "                  lorentzwaves-YYYYMMDD-HHMMSS.png in $XDG_PICTURES_DIR when\n"
-    "                  that folder exists, else in the current folder; the file\n"
-    "                  name is printed\n"
+    "                  lorentzwaves-YYYYMMDD-HHMMSS.png in the desktop's Pictures\n"
+    "                  folder (XDG_PICTURES_DIR, from the environment or from\n"
+    "                  ~/.config/user-dirs.dirs), else in the current folder; the\n"
+    "                  file name is printed and shown in the window's title\n"
     "\n"
     "In the program a key or a left click stops the automatic show and A starts it\n"
     "again; the help text below the panel (PgUp, PgDn) explains every key and box.\n"
@@ -68,6 +77,52 @@ bool wholeNumber(const char* text, int lo, int hi, int* out) {
     return true;
 }
 
+}  // namespace
+
+std::string escapeArgument(const std::string& arg) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    auto escaped = [&](unsigned char b) {
+        out += "\\x";
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    };
+    for (std::size_t i = 0; i < arg.size();) {
+        const auto b = static_cast<unsigned char>(arg[i]);
+        if (b == '\n') { out += "\\n"; ++i; continue; }
+        if (b == '\t') { out += "\\t"; ++i; continue; }
+        if (b == '\r') { out += "\\r"; ++i; continue; }
+        if (b == '\\') { out += "\\\\"; ++i; continue; }
+        if (b < 0x20 || b == 0x7F) { escaped(b); ++i; continue; }
+        if (b < 0x80) { out += static_cast<char>(b); ++i; continue; }
+        // A whole, shortest UTF-8 sequence passes; anything else byte by byte.
+        const int len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool whole = len > 0 && i + static_cast<std::size_t>(len) <= arg.size();
+        for (int k = 1; whole && k < len; ++k)
+            whole = (static_cast<unsigned char>(arg[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80;
+        if (whole && len >= 3) {
+            const auto b1 = static_cast<unsigned char>(arg[i + 1]);
+            if (b == 0xE0 && b1 < 0xA0) whole = false;  // overlong
+            if (b == 0xED && b1 >= 0xA0) whole = false; // a surrogate
+            if (b == 0xF0 && b1 < 0x90) whole = false;  // overlong
+            if (b == 0xF4 && b1 >= 0x90) whole = false; // beyond U+10FFFF
+        }
+        // The C1 controls (U+0080 to U+009F) steer some terminals as ESC does.
+        if (whole && b == 0xC2 && static_cast<unsigned char>(arg[i + 1]) < 0xA0) whole = false;
+        if (!whole) { escaped(b); ++i; continue; }
+        out.append(arg, i, static_cast<std::size_t>(len));
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+namespace {
+
+// A word of the command line as a message shows it: one line, nothing the
+// terminal would take as a command.
+std::string shown(const char* word) { return escapeArgument(word ? word : ""); }
+std::string shown(const std::string& word) { return escapeArgument(word); }
+
 CommandLine bad(const std::string& message) {
     CommandLine c;
     c.exitStatus = 2;
@@ -79,23 +134,28 @@ CommandLine bad(const std::string& message) {
 
 std::string usageLine() {
     return std::string("usage: ") + kName +
-           " [--help] [--version] [--mode 1..5] [--scale N] [--fullscreen] [--pace P] [--fps N]\n"
-           "       [--no-demo]\n";
+           " [--help] [--version] [--mode 1..5] [--scale N]\n"
+           "       [--fullscreen] [--pace P] [--fps N] [--no-demo] [--lang CODE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char* const argv[]) {
-    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo, kPace };
+    return parseCommandLine(argc, argv, gfx::LocaleVariables::fromEnvironment());
+}
+
+CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale) {
+    enum { kHelpOpt = 'h', kVersion = 'V', kMode = 1000, kScale, kFullscreen, kFps, kNoDemo, kLang, kPace };
     static const option kLong[] = {
         {"help", no_argument, nullptr, kHelpOpt},     {"version", no_argument, nullptr, kVersion},
         {"mode", required_argument, nullptr, kMode},  {"scale", required_argument, nullptr, kScale},
         {"fullscreen", no_argument, nullptr, kFullscreen}, {"fps", required_argument, nullptr, kFps},
-        {"no-demo", no_argument, nullptr, kNoDemo},   {"pace", required_argument, nullptr, kPace},
+        {"no-demo", no_argument, nullptr, kNoDemo},   {"lang", required_argument, nullptr, kLang},
+        {"pace", required_argument, nullptr, kPace},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine c;
     optind = 0;  // a fresh scan, whatever ran before
     opterr = 0;  // the messages are ours
-    bool help = false, version = false;
+    bool help = false, version = false, langGiven = false;
     for (;;) {
         const int o = getopt_long(argc, argv, "+:hV", kLong, nullptr);
         if (o == -1) break;
@@ -106,33 +166,44 @@ CommandLine parseCommandLine(int argc, char* const argv[]) {
             case kVersion: version = true; break;
             case kMode:
                 if (!wholeNumber(optarg, 1, 5, &c.options.mode))
-                    return bad(std::string("--mode wants a screen mode from 1 to 5, not '") + optarg + "'");
+                    return bad(std::string("--mode wants a screen mode from 1 to 5, not '") + shown(optarg) + "'");
                 break;
             case kScale:
                 if (!wholeNumber(optarg, 1, 8, &c.options.scale))
-                    return bad(std::string("--scale wants a whole number from 1 to 8, not '") + optarg + "'");
+                    return bad(std::string("--scale wants a whole number from 1 to 8, not '") + shown(optarg) + "'");
                 break;
             case kFps:
                 if (!wholeNumber(optarg, 1, 1000, &c.options.fps))
-                    return bad(std::string("--fps wants a whole number from 1 to 1000, not '") + optarg + "'");
+                    return bad(std::string("--fps wants a whole number from 1 to 1000, not '") + shown(optarg) + "'");
                 break;
             case kPace:
                 if (!decimalNumber(optarg, 0.05, 10, true, &c.options.pace))
-                    return bad(std::string("--pace wants 0 or a number from 0.05 to 10, not '") + optarg + "'");
+                    return bad(std::string("--pace wants 0 or a number from 0.05 to 10, not '") + shown(optarg) + "'");
                 break;
             case kFullscreen: c.options.fullscreen = true; break;
             case kNoDemo: c.options.demo = false; break;
-            case ':': return bad("option '" + given + "' needs a value");
+            case kLang:
+                if (const std::optional<gfx::Language> l = gfx::languageOfCode(optarg)) {
+                    c.options.language = *l;
+                    langGiven = true;
+                    break;
+                }
+                return bad(std::string("--lang wants ") + gfx::languageCodes() + ", not '" + shown(optarg) + "'");
+            case ':': return bad("option '" + shown(given) + "' needs a value");
             default:
                 if (optopt != 0 && given.rfind("--", 0) == 0 && given.find('=') != std::string::npos)
-                    return bad("option '" + given.substr(0, given.find('=')) + "' takes no value");
-                return bad("unknown option '" + given + "'");
+                    return bad("option '" + shown(given.substr(0, given.find('='))) + "' takes no value");
+                return bad("unknown option '" + shown(given) + "'");
         }
     }
-    if (optind < argc) return bad(std::string("unexpected argument '") + argv[optind] + "'");
+    if (optind < argc) return bad("unexpected argument '" + shown(argv[optind]) + "'");
+    if (!langGiven) c.options.language = gfx::chooseLanguage(locale);
+    // The automatic show plays in the large modes: started in a small one it
+    // would bring the window up to 1024x768 within a second.
+    if (c.options.mode <= 3) c.options.demo = false;
     if (help) {
         c.exitStatus = 0;
-        c.out = usageLine() + "\n" + kHelp;
+        c.out = helpInLanguage(c.options.language, usageLine(), kHelp);
     } else if (version) {
         c.exitStatus = 0;
         c.out = std::string(kName) + " " + LW_VERSION + "\n";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gfx/language.h"
+
 namespace lw {
 
 struct Options {
@@ -13,6 +15,7 @@ struct Options {
     double pace = 1.0;        // units of t a second at the default step; 0: never sleep
     int fps = 0;              // at most this many pictures a second; 0: the screen's rate
     bool demo = true;         // start with the automatic show running
+    gfx::Language language;   // the texts' language: --lang, else the locale variables
 };
 
 struct CommandLine {
@@ -22,7 +25,15 @@ struct CommandLine {
     std::string err;      // for standard error (a bad command line)
 };
 
+// The locale variables are the process's own, or the given ones.
 CommandLine parseCommandLine(int argc, char* const argv[]);
+CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale);
+
+// A word of the command line as messages show it: control bytes as \n, \t,
+// \r or \xHH, a backslash doubled, and bytes that are not UTF-8 (and the C1
+// controls) as \xHH, so that a message stays one line and sends the
+// terminal nothing it would obey.
+std::string escapeArgument(const std::string& arg);
 
 // "usage: lorentzwaves [--help] ..." and a newline.
 std::string usageLine();

@@ -63,12 +63,20 @@ bool frame(Program& p) {
     // Frames that fall between two pictures of the screen do the model's
     // work only: nobody would see them drawn.
     const bool shown = p.loop.pacer.beginFrame(p.gx, frameSlot(p));
-    if (shown) s.sg.clear(s.bkw);
+    // Only what the last frame drew is cleared, and only what changed is
+    // copied to the screen, unless something else drew over the wave area
+    // there since (a question, a new screen mode): then all of it.
+    if (shown) s.sg.clearDrawn(s.bkw);
     framePrelude(p);
     if (shown) {
         drawClockBlock(p);
         drawShow(p);
-        gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
+        const gfx::Rect& over = p.scr().touched();
+        if (p.scr().tracksDamage() && (over.empty() || over.y1 >= s.height || over.x1 >= s.width))
+            gfx::blitChanges(p.scr(), s.sg);
+        else
+            gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
+        p.scr().resetTouched();
         drawDistanceValues(p);
     }
     advanceTime(p);

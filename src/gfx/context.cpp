@@ -14,21 +14,96 @@ Context::Context(int width, int height)
     uy2_ = std::max(h_ - 1, 1);
 }
 
+namespace {
+
+// The columns of a row, x1..x2; y1 = y2 = 0 while it has any.
+bool noColumns(const Rect& r) { return r.x2 < r.x1; }
+
+// Widens the columns of a row by x1..x2.
+void widen(Rect& r, int x1, int x2) {
+    if (noColumns(r)) {
+        r = Rect{x1, 0, x2, 0};
+        return;
+    }
+    r.x1 = std::min(r.x1, x1);
+    r.x2 = std::max(r.x2, x2);
+}
+
+}  // namespace
+
+void Context::trackDamage(bool on) {
+    track_ = on;
+    rows_.assign(on ? static_cast<std::size_t>(h_) : 0u, Rect{});
+    cleared_.assign(on ? static_cast<std::size_t>(h_) : 0u, Rect{0, 0, w_ - 1, 0});
+    damage_ = Rect{};
+    touched_ = on ? Rect{0, 0, w_ - 1, h_ - 1} : Rect{};
+    clearedOnce_ = false;
+}
+
+Rect Context::rowDamage(int y) const {
+    if (!track_) return Rect{0, y, w_ - 1, y};
+    const Rect& r = rows_[static_cast<std::size_t>(y)];
+    return Rect{r.x1, y, r.x2, y};
+}
+
+void Context::clearDamage() {
+    if (!damage_.empty())
+        for (int y = std::max(damage_.y1, 0); y <= std::min(damage_.y2, h_ - 1); ++y)
+            rows_[static_cast<std::size_t>(y)] = Rect{};
+    damage_ = Rect{};
+}
+
 void Context::markDamage(int x1, int y1, int x2, int y2) {
     if (!track_) return;
     if (damage_.empty()) {
         damage_ = Rect{x1, y1, x2, y2};
-        return;
+    } else {
+        damage_.x1 = std::min(damage_.x1, x1);
+        damage_.y1 = std::min(damage_.y1, y1);
+        damage_.x2 = std::max(damage_.x2, x2);
+        damage_.y2 = std::max(damage_.y2, y2);
     }
-    damage_.x1 = std::min(damage_.x1, x1);
-    damage_.y1 = std::min(damage_.y1, y1);
-    damage_.x2 = std::max(damage_.x2, x2);
-    damage_.y2 = std::max(damage_.y2, y2);
+    for (int y = std::max(y1, 0); y <= std::min(y2, h_ - 1); ++y) widen(rows_[static_cast<std::size_t>(y)], x1, x2);
+    if (touched_.empty()) {
+        touched_ = Rect{x1, y1, x2, y2};
+    } else {
+        touched_.x1 = std::min(touched_.x1, x1);
+        touched_.y1 = std::min(touched_.y1, y1);
+        touched_.x2 = std::max(touched_.x2, x2);
+        touched_.y2 = std::max(touched_.y2, y2);
+    }
 }
 
 void Context::clear(Color c) {
     std::fill(px_.begin(), px_.end(), c);
     markDamage(0, 0, w_ - 1, h_ - 1);
+}
+
+void Context::clearDrawn(Color c) {
+    if (!track_) {
+        clear(c);
+        return;
+    }
+    const bool all = !clearedOnce_ || c != clearColour_;
+    for (int y = 0; y < h_; ++y) {
+        Rect& drawn = rows_[static_cast<std::size_t>(y)];
+        Rect& cleared = cleared_[static_cast<std::size_t>(y)];
+        if (all) drawn = Rect{0, 0, w_ - 1, 0};
+        if (!noColumns(drawn)) span(std::max(drawn.x1, 0), std::min(drawn.x2, w_ - 1), y, c);
+        cleared = drawn;
+        drawn = Rect{};
+    }
+    damage_ = Rect{};
+    clearedOnce_ = true;
+    clearColour_ = c;
+}
+
+Rect Context::changedSince(int y) const {
+    if (!track_) return Rect{0, y, w_ - 1, y};
+    Rect r = cleared_[static_cast<std::size_t>(y)];
+    const Rect& d = rows_[static_cast<std::size_t>(y)];
+    if (!noColumns(d)) widen(r, d.x1, d.x2);
+    return Rect{std::max(r.x1, 0), y, std::min(r.x2, w_ - 1), y};
 }
 
 void Context::setClipBox(int x1, int y1, int x2, int y2) {
@@ -209,6 +284,24 @@ void bitBlt(Context& dst, int dx, int dy, const Context& src, int sx1, int sy1, 
         }
     }
     dst.markDamage(dx, dy, dx + n - 1, dy + (sy2 - sy1));
+}
+
+void blitChanges(Context& dst, const Context& src) {
+    const int rows = std::min(dst.height(), src.height());
+    const int cols = std::min(dst.width(), src.width());
+    for (int y = 0; y < rows; ++y) {
+        const Rect c = src.changedSince(y);
+        int a = c.x1, b = std::min(c.x2, cols - 1);
+        if (a > b) continue;
+        const std::uint32_t* s = src.row(y);
+        std::uint32_t* d = dst.row(y);
+        // Only the pixels that differ, from the first to the last of them.
+        if (std::memcmp(s + a, d + a, static_cast<std::size_t>(b - a + 1) * sizeof *s) == 0) continue;
+        while (s[a] == d[a]) ++a;
+        while (s[b] == d[b]) --b;
+        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
+        dst.markDamage(a, y, b, y);
+    }
 }
 
 }  // namespace gfx

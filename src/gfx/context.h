@@ -59,12 +59,29 @@ public:
     std::uint32_t* row(int y) { return &px_[static_cast<std::size_t>(y) * w_]; }
 
     // Damage tracking, used by the back ends on the screen context so that only
-    // what changed is sent to the window.
-    void trackDamage(bool on) { track_ = on; }
+    // what changed is sent to the window, and on the wave area's context so
+    // that a frame clears and copies only what was drawn. Besides the bounding
+    // rectangle, each row keeps the columns drawn on it.
+    void trackDamage(bool on);
     bool tracksDamage() const { return track_; }
     const Rect& damage() const { return damage_; }
-    void clearDamage() { damage_ = Rect{}; }
+    // The columns of row y drawn since the damage was last cleared (x1 > x2:
+    // none); every column when damage is not tracked.
+    Rect rowDamage(int y) const;
+    void clearDamage();
     void markDamage(int x1, int y1, int x2, int y2);
+    // All that was drawn since resetTouched() (or since tracking began: then
+    // everything), as one rectangle. A present does not forget it: it tells
+    // whether anything drew over a part of the screen since a copy there.
+    const Rect& touched() const { return touched_; }
+    void resetTouched() { touched_ = Rect{}; }
+
+    // Clears to c what was drawn since the last call (everything the first
+    // time, or when c is not that call's colour), and forgets the damage. What
+    // it cleared is kept: changedSince(y) then gives the columns of row y that
+    // may differ from the picture before that clear.
+    void clearDrawn(Color c);
+    Rect changedSince(int y) const;
 
 private:
     void span(int x1, int x2, int y, Color c);  // already clipped, x1 <= x2
@@ -75,7 +92,19 @@ private:
     int ux1_ = 0, uy1_ = 0, ux2_ = 1, uy2_ = 1;
     bool track_ = false;
     Rect damage_;
+    Rect touched_;
+    // Per row, the columns drawn (rows_) and those the last clearDrawn cleared
+    // (cleared_), as x1..x2 with y unused.
+    std::vector<Rect> rows_, cleared_;
+    bool clearedOnce_ = false;
+    Color clearColour_ = 0;
 };
+
+// Copies into `dst` at (0, 0) the columns of `src` that changed since its
+// last clearDrawn, only where they differ from what `dst` holds, and marks
+// exactly those on dst. `dst` must hold src's picture of before that clear
+// (nothing else drawn over it since); src tracks damage.
+void blitChanges(Context& dst, const Context& src);
 
 // Copies the source rectangle (sx1, sy1)-(sx2, sy2) inclusive to (dx, dy) of
 // `dst`, clipped to the source and to the destination's clip box.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "gfx/context.h"
 #include "gfx/events.h"
@@ -39,6 +40,14 @@ public:
     void mouseDisplayCursor() { input_.displayCursor(); }
     virtual void mouseWarp(int x, int y) { input_.warp(x, y); }
     const Input& input() const { return input_; }
+
+    // The part of the screen the mouse wheel scrolls (the help text): there a
+    // notch is three presses of PgUp or PgDn. Empty, the default: the wheel
+    // does nothing.
+    void setWheelArea(const Rect& r) { wheelArea_ = r; }
+    // The wheel turned by `notches` (away from the user positive) with the
+    // pointer where it is now.
+    void wheelTurned(int notches);
 
     // One event without waiting; flags 0 when none is queued. Shows what
     // changed on the screen first (unless `show` is false: a frame nobody will
@@ -76,9 +85,15 @@ protected:
     // F12: the screen as the program drew it, at its own size and without the
     // cursor, saved as a picture; the file name, or what went wrong, printed.
     void saveScreenshot();
+    // Tells the user, for a few seconds, what a window key did (where the
+    // screenshot went); the window's title says it.
+    virtual void announce(const std::string& note) { (void)note; }
 
     Context screen_;
     Input input_;
+
+private:
+    Rect wheelArea_;
 };
 
 // Scope guard for a modal loop.

@@ -4,6 +4,8 @@ namespace gfx {
 
 void HeadlessDisplay::setMode(int width, int height) {
     screen_ = Context(width, height);
+    // As a window's screen: what is drawn is tracked until it is shown.
+    screen_.trackDamage(true);
     ++modeSets;
 }
 
@@ -63,8 +65,9 @@ void HeadlessDisplay::waitEvent(std::int64_t until) {
     if (until > uclock_) uclock_ = until;
 }
 
-void HeadlessDisplay::pump(bool) {
+void HeadlessDisplay::pump(bool show) {
     ++polls;
+    if (show && !keepDamage) screen_.clearDamage();  // shown: there is no window to send it to
     uclock_ += uclockPerPoll;
     pauseMs_ += pauseMsPerPoll;
     if (feed()) return;

@@ -44,6 +44,9 @@ public:
     std::int64_t pauseMsPerPoll = 0;
     // Units of uclock every poll takes: frames (or polls) that cost this much.
     std::int64_t uclockPerPoll = 0;
+    // Showing the screen forgets its damage, as a window's present does; a
+    // test that presents the screen itself keeps it.
+    bool keepDamage = false;
     // The screen's refresh rate this back end reports; 0: every frame shown.
     int refreshHz = 0;
     // What happened so far: polls, sleeps and the uclock units slept, waits.

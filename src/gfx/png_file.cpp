@@ -1,6 +1,7 @@
 #include "gfx/png_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -37,6 +38,59 @@ std::vector<png_byte> rgbBytes(const Context& c) {
 
 }  // namespace
 
+namespace {
+
+// The folder a path's file lies in.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// A file of the folder with no name yet, or (where the file system cannot
+// make one) a hidden temporary name in it, which *temp then holds. -1 and
+// errno on failure.
+int openNameless(const std::string& folder, std::string* temp) {
+    temp->clear();
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        // The mode a plain create would give, whatever the file system made of it.
+        ::fchmod(fd, 0666 & ~currentUmask());
+        return fd;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+#endif
+    std::string name = folder + "/.lorentzwaves-XXXXXX.part";
+    const int tfd = ::mkstemps(name.data(), 5);
+    if (tfd < 0) return -1;
+    ::fchmod(tfd, 0666 & ~currentUmask());  // mkstemp makes it 0600
+    *temp = name;
+    return tfd;
+}
+
+// Gives the written file its name, never replacing a file of that name. 0,
+// or an errno value (EEXIST when the name is taken).
+int nameFile(int fd, const std::string& temp, const std::string& path) {
+    int result = 0;
+    if (temp.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) result = errno;
+    } else {
+        if (::link(temp.c_str(), path.c_str()) != 0) result = errno;
+        ::unlink(temp.c_str());
+    }
+    return result;
+}
+
+}  // namespace
+
 PngCreate createPng(const Context& c, const std::string& path, std::string* error) {
     if (!c.valid()) {
         setError(error, "the picture is empty");
@@ -44,19 +98,25 @@ PngCreate createPng(const Context& c, const std::string& path, std::string* erro
     }
     const std::vector<png_byte> bytes = rgbBytes(c);
 
-    // O_EXCL with O_CREAT also refuses a symbolic link of that name, wherever
-    // it points.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // The picture is written without a name (or under a hidden one) and named
+    // only when it is whole, so a program killed in the middle leaves no
+    // half-written file behind; the name is taken only if nothing has it, so
+    // an existing file, or a link of that name wherever it points, is never
+    // overwritten.
+    std::string temp;
+    const int fd = openNameless(folderOf(path), &temp);
     if (fd < 0) {
-        const int err = errno;
-        setError(error, systemError(err));
-        return err == EEXIST ? PngCreate::Exists : PngCreate::Failed;
+        setError(error, systemError(errno));
+        return PngCreate::Failed;
     }
+    auto dropTemp = [&temp] {
+        if (!temp.empty()) ::unlink(temp.c_str());
+    };
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         const int err = errno;
         ::close(fd);
-        ::unlink(path.c_str());
+        dropTemp();
         setError(error, systemError(err));
         return PngCreate::Failed;
     }
@@ -76,12 +136,29 @@ PngCreate createPng(const Context& c, const std::string& path, std::string* erro
     if (!written) reason = std::ferror(file) && writeErrno ? systemError(writeErrno) : std::string(image.message);
     png_image_free(&image);
 
-    // The data reaches the disk only when the file closes: a full disk shows here.
+    // The data reaches the disk only when the file is flushed: a full disk
+    // shows here. On the disk before it has a name, so that a crash leaves
+    // no named empty file either.
     errno = 0;
-    const bool closed = std::fclose(file) == 0;
-    if (written && !closed) reason = errno ? systemError(errno) : "the file could not be closed";
-    if (!written || !closed) {
-        ::unlink(path.c_str());
+    bool flushed = written && std::fflush(file) == 0 && ::fsync(fd) == 0;
+    if (written && !flushed) reason = errno ? systemError(errno) : "the file could not be written";
+    int named = 0;
+    if (flushed) {
+        named = nameFile(fd, temp, path);
+        temp.clear();
+        if (named != 0 && named != EEXIST) reason = systemError(named);
+    }
+    std::fclose(file);
+    dropTemp();
+    if (!flushed) {
+        setError(error, reason);
+        return PngCreate::Failed;
+    }
+    if (named == EEXIST) {
+        setError(error, systemError(EEXIST));
+        return PngCreate::Exists;
+    }
+    if (named != 0) {
         setError(error, reason);
         return PngCreate::Failed;
     }

@@ -57,17 +57,21 @@ int copyChanged(const Context& screen, const Rect& area, const PixelRows& win, R
     std::array<Rect, kMaxChangedRects + 1> bands;
     int n = 0;
     Rect band;  // the band being gathered, empty until a row differs
-    const std::size_t w = static_cast<std::size_t>(area.x2 - area.x1 + 1);
     for (int y = area.y1; y <= area.y2; ++y) {
-        const std::uint32_t* s = screen.row(y) + area.x1;
-        std::uint32_t* d = win.row(y) + area.x1;
+        // Only the columns drawn on this row can differ.
+        const Rect drawn = screen.rowDamage(y);
+        const int x1 = std::max(area.x1, drawn.x1), x2 = std::min(area.x2, drawn.x2);
+        if (x1 > x2) continue;
+        const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
+        const std::uint32_t* s = screen.row(y) + x1;
+        std::uint32_t* d = win.row(y) + x1;
         if (std::memcmp(s, d, w * sizeof *s) == 0) continue;
         std::size_t a = 0;
         while (s[a] == d[a]) ++a;
         std::size_t b = w - 1;
         while (s[b] == d[b]) --b;
         std::memcpy(d + a, s + a, (b - a + 1) * sizeof *s);
-        const Rect line{area.x1 + static_cast<int>(a), y, area.x1 + static_cast<int>(b), y};
+        const Rect line{x1 + static_cast<int>(a), y, x1 + static_cast<int>(b), y};
         if (!band.empty() && y - band.y2 <= kRowGap) {
             band = unite(band, line);
         } else {

@@ -33,7 +33,9 @@ constexpr int kRowGap = 8;
 constexpr int kMaxChangedRects = 4;
 
 // Copies into `win` the pixels of `area` that differ from the screen, row by
-// row and only the differing span of each row. `area` must lie inside both.
+// row and only the differing span of each row; of a screen that tracks its
+// damage, only the columns drawn on each row are compared. `area` must lie
+// inside both.
 // Writes to `out` (room for kMaxChangedRects) rectangles that cover every copied
 // pixel and returns how many; 0 when the window already showed the area.
 int copyChanged(const Context& screen, const Rect& area, const PixelRows& win, Rect* out);

@@ -18,6 +18,28 @@ Placement placePicture(int w, int h, int W, int H, int wanted) {
     return p;
 }
 
+WindowPlan planWindow(int w, int h, int asked, const Desktop& d) {
+    WindowPlan plan;
+    asked = std::clamp(asked, 0, kMaxScale);
+    const Area& u = d.usable.known() ? d.usable : d.screen;
+    if (!u.known()) {
+        plan.scale = asked > 0 ? asked : 1;
+    } else {
+        const int fits = fittingScale(w, h, u.w, u.h);
+        plan.scale = asked > 0 ? std::min(asked, fits) : fits;
+        if (asked > plan.scale) plan.lowered = asked;
+    }
+    plan.window.w = w * plan.scale;
+    plan.window.h = h * plan.scale;
+    // Centred, but never with the top left off the desktop: the picture's
+    // first column and the title bar are the parts a user needs most.
+    plan.window.x = u.x + std::max(0, (u.w - plan.window.w) / 2);
+    plan.window.y = u.y + std::max(0, (u.h - plan.window.h) / 2);
+    plan.managerFullscreen = d.manager || !d.screen.known();
+    plan.fullscreen = plan.managerFullscreen ? plan.window : d.screen;
+    return plan;
+}
+
 int toProgram(int window, int offset, int scale, int size) {
     const int d = window - offset;
     const int v = d < 0 ? -1 : d / scale;

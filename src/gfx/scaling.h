@@ -28,6 +28,36 @@ Placement placePicture(int w, int h, int W, int H, int wanted);
 // pixels: inside a block, that block's pixel; outside the picture, its edge.
 int toProgram(int window, int offset, int scale, int size);
 
+// A rectangle of the desktop, in desktop pixels; w, h 0 when not known.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool known() const { return w > 0 && h > 0; }
+};
+
+// The desktop the window opens on, as the window system describes it.
+struct Desktop {
+    Area screen;   // the whole screen
+    Area usable;   // without the desktop's panels and docks
+    bool manager = true;  // a window manager places windows and makes them full screen
+};
+
+// How the window for a w x h picture stands on the desktop.
+struct WindowPlan {
+    int scale = 1;       // the window's scale: its size is w * scale x h * scale
+    int lowered = 0;     // the scale asked for, when it did not fit and `scale` is less; else 0
+    Area window;         // the window's place and size when not full screen
+    // Full screen: asked of the window manager, or (with none to ask) the
+    // program's own window without a border over the whole screen.
+    bool managerFullscreen = true;
+    Area fullscreen;
+};
+
+// The window for a w x h picture: at the scale asked for (1 to kMaxScale) when
+// that fits the usable desktop, else (and when asked is 0) at the largest that
+// fits; centred on the usable desktop, and with its top left on it when even
+// scale 1 does not fit. A desktop of unknown size takes the request as it is.
+WindowPlan planWindow(int w, int h, int asked, const Desktop& d);
+
 // The window rectangle that program rectangle r covers.
 Rect toWindow(const Rect& r, const Placement& p);
 

@@ -23,6 +23,9 @@
 #include "gfx/present.h"
 #include "gfx/scaling.h"
 
+// Last: on X it brings Xlib and its macros (None, Success, ...).
+#include <SDL_syswm.h>
+
 namespace gfx {
 
 namespace {
@@ -129,14 +132,17 @@ public:
 
 protected:
     void pump(bool show) override;
+    void announce(const std::string& note) override;
 
 private:
     void openWindow();
     void fetchSurface();
     void present();
-    bool usableBounds(SDL_Rect* r) const;
-    int desktopScale(int w, int h) const;
-    bool fitsDesktop(int W, int H) const;
+    Desktop desktop() const;
+    bool windowManagerRuns() const;
+    bool serverSize(int* w, int* h) const;
+    WindowPlan plan(int width, int height);
+    bool setFullscreen(bool on);
     void toggleFullscreen();
     int programX(int windowX) const { return toProgram(windowX, place_.ox, place_.scale, screen_.width()); }
     int programY(int windowY) const { return toProgram(windowY, place_.oy, place_.scale, screen_.height()); }
@@ -148,11 +154,16 @@ private:
     void shutdown();
 
     std::string title_;
+    Uint64 noteUntil_ = 0;  // the title names a screenshot until then; 0: it is the plain title
     SdlOptions options_;
     bool sdlUp_ = false;
     bool fullscreen_ = false;
-    int windowScale_ = 1;  // the scale of the window when not full screen
-    Placement place_;      // where the picture stands in the window now
+    // Full screen without a window manager: our own window, without a
+    // border, over the whole screen.
+    bool ownFullscreen_ = false;
+    int notedScale_ = 0;  // the lowered scale the last note named
+    Placement place_;     // where the picture stands in the window now
+    int areaW_ = 0, areaH_ = 0;  // the part of the window surface the server really shows
     // Enlarged, the window as it is at the program's size, and whether the
     // whole window (its black border too) must be sent once.
     std::vector<std::uint32_t> frame_;
@@ -209,22 +220,33 @@ void SdlDisplay::setMode(int width, int height) {
     // The window opens at the first poll, at the size of the mode the program
     // starts in: start-up may go through several modes before it draws.
     if (!window_) return;
-    // A new mode keeps the scale while its window fits the desktop.
-    if (!fitsDesktop(width * windowScale_, height * windowScale_)) windowScale_ = desktopScale(width, height);
-    if (!fullscreen_) SDL_SetWindowSize(window_, width * windowScale_, height * windowScale_);
+    // Full screen keeps its window; the picture is laid out in it anew.
+    if (!fullscreen_) {
+        // Each mode takes the scale asked for, or the largest that fits; the
+        // window moves only when it would leave the desktop.
+        const WindowPlan p = plan(width, height);
+        SDL_SetWindowSize(window_, p.window.w, p.window.h);
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        const Desktop d = desktop();
+        const Area& u = d.usable.known() ? d.usable : d.screen;
+        if (u.known() && (x < u.x || y < u.y || x + p.window.w > u.x + u.w || y + p.window.h > u.y + u.h))
+            SDL_SetWindowPosition(window_, p.window.x, p.window.y);
+    }
     fetchSurface();
 }
 
 void SdlDisplay::openWindow() {
-    const int width = screen_.width(), height = screen_.height();
-    windowScale_ = options_.scale > 0 ? std::min(options_.scale, kMaxScale) : desktopScale(width, height);
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * windowScale_,
-                               height * windowScale_, SDL_WINDOW_SHOWN);
+    const WindowPlan p = plan(screen_.width(), screen_.height());
+    const bool known = desktop().screen.known();
+    window_ = SDL_CreateWindow(title_.c_str(), known ? p.window.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                               known ? p.window.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), p.window.w,
+                               p.window.h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) fail("cannot create the window");
     // The program draws its own cursor; the desktop's would show twice.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    if (fullscreen_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) fullscreen_ = false;
+    if (fullscreen_) fullscreen_ = setFullscreen(true);
     fetchSurface();
     // Where start-up put the program's pointer wins over the desktop
     // pointer's first report, as after any warp.
@@ -244,10 +266,19 @@ void SdlDisplay::fetchSurface() {
         if (!shadow_) fail("cannot make a copy of the window surface");
         SDL_SetSurfaceBlendMode(shadow_.get(), SDL_BLENDMODE_NONE);
     }
-    // Full screen shows the largest whole scale that fits; a window, its own
-    // scale (or less, when the desktop made it smaller).
-    place_ = placePicture(screen_.width(), screen_.height(), surface_->w, surface_->h,
-                          fullscreen_ ? kMaxScale : windowScale_);
+    // The picture is laid out for the window as the server shows it, not as
+    // it was asked for: a full-screen request nobody carried out, or a size
+    // the window manager refused, leaves the window as it was. The largest
+    // whole scale that fits, centred on black: a window the user enlarged
+    // shows a larger picture too.
+    areaW_ = surface_->w;
+    areaH_ = surface_->h;
+    int w = 0, h = 0;
+    if (serverSize(&w, &h)) {
+        areaW_ = std::min(areaW_, w);
+        areaH_ = std::min(areaH_, h);
+    }
+    place_ = placePicture(screen_.width(), screen_.height(), areaW_, areaH_, kMaxScale);
     frame_.clear();
     sendWhole_ = false;
     if (enlarged() && screen_.valid()) {
@@ -258,29 +289,108 @@ void SdlDisplay::fetchSurface() {
     presenter_.forget();
 }
 
-// The usable part of the desktop the window is on; false when SDL cannot tell.
-bool SdlDisplay::usableBounds(SDL_Rect* r) const {
-    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
-    return SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, r) == 0;
+// The screen the window is on, the part of it the desktop leaves to windows,
+// and whether a window manager runs.
+Desktop SdlDisplay::desktop() const {
+    Desktop d;
+    const int found = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    const int index = found < 0 ? 0 : found;
+    SDL_Rect r{};
+    if (SDL_GetDisplayBounds(index, &r) == 0) d.screen = Area{r.x, r.y, r.w, r.h};
+    if (SDL_GetDisplayUsableBounds(index, &r) == 0) d.usable = Area{r.x, r.y, r.w, r.h};
+    d.manager = windowManagerRuns();
+    return d;
 }
 
-bool SdlDisplay::fitsDesktop(int W, int H) const {
-    SDL_Rect r{};
-    return !usableBounds(&r) || (W <= r.w && H <= r.h);  // nothing known: trust the request
+// On X, a window manager owns the WM_Sn selection of its screen (older ones
+// only name themselves on the root window). Elsewhere the compositor is the
+// window manager.
+bool SdlDisplay::windowManagerRuns() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window_ && SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        ::Display* x = info.info.x11.display;
+        const std::string selection = "WM_S" + std::to_string(DefaultScreen(x));
+        if (XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None) return true;
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+        const bool named = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
+                                              &format, &items, &left, &data) == Success &&
+                           items > 0;
+        if (data) XFree(data);
+        return named;
+    }
+#endif
+    return true;
 }
 
-int SdlDisplay::desktopScale(int w, int h) const {
-    SDL_Rect r{};
-    return usableBounds(&r) ? fittingScale(w, h, r.w, r.h) : 1;
+// The window's size as the display server has it now; false when it cannot
+// be asked (SDL's own idea of the size is all there is).
+bool SdlDisplay::serverSize(int* w, int* h) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window_ && SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) == 0) return false;
+        *w = a.width;
+        *h = a.height;
+        return true;
+    }
+#else
+    (void)w;
+    (void)h;
+#endif
+    return false;
+}
+
+// The window for a picture of width x height on this desktop; a --scale that
+// had to be lowered is named in one line.
+WindowPlan SdlDisplay::plan(int width, int height) {
+    const WindowPlan p = planWindow(width, height, options_.scale, desktop());
+    if (p.lowered && p.scale != notedScale_) {
+        const Desktop d = desktop();
+        const Area& u = d.usable.known() ? d.usable : d.screen;
+        std::fprintf(stderr, "lorentzwaves: a %dx%d picture at --scale %d does not fit the %dx%d desktop; using scale %d\n",
+                     width, height, p.lowered, u.w, u.h, p.scale);
+        notedScale_ = p.scale;
+    }
+    return p;
+}
+
+// Full screen asked of the window manager, or, with none running, made of
+// our own window without a border over the whole screen. Leaving it gives the
+// window of the current mode back. false when nothing changed.
+bool SdlDisplay::setFullscreen(bool on) {
+    if (on) {
+        const WindowPlan p = planWindow(screen_.width(), screen_.height(), options_.scale, desktop());
+        if (p.managerFullscreen) return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        ownFullscreen_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, p.fullscreen.x, p.fullscreen.y);
+        SDL_SetWindowSize(window_, p.fullscreen.w, p.fullscreen.h);
+        SDL_RaiseWindow(window_);
+        return true;
+    }
+    if (ownFullscreen_) {
+        ownFullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+        return false;
+    }
+    const WindowPlan p = plan(screen_.width(), screen_.height());
+    SDL_SetWindowSize(window_, p.window.w, p.window.h);
+    SDL_SetWindowPosition(window_, p.window.x, p.window.y);
+    return true;
 }
 
 void SdlDisplay::toggleFullscreen() {
+    if (!setFullscreen(!fullscreen_)) return;
     fullscreen_ = !fullscreen_;
-    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        fullscreen_ = !fullscreen_;
-        return;
-    }
-    if (!fullscreen_) SDL_SetWindowSize(window_, screen_.width() * windowScale_, screen_.height() * windowScale_);
     fetchSurface();
 }
 
@@ -292,7 +402,7 @@ void SdlDisplay::present() {
     // Only our own writes need the lock; SDL's blits refuse a locked surface.
     const bool mustLock = SDL_MUSTLOCK(pixels);
     if (mustLock && SDL_LockSurface(pixels) != 0) return;
-    const PixelRows win{pixels->pixels, pixels->w, pixels->h, pixels->pitch};
+    const PixelRows win{pixels->pixels, std::min(areaW_, pixels->w), std::min(areaH_, pixels->h), pixels->pitch};
     // Enlarged, the comparison runs on the window as it is at the program's
     // size, and what changed goes into the window enlarged.
     const PixelRows frame{frame_.data(), screen_.width(), screen_.height(),
@@ -355,10 +465,24 @@ void SdlDisplay::dumpScreen(const CursorLook& cursor) const {
     if (std::fclose(f) == 0) std::rename(part.c_str(), dumpPath_);
 }
 
+// For a few seconds the title says where the screenshot went, or why it
+// did not; the terminal, if any, has the same line.
+constexpr Uint64 kNoteMs = 4000;
+
+void SdlDisplay::announce(const std::string& note) {
+    if (!window_ || note.empty()) return;
+    SDL_SetWindowTitle(window_, (title_ + ": " + note).c_str());
+    noteUntil_ = SDL_GetTicks64() + kNoteMs;
+}
+
 void SdlDisplay::pump(bool show) {
     if (!window_) {
         if (!screen_.valid()) return;
         openWindow();
+    }
+    if (noteUntil_ != 0 && SDL_GetTicks64() >= noteUntil_) {
+        noteUntil_ = 0;
+        SDL_SetWindowTitle(window_, title_.c_str());
     }
     if (show) present();
     takeEvents();
@@ -413,9 +537,17 @@ void SdlDisplay::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     fetchSurface();
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    presenter_.forget();
+                case SDL_WINDOWEVENT_EXPOSED: {
+                    // A window manager may have resized the window to what
+                    // SDL already took for its size, which SDL does not report.
+                    int w = 0, h = 0;
+                    if (serverSize(&w, &h) && (std::min(w, surface_ ? surface_->w : 0) != areaW_ ||
+                                               std::min(h, surface_ ? surface_->h : 0) != areaH_))
+                        fetchSurface();
+                    else
+                        presenter_.forget();
                     break;
+                }
                 default:
                     break;
             }
@@ -448,6 +580,9 @@ void SdlDisplay::handle(const SDL_Event& e) {
                 keepWarp(e.motion);
             else
                 input_.pointerMoved(programX(e.motion.x), programY(e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            wheelTurned(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -1,7 +1,9 @@
 #include "gfx/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace gfx {
 
@@ -47,17 +49,60 @@ void drawRight(Context& ctx, const unsigned char* text, const Font& f, const Box
     }
 }
 
+// The glyphs of a font a quarter turn round: for each code and glyph column,
+// the column's pixels as bits, glyph row r in bit r. Up text reads a whole
+// screen row of a cell from one of these.
+class TurnedGlyphs {
+public:
+    explicit TurnedGlyphs(const Font& f) : font_(&f) {
+        for (int code = 1; code < 256; ++code)
+            for (int c = 0; c < 8; ++c) {
+                std::uint16_t bits = 0;
+                for (int r = 0; r < f.height && r < 16; ++r)
+                    bits |= static_cast<std::uint16_t>(((f.bits[code * f.height + r] >> (7 - c)) & 1) << r);
+                cols_[static_cast<std::size_t>(code * 8 + c)] = bits;
+            }
+    }
+    const Font* font() const { return font_; }
+    std::uint16_t column(unsigned char code, int c) const { return cols_[static_cast<std::size_t>(code * 8 + c)]; }
+
+private:
+    const Font* font_;
+    std::array<std::uint16_t, 256 * 8> cols_{};  // code 0 stays blank
+};
+
+// Made on the first Up text of each font, then kept.
+const TurnedGlyphs& turned(const Font& f) {
+    static std::array<std::optional<TurnedGlyphs>, 8> made;
+    for (auto& t : made) {
+        if (t && t->font() == &f) return *t;
+        if (!t) return t.emplace(f);
+    }
+    static std::optional<TurnedGlyphs> spare;  // more fonts than ever exist: the last one asked
+    if (!spare || spare->font() != &f) spare.emplace(f);
+    return *spare;
+}
+
 void drawUp(Context& ctx, const unsigned char* text, const Font& f, const Box& b, int cx1, int cx2,
             int cy1, int cy2, Color fg, Color bg) {
     // The first character sits at the bottom; within a cell, glyph column c is
     // c rows above the cell's bottom and glyph row r is r pixels from the left.
-    for (int sy = cy1; sy <= cy2; ++sy) {
-        const long long fromBottom = b.y2 - sy;
-        const unsigned char code = text[fromBottom / f.width];
-        const int shift = 7 - static_cast<int>(fromBottom % f.width);
-        std::uint32_t* px = ctx.row(sy);
-        for (int sx = cx1; sx <= cx2; ++sx)
-            px[sx] = ((glyphRow(f, code, static_cast<int>(sx - b.x1)) >> shift) & 1) ? fg : bg;
+    const TurnedGlyphs& g = turned(f);
+    const int first = static_cast<int>(cx1 - b.x1);
+    const int n = cx2 - cx1 + 1;
+    const std::uint32_t flip = fg ^ bg;
+    // Cell by cell from the bottom row of the clipped box up.
+    long long fromBottom = b.y2 - cy2;
+    long long cell = fromBottom / f.width;
+    int c = static_cast<int>(fromBottom % f.width);
+    for (int sy = cy2; sy >= cy1; --sy) {
+        const unsigned bits = static_cast<unsigned>(g.column(text[cell], c)) >> first;
+        std::uint32_t* px = ctx.row(sy) + cx1;
+        for (int i = 0; i < n; ++i) px[i] = bg ^ (flip & (0u - ((bits >> i) & 1u)));
+        if (++c == f.width) {
+            c = 0;
+            ++cell;
+        }
     }
 }
 

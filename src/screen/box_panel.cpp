@@ -99,7 +99,7 @@ void boxesdraw(Program& p, int md) {
     const BoxGeometry g = boxGeometry(md);
 
     pn.sbt = gfx::Context(g.W, g.H);
-    placeBoxes(pn, md, s.coulbox, s.coulkey);
+    placeBoxes(pn, md, s.coulbox, s.coulkey, p.language);
 
     // The main grid's outlines, then the miniatures in the wave boxes.
     for (int k = kBoxWave0; k <= kBoxGridLast; ++k) {

@@ -184,22 +184,22 @@ void setBox(BoxRec& b, int x, int y, int w, int h, int kind, int parent, int nte
 }
 
 // The captions of the speed fields of boxes 12 and 71.
-void speedCaptions(BoxRec& b, const BoxGeometry& g) {
+void speedCaptions(BoxRec& b, const BoxGeometry& g, gfx::Language lang) {
     b.ntext = 3;
-    setText(b, 0, "v=", g.c0, 1);
-    setText(b, 1, "c=", g.c0, (g.H - 4) / 3 + 1);
-    setText(b, 2, "b=", g.c0, 2 * ((g.H - 4) / 3) + 1);
+    setText(b, 0, gfx::translate(lang, "v="), g.c0, 1);
+    setText(b, 1, gfx::translate(lang, "c="), g.c0, (g.H - 4) / 3 + 1);
+    setText(b, 2, gfx::translate(lang, "b="), g.c0, 2 * ((g.H - 4) / 3) + 1);
 }
 
 // Text entry j of the dialog panel, just right of box b, so that the box's
 // label and the text read as one word.
-void besideBox(std::array<BoxRec, 95>& bt, const BoxGeometry& g, int j, int b, const char* s) {
-    setText(bt[80], j, s, bt[b].x + g.sw + 2, bt[b].y + 2);
+void besideBox(std::array<BoxRec, 95>& bt, const BoxGeometry& g, int j, int b, const char* s, gfx::Language lang) {
+    setText(bt[80], j, gfx::translate(lang, s), bt[b].x + g.sw + 2, bt[b].y + 2);
 }
 
 }  // namespace
 
-void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame) {
+void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame, gfx::Language lang) {
     std::array<BoxRec, 95>& bt = pn.bt;
     const BoxGeometry g = boxGeometry(md);
 
@@ -231,32 +231,32 @@ void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame) {
     setText(bt[75], 0, "H", 0, 0);
 
     // Captions of the value fields.
-    speedCaptions(bt[12], g);
-    speedCaptions(bt[71], g);
+    speedCaptions(bt[12], g, lang);
+    speedCaptions(bt[71], g, lang);
     const int ymid = (g.H - 16) / 2;
-    setText(bt[13], 0, "or=", g.c0, ymid);
-    setText(bt[14], 0, "dt=", g.c0, ymid);
-    setText(bt[15], 0, "nhp=", g.c0, ymid);
-    setText(bt[16], 0, "dly=", g.c0, ymid);
+    setText(bt[13], 0, gfx::translate(lang, "or="), g.c0, ymid);
+    setText(bt[14], 0, gfx::translate(lang, "dt="), g.c0, ymid);
+    setText(bt[15], 0, gfx::translate(lang, "nhp="), g.c0, ymid);
+    setText(bt[16], 0, gfx::translate(lang, "dly="), g.c0, ymid);
     bt[17].ntext = bt[18].ntext = 2;
-    setText(bt[17], 0, "pause", g.c0, g.ya + 1);
-    setText(bt[17], 1, "move", g.c0, g.yb + 1);
-    setText(bt[18], 0, " t=0", g.c0, g.ya + 1);
-    setText(bt[18], 1, "t=v=or=0", g.c0, g.yb + 1);
+    setText(bt[17], 0, gfx::translate(lang, "pause"), g.c0, g.ya + 1);
+    setText(bt[17], 1, gfx::translate(lang, "move"), g.c0, g.yb + 1);
+    setText(bt[18], 0, gfx::translate(lang, " t=0"), g.c0, g.ya + 1);
+    setText(bt[18], 1, gfx::translate(lang, "t=v=or=0"), g.c0, g.yb + 1);
 
     // The dialog panel's texts.
-    besideBox(bt, g, 0, 81, "wave,draw 2\xF8");
-    besideBox(bt, g, 1, 82, "o x=y if y");
-    besideBox(bt, g, 2, 83, "xit");
-    besideBox(bt, g, 3, 84, "wave,draw 1\xF8");
-    besideBox(bt, g, 4, 87, "moothing:");
-    besideBox(bt, g, 5, 88, "ancel s.and r.");
-    besideBox(bt, g, 6, 90, "rotate w.");
-    besideBox(bt, g, 7, 92, "worked w.");
-    besideBox(bt, g, 8, 94, "show xy w.");
-    setText(bt[80], 9, " Wave drawing", (3 * g.W + 5) / 2, (3 * g.H + 5) - g.H / 2);
-    besideBox(bt, g, 10, 85, "ick-up y w.");
-    besideBox(bt, g, 11, 86, "ick-up xy w.");
+    besideBox(bt, g, 0, 81, "wave,draw 2\xF8", lang);
+    besideBox(bt, g, 1, 82, "o x=y if y", lang);
+    besideBox(bt, g, 2, 83, "xit", lang);
+    besideBox(bt, g, 3, 84, "wave,draw 1\xF8", lang);
+    besideBox(bt, g, 4, 87, "moothing:", lang);
+    besideBox(bt, g, 5, 88, "ancel s.and r.", lang);
+    besideBox(bt, g, 6, 90, "rotate w.", lang);
+    besideBox(bt, g, 7, 92, "worked w.", lang);
+    besideBox(bt, g, 8, 94, "show xy w.", lang);
+    setText(bt[80], 9, gfx::translate(lang, " Wave drawing"), (3 * g.W + 5) / 2, (3 * g.H + 5) - g.H / 2);
+    besideBox(bt, g, 10, 85, "ick-up y w.", lang);
+    besideBox(bt, g, 11, 86, "ick-up xy w.", lang);
 }
 
 Point absolutePosition(const std::array<BoxRec, 95>& bt, int b) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "gfx/language.h"
 #include "screen/box_names.h"
 #include "state/panel_state.h"
 
@@ -30,8 +31,9 @@ BoxGeometry boxGeometry(int md);
 // Fills every record of the table for screen mode md: sizes, places,
 // parents, kinds, labels and captions, with the value fields not yet moved
 // past their captions. frame0 and frame are the outline colours recorded for
-// the wave boxes and for the other boxes of the main grid.
-void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame);
+// the wave boxes and for the other boxes of the main grid. The captions and
+// the dialog's texts are in `lang`; key labels are the same in every language.
+void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame, gfx::Language lang = {});
 
 struct Point {
     int x, y;

@@ -90,12 +90,12 @@ void drawxyfct(Program& p, int md) {
     c.box(0, 0, lng - 1, haut - 1, s.coulbox);
 
     char text[32];
-    std::snprintf(text, sizeof text, "%s", waveKind(sh));
+    std::snprintf(text, sizeof text, "%s", tr(p, waveKind(sh)));
     drawString(c, text, 5, 2, s.optdrwxy);
     if (p.autoshow.automatic != 0) {
         gfx::TextOption red = s.optdrwxy;
         red.fg = s.coul1;
-        drawString(c, "Automatic show", 5, haut - 10, red);
+        drawString(c, tr(p, "Automatic show"), 5, haut - 10, red);
     }
 
     c.hline(3, lng - 3, static_cast<int>(mid), s.coulinbox);

@@ -1,8 +1,13 @@
 #include "screen/help_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "gfx/language.h"
 #include "screen/box_names.h"
 #include "state/program.h"
 
@@ -114,9 +119,61 @@ constexpr const char* kHelp[kHelpLines] = {
     " 0.5 : ce texte d'aide, qui d\x82" "file avec pg-up et pg-down.",
 };
 
+// What follows the version on line 0, translated on its own so that a new
+// version keeps the catalogs' entries.
+constexpr std::string_view kVersionTail = " Utiliser les touches pg-up,pg-down pour faire d\x82" "filer ce texte.";
+static_assert(std::string_view(kHelp[0]).ends_with(kVersionTail));
+
+constexpr bool isSeparator(const char* line) { return std::string_view(line) == " "; }
+
+// The help text in one catalog's language. The catalogs translate line 0's
+// tail and then each paragraph (the lines between two blank lines, joined by
+// line ends) as a whole, so that a translation may say it in more or fewer
+// lines; the text is then held to its 95 lines.
+struct TranslatedHelp {
+    std::vector<std::string> text;
+    std::array<const char*, kHelpLines> lines{};
+};
+
+TranslatedHelp translateHelp(gfx::Language lang) {
+    TranslatedHelp h;
+    const std::string line0(kHelp[0]);
+    const std::string tail(kVersionTail);
+    h.text.push_back(line0.substr(0, line0.size() - tail.size()) + gfx::translate(lang, tail.c_str()));
+    for (int k = 1; k < kHelpLines;) {
+        if (isSeparator(kHelp[k])) {
+            h.text.emplace_back(kHelp[k++]);
+            continue;
+        }
+        std::string paragraph = kHelp[k++];
+        while (k < kHelpLines && !isSeparator(kHelp[k])) paragraph += std::string("\n") + kHelp[k++];
+        std::string_view rest = gfx::translate(lang, paragraph.c_str());
+        for (;;) {
+            const std::size_t end = rest.find('\n');
+            h.text.emplace_back(rest.substr(0, end));
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+    h.text.resize(kHelpLines, " ");
+    for (int k = 0; k < kHelpLines; ++k) h.lines[k] = h.text[k].c_str();
+    return h;
+}
+
 }  // namespace
 
 const char* helpLine(int k) { return kHelp[k]; }
+
+const char* helpLine(gfx::Language lang, int k) {
+    if (lang.isOriginal()) return kHelp[k];
+    // Made once per catalog, the first time its language is asked for.
+    static const std::vector<TranslatedHelp> translated = [] {
+        std::vector<TranslatedHelp> all;
+        for (int i = 0; i < gfx::kCatalogCount; ++i) all.push_back(translateHelp(gfx::Language{&gfx::kCatalogs[i]}));
+        return all;
+    }();
+    return translated[lang.catalog - gfx::kCatalogs].lines[k];
+}
 
 int helpTop(const Program& p) {
     return 3 * p.panel.bt[kBoxWave0].h + p.screen.height + 18;
@@ -133,14 +190,18 @@ void ecritsurecran(Program& p, int md, int step) {
     scr.setClipBox(0, y0, xr, bottom - 1);
     scr.clearClipBox(s.coulfond);
     scr.resetClipBox();
+    // The mouse wheel scrolls the text where it stands.
+    p.gx.setWheelArea(gfx::Rect{0, y0, xr, bottom - 1});
 
     int& nline = p.help.nline;
     nline = std::clamp(nline + step, 0, kHelpLines - 1);
 
     // Whole lines from x = 0, not cut at the area's right edge.
     const int lh = gfx::textHeight(s.opt, 1);
-    for (int k = nline, y = y0; y < bottom && k < kHelpLines; ++k, y += lh)
-        gfx::drawString(scr, kHelp[k], static_cast<int>(std::strlen(kHelp[k])), 0, y, s.opt);
+    for (int k = nline, y = y0; y < bottom && k < kHelpLines; ++k, y += lh) {
+        const char* line = helpLine(p.language, k);
+        gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), 0, y, s.opt);
+    }
 }
 
 }  // namespace lw

@@ -3,6 +3,8 @@
 // a time.
 #pragma once
 
+#include "gfx/language.h"
+
 namespace lw {
 
 struct Program;
@@ -12,6 +14,8 @@ inline constexpr int kHelpLines = 95;
 // Help line k (0..kHelpLines - 1), NUL-terminated; line 0 carries the
 // program's version.
 const char* helpLine(int k);
+// Help line k in `lang`; the original line for the original texts.
+const char* helpLine(gfx::Language lang, int k);
 
 // The top of the help area in the current screen mode: just below the third
 // row of boxes.

@@ -140,7 +140,7 @@ void ecran(Program& p, int md) {
     s.origin = s.originshow[p.shows.whatisshow];
     computeMaxPeriods(p.waves, s.width);
     fitCompression(p);
-    s.title = md == 0 ? "Use keys in this mode. F4 standard mode." : "Brovantic:Tolmanek.";
+    s.title = md == 0 ? tr(p, "Use keys in this mode. F4 standard mode.") : "Brovantic:Tolmanek.";
 
     // Leaving the previous mode: the mouse is shut down, the contexts go.
     p.gx.mouseUninit();
@@ -170,6 +170,7 @@ void ecran(Program& p, int md) {
     lightSettingBoxes(p, md);
 
     s.sg = gfx::Context(s.width, s.height);
+    s.sg.trackDamage(true);  // each frame clears and copies what it drew
 
     if (md > 2) {
         // The function plot panel stands to the right of the component keys.

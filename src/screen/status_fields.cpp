@@ -102,7 +102,7 @@ void ecritview(Program& p, int md) {
     scr.clearClipBox(s.coulfond);
     scr.resetClipBox();
     for (int i = 0; i < 4; ++i) {
-        const char* line = kShowCaptions[p.shows.whatisshow][i];
+        const char* line = tr(p, kShowCaptions[p.shows.whatisshow][i]);
         gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), x, y + i * (h + 1), s.optview);
     }
 }

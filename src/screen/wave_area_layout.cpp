@@ -1,6 +1,8 @@
 #include "screen/wave_area_layout.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "gfx/text.h"
 #include "screen/box_names.h"
@@ -80,7 +82,12 @@ void placeDistanceCaptions(Program& p, int md) {
 
 void drawDistanceCaption(Program& p, int system) {
     const DistancePlace d = distancePlace(p.screen, system);
-    gfx::drawString(p.scr(), d.caption, 20, d.xs, d.y, p.screen.optd);
+    // Twenty cells before the value; a shorter translation ends in blanks.
+    char cells[20];
+    std::memset(cells, ' ', sizeof cells);
+    const char* caption = tr(p, d.caption);
+    std::memcpy(cells, caption, std::min(std::strlen(caption), sizeof cells));
+    gfx::drawString(p.scr(), cells, 20, d.xs, d.y, p.screen.optd);
 }
 
 void blankDistanceCaption(Program& p, int system) {

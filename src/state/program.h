@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gfx/display.h"
+#include "gfx/language.h"
 #include "state/autoshow_state.h"
 #include "state/clock_state.h"
 #include "state/construct_state.h"
@@ -32,8 +33,12 @@ struct Program {
     AutoShowState autoshow;
     HelpState help;
     LoopState loop;
+    gfx::Language language;  // the texts' language, chosen once at start-up
 
     gfx::Context& scr() { return gx.screen(); }
 };
+
+// A text of the program in its language.
+inline const char* tr(const Program& p, const char* original) { return gfx::translate(p.language, original); }
 
 }  // namespace lw

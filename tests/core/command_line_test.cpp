@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,14 @@ TEST(CommandLine, GoodOnesGiveTheirOptions) {
     };
     const Case cases[] = {
         {{}, 4, 0, 0, false, true},
-        {{"--mode", "1"}, 1, 0, 0, false, true},
+        // The small modes start with the automatic show stopped.
+        {{"--mode", "1"}, 1, 0, 0, false, false},
+        {{"--mode", "3"}, 3, 0, 0, false, false},
+        {{"--mode", "4"}, 4, 0, 0, false, true},
         {{"--mode=5", "--scale", "3"}, 5, 3, 0, false, true},
         {{"--scale=8", "--fullscreen"}, 4, 8, 0, true, true},
         {{"--fps", "60", "--no-demo"}, 4, 0, 60, false, false},
-        {{"--fps=1", "--scale=1", "--mode=2"}, 2, 1, 1, false, true},
+        {{"--fps=1", "--scale=1", "--mode=2"}, 2, 1, 1, false, false},
         {{"--no-demo", "--no-demo"}, 4, 0, 0, false, false},
         {{"--pace", "0"}, 4, 0, 0, false, true, 0.0},
         {{"--pace=0.05", "--fps", "30"}, 4, 0, 30, false, true, 0.05},
@@ -98,11 +103,124 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd) {
     EXPECT_EQ(h.err, "");
     EXPECT_EQ(h.out.rfind(lw::usageLine(), 0), 0u);  // begins with the usage line
     for (const char* word : {"--mode", "--scale", "--fullscreen", "--pace", "--fps", "--no-demo", "--version", "F11", "F12",
-                             "XDG_PICTURES_DIR", "lorentzwaves-YYYYMMDD-HHMMSS.png"})
+                             "XDG_PICTURES_DIR", "user-dirs.dirs", "lorentzwaves-YYYYMMDD-HHMMSS.png", "no-demo"})
         EXPECT_NE(h.out.find(word), std::string::npos) << word;
     // Short forms, and parsing twice in one process starts afresh.
     EXPECT_EQ(parse({"-h"}).exitStatus, 0);
     EXPECT_EQ(parse({"-V"}).out, v.out);
+}
+
+// What the user typed comes back in a message as one line, with nothing the
+// terminal would obey: control bytes, bytes that are not UTF-8 and the C1
+// controls escaped, a backslash doubled, whole UTF-8 characters as they are.
+TEST(CommandLine, AWordInAMessageIsShownEscaped) {
+    struct Case {
+        std::string given, shown;
+    };
+    const Case cases[] = {
+        {"plain --words=1", "plain --words=1"},
+        {"3\n4", "3\\n4"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {"a\tb\rc\x7f\x01", "a\\tb\\rc\\x7f\\x01"},
+        {"back\\slash", "back\\\\slash"},
+        {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"\xc3", "\\xc3"},                         // cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                 // overlong
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},         // a surrogate
+        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},          // U+009B, a terminal's CSI
+        {std::string("nul\0in", 6), "nul\\x00in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(lw::escapeArgument(c.given), c.shown);
+    }
+    // In the messages themselves.
+    EXPECT_EQ(parse({"--mode", "3\n4"}).err,
+              "lorentzwaves: --mode wants a screen mode from 1 to 5, not '3\\n4'\n" + lw::usageLine());
+    EXPECT_EQ(parse({"\x1b[31mred"}).err, "lorentzwaves: unexpected argument '\\x1b[31mred'\n" + lw::usageLine());
+    EXPECT_EQ(parse({"--\x1b]0;x\x07"}).err, "lorentzwaves: unknown option '--\\x1b]0;x\\x07'\n" + lw::usageLine());
+    for (const char* word : {"--scale", "--fps", "--pace"}) {
+        const std::string err = parse({word, "\x1b"}).err;
+        EXPECT_NE(err.find("'\\x1b'"), std::string::npos) << err;
+        EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+lw::CommandLine parseIn(const gfx::LocaleVariables& env, std::vector<std::string> args) {
+    args.insert(args.begin(), "lorentzwaves");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return lw::parseCommandLine(static_cast<int>(args.size()), argv.data(), env);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(CommandLine, LangChoosesTheLanguageOverTheLocale) {
+    const gfx::LocaleVariables french{nullptr, nullptr, nullptr, "fr_FR.UTF-8"};
+    struct Case {
+        std::vector<std::string> args;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{}, "fr"},
+        {{"--lang", "en"}, "en"},
+        {{"--lang=en_GB.UTF-8"}, "en"},
+        {{"--lang", "C"}, "C"},
+        {{"--lang", "POSIX"}, "C"},
+        {{"--lang", "en", "--lang", "fr"}, "fr"},  // the last one counts
+    };
+    for (const Case& c : cases) {
+        const lw::CommandLine cl = parseIn(french, c.args);
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.back());
+        EXPECT_EQ(cl.exitStatus, -1);
+        EXPECT_STREQ(cl.options.language.code(), c.code);
+    }
+    for (const char* bad : {"de", "xx_YY", "", "_fr"}) {
+        const lw::CommandLine cl = parseIn(french, {"--lang", bad});
+        EXPECT_EQ(cl.exitStatus, 2) << bad;
+        EXPECT_EQ(cl.err, std::string("lorentzwaves: --lang wants en, fr or C, not '") + bad + "'\n" + lw::usageLine());
+    }
+    EXPECT_EQ(parseIn(french, {"--lang"}).err, "lorentzwaves: option '--lang' needs a value\n" + lw::usageLine());
+}
+
+TEST(CommandLine, HelpIsInTheChosenLanguage) {
+    const lw::CommandLine original = parseIn({}, {"--help"});
+    EXPECT_EQ(original.out, parse({"--help"}).out);  // the tests' own locale is C
+    EXPECT_NE(original.out.find("--lang CODE"), std::string::npos);
+    // English is the help's own language.
+    EXPECT_EQ(parseIn({"en", nullptr, nullptr, nullptr}, {"--help"}).out, original.out);
+
+    const lw::CommandLine fr = parseIn({nullptr, nullptr, nullptr, "fr_FR.UTF-8"}, {"--help"});
+    EXPECT_EQ(fr.exitStatus, 0);
+    EXPECT_EQ(fr.out.rfind("utilisation : lorentzwaves [--help]", 0), 0u) << fr.out;
+    EXPECT_NE(fr.out.find("  --lang CODE     la langue des textes"), std::string::npos);
+    EXPECT_NE(fr.out.find("plein \u00e9cran"), std::string::npos);  // UTF-8 for the terminal
+    // Every line translated: none of the original's lines is left but the
+    // blank ones, and the lines keep to 79 columns.
+    const std::vector<std::string> before = linesOf(original.out), after = linesOf(fr.out);
+    EXPECT_EQ(std::count(after.begin(), after.end(), ""), std::count(before.begin(), before.end(), ""));
+    // The usage line (and its continuation, option words alone) stands first.
+    const std::string usage = lw::usageLine();
+    const auto usageRows = static_cast<std::size_t>(std::count(usage.begin(), usage.end(), '\n'));
+    for (std::size_t k = usageRows; k < after.size(); ++k) {
+        const std::string& line = after[k];
+        if (line.empty()) continue;
+        EXPECT_EQ(std::find(before.begin(), before.end(), line), before.end()) << "untranslated: " << line;
+        int columns = 0;
+        for (const unsigned char ch : line) columns += (ch & 0xC0) != 0x80;
+        EXPECT_LE(columns, 79) << line;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gfx/events.h"
 #include "support/harness.h"
 #include "support/pixels.h"
@@ -47,6 +50,31 @@ TEST(FrameTiming, AClockThatJumpsBackDoesNotStallTheAnimation) {
     lw::frame(h.p);
     EXPECT_DOUBLE_EQ(h.p.motion.t, 0.0025);
     EXPECT_EQ(h.p.loop.lastclock, 10);
+}
+
+// A frame clears only what the last one drew and copies only what changed;
+// the screen shows what a frame drawn from a clean wave area shows, through
+// show switches, a new background colour, the exit question drawn over the
+// area and new screen modes.
+TEST(FrameTiming, FramesThatClearAndCopyWhatChangedShowWhatFullOnesShow) {
+    Harness changed, full;
+    const std::vector<int> keys = {'T', 'K', gfx::K_UP, gfx::K_F4, 'k', gfx::K_F4, 'n', gfx::K_F4, 'c',
+                                   gfx::K_F4, gfx::K_F4, gfx::K_ESC, gfx::K_F4, gfx::K_F5, 'K',
+                                   gfx::K_F5, gfx::K_F5, 'c', gfx::K_F4, gfx::K_RIGHT, 'p', 'p'};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (Harness* h : {&changed, &full}) {
+            // Untracked, the wave area is cleared and compared whole each frame.
+            if (h == &full) h->p.screen.sg.trackDamage(false);
+            h->gx.key(keys[i]);
+            if (keys[i] == gfx::K_ESC) h->gx.key('n');
+            ASSERT_TRUE(h->runTurn());
+            if (h == &full) h->p.screen.sg.trackDamage(false);
+            for (int f = 0; f < 5; ++f) lw::frame(h->p);
+        }
+        std::string where;
+        EXPECT_EQ(lwtest::differencesAt(changed.gx.screen(), 0, 0, full.gx.screen(), &where), 0)
+            << "after key " << i << ": " << where;
+    }
 }
 
 TEST(FrameTiming, EachFrameClearsAndCopiesTheWaveArea) {

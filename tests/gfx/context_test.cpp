@@ -6,6 +6,7 @@
 namespace {
 
 using gfx::bitBlt;
+using gfx::blitChanges;
 using gfx::BlitOp;
 using gfx::Color;
 using gfx::Context;
@@ -178,6 +179,74 @@ TEST(Context, DamageCoversWhatWasDrawnWhenTracked) {
     c.clearDamage();
     c.plot(100, 100, kRed);  // clipped away: no damage
     EXPECT_TRUE(c.damage().empty());
+}
+
+// Each row keeps the columns drawn on it; the first clearDrawn clears all,
+// later ones only what was drawn since, and changedSince tells what may
+// differ from the picture before the clear.
+TEST(Context, ClearDrawnClearsWhatWasDrawnAndKnowsWhatChanged) {
+    Context c(40, 30);
+    c.trackDamage(true);
+    c.plot(5, 5, kRed);
+    c.clearDrawn(kBlue);
+    EXPECT_EQ(countColour(c, kBlue), 40 * 30);  // the first time: everything
+    EXPECT_EQ(c.changedSince(7).x1, 0);
+    EXPECT_EQ(c.changedSince(7).x2, 39);
+    c.hline(10, 20, 3, kRed);
+    c.plot(30, 3, kRed);
+    c.vline(2, 10, 12, kRed);
+    EXPECT_EQ(c.rowDamage(3).x1, 10);
+    EXPECT_EQ(c.rowDamage(3).x2, 30);
+    EXPECT_GT(c.rowDamage(4).x1, c.rowDamage(4).x2);  // nothing on row 4
+    c.clearDrawn(kBlue);
+    EXPECT_EQ(countColour(c, kBlue), 40 * 30);
+    c.plot(35, 11, kRed);
+    const struct {
+        int y, x1, x2;
+    } changed[] = {{3, 10, 30}, {4, 0, -1}, {10, 2, 2}, {11, 2, 35}, {12, 2, 2}, {13, 0, -1}};  // 0, -1: none
+    for (const auto& w : changed) {
+        EXPECT_EQ(c.changedSince(w.y).x1, w.x1) << "row " << w.y;
+        EXPECT_EQ(c.changedSince(w.y).x2, w.x2) << "row " << w.y;
+    }
+    // Another colour: everything again.
+    c.clearDrawn(kRed);
+    EXPECT_EQ(countColour(c, kRed), 40 * 30);
+    EXPECT_EQ(c.changedSince(20).x2, 39);
+}
+
+// Only what changed goes over, and only that is marked; a present forgets
+// the damage but not what was touched since the copy.
+TEST(Context, BlitChangesCopiesAndMarksOnlyTheChangedColumns) {
+    Context sg(40, 30), screen(60, 50);
+    sg.trackDamage(true);
+    screen.trackDamage(true);
+    sg.clearDrawn(kBlue);
+    sg.hline(0, 39, 8, kRed);
+    blitChanges(screen, sg);  // the first picture: all of it
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(screen.pixel(x, y), sg.pixel(x, y)) << x << "," << y;
+    screen.clearDamage();
+    screen.resetTouched();
+    sg.clearDrawn(kBlue);
+    sg.hline(0, 39, 8, kRed);
+    sg.plot(17, 20, kRed);
+    blitChanges(screen, sg);
+    EXPECT_EQ(screen.damage().y1, 20);  // row 8 was drawn the same
+    EXPECT_EQ(screen.damage().y2, 20);
+    EXPECT_EQ(screen.rowDamage(20).x1, 17);
+    EXPECT_EQ(screen.rowDamage(20).x2, 17);
+    sg.clearDrawn(kBlue);
+    blitChanges(screen, sg);  // the dot and the line go
+    EXPECT_EQ(countColour(screen, kRed), 0);
+    EXPECT_EQ(screen.rowDamage(8).x1, 0);
+    EXPECT_EQ(screen.rowDamage(8).x2, 39);
+    screen.clearDamage();
+    EXPECT_TRUE(screen.damage().empty());
+    EXPECT_FALSE(screen.touched().empty());
+    screen.resetTouched();
+    screen.plot(1, 1, kRed);
+    screen.clearDamage();
+    EXPECT_EQ(screen.touched().y1, 1);
 }
 
 // A blit into a tracked screen marks only the rows it really changed, and

@@ -238,6 +238,7 @@ TEST(Presenter, SendsNothingForAnUnchangedFrameAndTheCursorOnlyWhenItMovedOrWasD
 // that every frame redraws whole, and a paused one changes nothing.
 TEST(Presenter, AMovingWaveSendsFarLessThanTheAreaAndAPausedOneNothing) {
     lwtest::Harness h(lwtest::Start::Quiet);
+    h.gx.keepDamage = true;  // presented here
     Context& screen = h.gx.screen();
     screen.trackDamage(true);
     Window win(screen.width(), screen.height());

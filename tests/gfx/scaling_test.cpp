@@ -112,3 +112,104 @@ TEST(Scaling, TheEnlargedPictureIsTheScreenBlockForBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window for each screen mode on a few desktops: the scale asked for or
+// the largest that fits, never a window larger than the desktop unless even
+// scale 1 is, and then with its top left on the desktop; full screen by the
+// window manager, or without one by the program's own window over the screen.
+TEST(WindowPlan, TheWindowFitsTheDesktopInEveryCase) {
+    struct Case {
+        const char* name;
+        int sw, sh;      // the screen
+        int top;         // a panel of this height at the top of the screen
+        bool manager;
+        int w, h;        // the mode's picture
+        int asked;       // --scale, 0 when not given
+        int scale, lowered, x, y;
+    };
+    const Case cases[] = {
+        {"default on 1920x1080", 1920, 1080, 0, true, 1024, 768, 0, 1, 0, 448, 156},
+        {"default on 4K", 3840, 2160, 0, true, 1024, 768, 0, 2, 0, 896, 312},
+        {"F1 without --scale on 1920x1080", 1920, 1080, 0, true, 320, 200, 0, 5, 0, 160, 40},
+        {"F1 on 1920x1080 below a panel", 1920, 1080, 40, true, 320, 200, 0, 5, 0, 160, 60},
+        {"F1 without --scale on 1024x768", 1024, 768, 0, false, 320, 200, 0, 3, 0, 32, 84},
+        {"--scale 2 on 1920x1080 is lowered", 1920, 1080, 0, true, 1024, 768, 2, 1, 2, 448, 156},
+        {"--scale 2 that fits", 2560, 1600, 0, true, 1024, 768, 2, 2, 0, 256, 32},
+        {"--scale 8 on 1024x768", 1024, 768, 0, false, 1024, 768, 8, 1, 8, 0, 0},
+        {"--scale 8 with F1 on 4K, where more would fit", 3840, 2160, 0, true, 320, 200, 8, 8, 0, 640, 280},
+        {"--scale 3 with F5 on 1920x1080", 1920, 1080, 0, true, 800, 600, 3, 1, 3, 560, 240},
+        {"1024x768 on an 800x600 screen", 800, 600, 0, false, 1024, 768, 0, 1, 0, 0, 0},
+        {"1024x768 on 800x600 below a panel", 800, 600, 30, true, 1024, 768, 0, 1, 0, 0, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfx::Desktop d;
+        d.screen = gfx::Area{0, 0, c.sw, c.sh};
+        d.usable = gfx::Area{0, c.top, c.sw, c.sh - c.top};
+        d.manager = c.manager;
+        const gfx::WindowPlan p = gfx::planWindow(c.w, c.h, c.asked, d);
+        EXPECT_EQ(p.scale, c.scale);
+        EXPECT_EQ(p.lowered, c.lowered);
+        EXPECT_EQ(p.window.w, c.w * c.scale);
+        EXPECT_EQ(p.window.h, c.h * c.scale);
+        EXPECT_EQ(p.window.x, c.x);
+        EXPECT_EQ(p.window.y, c.y);
+        // The top left is always on the usable desktop.
+        EXPECT_GE(p.window.x, d.usable.x);
+        EXPECT_GE(p.window.y, d.usable.y);
+        if (c.w <= d.usable.w && c.h <= d.usable.h) {
+            EXPECT_LE(p.window.x + p.window.w, d.usable.x + d.usable.w);
+            EXPECT_LE(p.window.y + p.window.h, d.usable.y + d.usable.h);
+        }
+        // Full screen: the manager's, or our own window over the whole screen.
+        EXPECT_EQ(p.managerFullscreen, c.manager);
+        if (!c.manager) {
+            EXPECT_EQ(p.fullscreen.x, 0);
+            EXPECT_EQ(p.fullscreen.y, 0);
+            EXPECT_EQ(p.fullscreen.w, c.sw);
+            EXPECT_EQ(p.fullscreen.h, c.sh);
+        }
+    }
+}
+
+// Where the window system cannot say how large the desktop is, the request
+// stands; on a screen not at the desktop's origin the window is on that screen.
+TEST(WindowPlan, AnUnknownDesktopTakesTheRequestAndASecondScreenItsOwnOrigin) {
+    const gfx::WindowPlan unknown = gfx::planWindow(1024, 768, 3, gfx::Desktop{});
+    EXPECT_EQ(unknown.scale, 3);
+    EXPECT_EQ(unknown.lowered, 0);
+    EXPECT_TRUE(unknown.managerFullscreen);
+    EXPECT_EQ(gfx::planWindow(1024, 768, 0, gfx::Desktop{}).scale, 1);
+
+    gfx::Desktop right;
+    right.screen = right.usable = gfx::Area{1920, 0, 800, 600};
+    right.manager = false;
+    const gfx::WindowPlan p = gfx::planWindow(1024, 768, 0, right);
+    EXPECT_EQ(p.window.x, 1920);
+    EXPECT_EQ(p.fullscreen.x, 1920);
+    EXPECT_EQ(p.fullscreen.w, 800);
+}
+
+// The picture in the window as the server really has it: a full-screen
+// request nobody carried out leaves the window at its size, and the picture
+// must lie wholly inside it; a window the user enlarged takes the largest
+// whole scale, centred.
+TEST(WindowPlan, ThePictureLiesInsideTheRealWindow) {
+    struct Case { int w, h, W, H, scale, ox, oy; };
+    for (const Case& c : {Case{1024, 768, 1024, 768, 1, 0, 0}, Case{800, 600, 1024, 768, 1, 112, 84},
+                          Case{1024, 768, 2100, 1600, 2, 26, 32}, Case{1024, 768, 1500, 1000, 1, 238, 116},
+                          Case{320, 200, 1280, 1024, 4, 0, 112}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in " + std::to_string(c.W) + "x" +
+                     std::to_string(c.H));
+        const gfx::Placement p = gfx::placePicture(c.w, c.h, c.W, c.H, gfx::kMaxScale);
+        EXPECT_EQ(p.scale, c.scale);
+        EXPECT_EQ(p.ox, c.ox);
+        EXPECT_EQ(p.oy, c.oy);
+        EXPECT_LE(p.ox + c.w * p.scale, c.W);
+        EXPECT_LE(p.oy + c.h * p.scale, c.H);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // one line while the program goes on.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -63,6 +66,83 @@ TEST(Screenshot, TheFolderIsThePicturesFolderOnlyWhenItIsAnExistingDirectory) {
         SCOPED_TRACE(k.xdg ? k.xdg : "(unset)");
         EXPECT_EQ(k.folder, gfx::screenshotFolder(k.xdg));
     }
+}
+
+// user-dirs.dirs as desktops write it: the last XDG_PICTURES_DIR line that
+// is "$HOME/..." or absolute, with the shell's quoting undone.
+TEST(Screenshot, TheUserDirsFileNamesThePicturesFolder) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"as xdg-user-dirs-update writes it",
+         "# This file is written by xdg-user-dirs-update\n"
+         "# If you want to change or add directories, just edit the line you're\n"
+         "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+         "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n"
+         "XDG_VIDEOS_DIR=\"$HOME/Videos\"\n",
+         "/home/ada/Pictures"},
+        {"translated, with spaces", "XDG_PICTURES_DIR=\"$HOME/Mes images\"\n", "/home/ada/Mes images"},
+        {"an absolute path", "XDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos"},
+        {"the home folder itself", "XDG_PICTURES_DIR=\"$HOME\"\n", "/home/ada"},
+        {"shell escapes", "XDG_PICTURES_DIR=\"$HOME/say \\\"cheese\\\" \\\\ \\$x\"\n", "/home/ada/say \"cheese\" \\ $x"},
+        {"blanks around the key", "  XDG_PICTURES_DIR = \"$HOME/P\"  \n", "/home/ada/P"},
+        {"the last line wins", "XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/ada/B"},
+        {"a commented line", "# XDG_PICTURES_DIR=\"$HOME/Old\"\n", ""},
+        {"the key missing", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
+        {"an empty file", "", ""},
+        {"a relative path", "XDG_PICTURES_DIR=\"Pictures\"\n", ""},
+        {"another variable", "XDG_PICTURES_DIR=\"$HOMEX/Pictures\"\n", ""},
+        {"no quotes", "XDG_PICTURES_DIR=$HOME/Pictures\n", ""},
+        {"an unclosed quote", "XDG_PICTURES_DIR=\"$HOME/Pictures\n", ""},
+        {"a longer key", "XDG_PICTURES_DIRS=\"$HOME/x\"\n", ""},
+        {"no line end", "XDG_PICTURES_DIR=\"/p\"", "/p"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::istringstream in(c.text);
+        EXPECT_EQ(gfx::picturesDirFromUserDirs(in, "/home/ada"), c.folder);
+    }
+    std::istringstream homeless("XDG_PICTURES_DIR=\"$HOME/Pictures\"\n");
+    EXPECT_EQ(gfx::picturesDirFromUserDirs(homeless, ""), "");
+}
+
+// The folder: the environment's when it names a folder, else the desktop's
+// from user-dirs.dirs in XDG_CONFIG_HOME or ~/.config, else the current one.
+TEST(Screenshot, TheFolderComesFromTheDesktopsUserDirsFile) {
+    lwtest::TempDir home;
+    fs::create_directories(home / ".config");
+    fs::create_directories(home / "Bilder");
+    fs::create_directories(home / "cfg");
+    fs::create_directories(home / "Elsewhere");
+    std::ofstream(home / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    std::ofstream(home / "cfg/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << home.str() << "/Elsewhere\"\n";
+    const std::string h = home.str(), cfg = home / "cfg", env = home / "Elsewhere";
+    const std::string bilder = home / "Bilder", missing = home / "missing";
+    struct Case {
+        const char* what;
+        const char *xdg, *config, *home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"~/.config", nullptr, nullptr, h.c_str(), bilder},
+        {"XDG_CONFIG_HOME", nullptr, cfg.c_str(), h.c_str(), env},
+        {"a relative XDG_CONFIG_HOME is not used", nullptr, "cfg", h.c_str(), bilder},
+        {"the environment first", bilder.c_str(), cfg.c_str(), h.c_str(), bilder},
+        {"a missing folder in the environment", missing.c_str(), nullptr, h.c_str(), bilder},
+        {"no file", nullptr, missing.c_str(), missing.c_str(), "."},
+        {"no home", nullptr, nullptr, nullptr, "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gfx::screenshotFolder(c.xdg, c.config, c.home), c.folder);
+    }
+    // A file naming a folder that does not exist: the current one.
+    std::ofstream(home / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Gone\"\n";
+    EXPECT_EQ(gfx::screenshotFolder(nullptr, nullptr, h.c_str()), ".");
 }
 
 TEST(Screenshot, TheNameIsTheLocalDateAndTime) {
@@ -208,6 +288,72 @@ TEST(Screenshot, AFailedWriteIsOneLineAndLeavesNoFile) {
         EXPECT_TRUE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
         EXPECT_EQ(dir / name + "\n", out.str());
     }
+}
+
+// Every entry of a folder.
+std::vector<std::string> entries(const lwtest::TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    return names;
+}
+
+// A failed write leaves nothing at all behind, not even a hidden temporary
+// file; one that worked leaves the picture alone.
+TEST(Screenshot, AFailedWriteLeavesTheFolderAsItWas) {
+    TimeZone zone("UTC");
+    const Context screen(1024, 768);
+    lwtest::TempDir dir;
+    std::ostringstream out, err;
+    std::string note;
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err, &note));
+    }
+    EXPECT_EQ(entries(dir), std::vector<std::string>{});
+    EXPECT_EQ(note, "screenshot not saved: File too large");
+    EXPECT_TRUE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err, &note));
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"lorentzwaves-19700101-000000.png"});
+    EXPECT_EQ(note, "saved " + (dir / "lorentzwaves-19700101-000000.png"));
+    // Files the user made are kept, and an existing name is not overwritten.
+    touch(dir / "lorentzwaves-19700101-000001.png");
+    EXPECT_TRUE(gfx::takeScreenshot(screen, 1, dir.str().c_str(), out, err));
+    std::ifstream kept(dir / "lorentzwaves-19700101-000001.png");
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "taken");
+    EXPECT_TRUE(fs::exists(dir / "lorentzwaves-19700101-000001-2.png"));
+}
+
+// The program killed at any moment while it saves: there is no file or a
+// whole one, never an empty or cut one.
+TEST(Screenshot, AProgramKilledWhileSavingLeavesNoPartFile) {
+    lwtest::Harness h;
+    const Context& screen = h.gx.screen();
+    lwtest::TempDir dir;
+    std::mt19937 random(22);
+    int whole = 0;
+    for (int trial = 0; trial < 16; ++trial) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ostringstream out, err;
+            for (std::time_t t = 0;; ++t) gfx::takeScreenshot(screen, t, dir.str().c_str(), out, err);
+        }
+        ::usleep(std::uniform_int_distribution<int>(0, 250000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            ASSERT_EQ(name.rfind("lorentzwaves-", 0), 0u) << "left behind: " << name;
+            Context back;
+            std::string error;
+            ASSERT_TRUE(gfx::readPng(e.path().string(), &back, &error)) << name << ": " << error;
+            EXPECT_EQ(back.width(), screen.width());
+            ++whole;
+            fs::remove(e.path());
+        }
+    }
+    std::cout << "[ NOTE     ] " << whole << " whole pictures written before the 16 kills\n";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # Installs the build into an empty prefix and checks that the program, its
-# desktop entry and its icon land where desktops look for them.
+# desktop entry, icon, metadata, manual page and notes land where desktops
+# and man look for them.
 # Run with -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=...
 foreach(var BUILD_DIR PREFIX BINDIR DATADIR)
   if(NOT DEFINED ${var})
@@ -17,7 +18,11 @@ endif()
 set(expected
   ${BINDIR}/lorentzwaves
   ${DATADIR}/applications/lorentzwaves.desktop
-  ${DATADIR}/icons/hicolor/scalable/apps/lorentzwaves.svg)
+  ${DATADIR}/icons/hicolor/scalable/apps/lorentzwaves.svg
+  ${DATADIR}/metainfo/org.example.lorentzwaves.metainfo.xml
+  ${DATADIR}/man/man1/lorentzwaves.1.gz
+  ${DATADIR}/doc/lorentzwaves/copyright
+  ${DATADIR}/doc/lorentzwaves/changelog.gz)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file} OR IS_DIRECTORY ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")

@@ -100,6 +100,41 @@ TEST(HelpText, PgDnAndPgUpScrollOneLineAndStopAtTheEnds) {
     EXPECT_EQ(inkBelow(p, y0 + 32), 0);
 }
 
+// Over the help text a notch of the mouse wheel scrolls it by three lines,
+// as PgDn or PgUp three times; elsewhere the wheel does nothing.
+TEST(HelpText, TheMouseWheelScrollsThreeLinesANotchOverTheText) {
+    Harness h(Start::Quiet);
+    lw::Program& p = h.p;
+    auto turnWheel = [&](int notches) {
+        h.gx.wheelTurned(notches);
+        for (int n = 0; h.gx.input().pending() > 0 && n < 100; ++n) h.runTurn();
+    };
+    const int y0 = lw::helpTop(p);
+    h.gx.mouseWarp(200, y0 + 40);
+    turnWheel(-1);
+    EXPECT_EQ(p.help.nline, 3);
+    EXPECT_EQ(lineMisses(p, 3, y0), 0);
+    turnWheel(-2);
+    EXPECT_EQ(p.help.nline, 9);
+    turnWheel(+5);
+    EXPECT_EQ(p.help.nline, 0) << "held at the first line";
+
+    // Over the panel and the wave area: nothing.
+    for (const int y : {y0 - 1, 10}) {
+        h.gx.mouseWarp(200, y);
+        h.gx.wheelTurned(-1);
+        EXPECT_EQ(h.gx.input().pending(), 0) << "at y " << y;
+    }
+    EXPECT_EQ(p.help.nline, 0);
+
+    // In another mode, where the text stands there.
+    h.press(gfx::K_F5);
+    const int y5 = lw::helpTop(p);
+    h.gx.mouseWarp(10, y5 + 2);
+    turnWheel(-1);
+    EXPECT_EQ(p.help.nline, 3);
+}
+
 TEST(HelpText, AModeChangeDrawsTheTextAgainFromTheSameLine) {
     Harness h(Start::Quiet);
     for (int i = 0; i < 40; ++i) h.press(gfx::K_PGDN);
