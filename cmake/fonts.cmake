@@ -15,7 +15,7 @@ endif()
 set(LW_FONT_GZ_FILES)
 foreach(name IN LISTS LW_FONT_NAMES)
   string(MAKE_C_IDENTIFIER "LW_FONT_${name}" var)
-  find_file(${var} ${name}.psf.gz PATHS ${LW_FONT_FOLDERS} NO_DEFAULT_PATH)
+  find_file(${var} ${name}.psf.gz PATHS ${LW_FONT_FOLDERS} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${var})
     string(REPLACE ";" ", " folders "${LW_FONT_FOLDERS}")
     message(FATAL_ERROR

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <iostream>
-#include <string>
-
-#include "gfx/screenshot.h"
 
 namespace gfx {
 
@@ -21,15 +16,6 @@ void Display::wheelTurned(int notches) {
     if (notches == 0 || r.empty() || x < r.x1 || x > r.x2 || y < r.y1 || y > r.y2) return;
     const int n = std::min(std::abs(notches), kMostNotches) * kLinesPerNotch;
     for (int i = 0; i < n; ++i) input_.keyPressed(notches > 0 ? K_PGUP : K_PGDN);
-}
-
-void Display::saveScreenshot() {
-    const std::string folder =
-        screenshotFolder(std::getenv("XDG_PICTURES_DIR"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    std::string note;
-    takeScreenshot(screen_, std::time(nullptr), folder.c_str(), std::cout, std::cerr, &note);
-    std::cout.flush();
-    announce(note);
 }
 
 }  // namespace gfx

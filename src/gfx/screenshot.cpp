@@ -1,10 +1,15 @@
 #include "gfx/screenshot.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
+#include <string>
 #include <system_error>
 
+#include "gfx/display.h"
 #include "gfx/png_file.h"
 
 namespace gfx {
@@ -141,6 +146,17 @@ bool takeScreenshot(const Context& screen, std::time_t now, const char* pictures
     } catch (...) {
     }
     return false;
+}
+
+// F12 on the desktop: the file in the pictures folder, its name printed and
+// shown. (The browser's back end has its own: a download.)
+void Display::saveScreenshot() {
+    const std::string folder =
+        screenshotFolder(std::getenv("XDG_PICTURES_DIR"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    std::string note;
+    takeScreenshot(screen_, std::time(nullptr), folder.c_str(), std::cout, std::cerr, &note);
+    std::cout.flush();
+    announce(note);
 }
 
 }  // namespace gfx
