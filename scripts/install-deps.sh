@@ -4,6 +4,8 @@ set -euo pipefail
 pkgs=(cmake g++ libsdl2-dev libpng-dev console-setup-linux libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(xvfb xdotool imagemagick x11-utils libx11-dev desktop-file-utils openbox)
+  # The fuzzer: clang with its libFuzzer runtime.
+  pkgs+=(clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

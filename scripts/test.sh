@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with the address and
-# undefined-behaviour sanitizers, and runs every test (the window test under Xvfb).
+# undefined-behaviour sanitizers, and runs every test (the window test under
+# Xvfb); then a minute of the fuzzer over event streams, built with clang in
+# a folder of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -11,3 +13,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+cmake -S . -B build-fuzz -DLW_FUZZ=ON -DLW_TESTS=OFF -DLW_BENCH=OFF
+cmake --build build-fuzz --target lw_fuzz -j"$(nproc)"
+# New inputs go to build-fuzz/corpus, a stream that breaks the program to
+# build-fuzz/crash-*: replay it in tests/core/fuzz_regression_test.cpp.
+mkdir -p build-fuzz/corpus
+build-fuzz/lw_fuzz -max_total_time=60 -max_len=512 -timeout=30 -print_final_stats=1 \
+  -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
