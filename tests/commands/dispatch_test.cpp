@@ -98,7 +98,7 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
     h.gx.clockStep(1000000);
     h.gx.leftUp(up.x, up.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_NEAR(m.s1.v, afterSteps(7), 1e-12);
     EXPECT_EQ(h.p.panel.isbtinvert[21], 0);
     EXPECT_EQ(h.p.panel.inwbcd, -1);
@@ -113,10 +113,10 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     // Before: box 72's place lies beyond the boxes clicks are tested against.
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     h.gx.leftUp(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
 
     // T is a release key: lit at the press, its key at the release.
     h.gx.leftDown(tBox.x, tBox.y);
@@ -125,7 +125,7 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     EXPECT_EQ(h.p.panel.isbtinvert[40], 1);
     h.gx.leftUp(tBox.x, tBox.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'T');
+    EXPECT_KEY(h.p.loop.ch, 'T');
     EXPECT_EQ(m.thirds, 1);
     EXPECT_EQ(h.p.panel.lastbox, 75);
     EXPECT_EQ(h.p.panel.isbtinvert[40], 1);  // unlit by the release, lit again by T
@@ -133,7 +133,7 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     // Now box 72 speeds S2 up at the press.
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'V');
+    EXPECT_KEY(h.p.loop.ch, 'V');
     EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
     EXPECT_EQ(m.s1.v, 0.0);
     h.gx.leftUp(vUp.x, vUp.y);

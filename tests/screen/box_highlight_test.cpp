@@ -96,7 +96,7 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
         {69, "J", true},
     };
     for (const LabelCase& c : cases) {
-        SCOPED_TRACE("box " + std::to_string(c.box));
+        SCOPED_TRACE(lwtest::boxName(c.box));
         Harness h;
         const auto& bt = h.p.panel.bt;
         const lw::Point a = lw::absolutePosition(bt, c.box);
@@ -117,7 +117,7 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
             for (int i = 0; i < outside.w; ++i) {
                 const int x = outside.x + i, y = outside.y + j;
                 if (x > a.x && x < a.x + w && y > a.y && y < a.y + hh) continue;
-                EXPECT_EQ(h.screenAt(x, y), outside.at(i, j)) << x << "," << y;
+                EXPECT_COLOUR(h.screenAt(x, y), outside.at(i, j)) << x << "," << y;
             }
     }
 }
@@ -148,7 +148,7 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
     Harness h;
     const Context& scr = h.gx.screen();
     for (int b : {63, 64, 66, 68, 70}) {
-        SCOPED_TRACE("box " + std::to_string(b));
+        SCOPED_TRACE(lwtest::boxName(b));
         const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
         const int w = h.p.panel.bt[b].w, hh = h.p.panel.bt[b].h;
         const Area before = grab(scr, p.x - 2, p.y - 2, w + 5, hh + 5);
@@ -244,7 +244,7 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
         {87, " s", 2, 2, 1, false},    {93, "Ok", 2, 2, 1, false}, {94, "xy", 2, 2, 1, false},
     };
     for (const PanelKeyCase& c : cases) {
-        SCOPED_TRACE("box " + std::to_string(c.box));
+        SCOPED_TRACE(lwtest::boxName(c.box));
         Harness h;
         lw::PanelState& pn = h.p.panel;
         // Show the panel the box belongs to at its place, as its owner does.
@@ -263,8 +263,8 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
                   0)
             << where;
         // The outline stays, and so does the stored image.
-        EXPECT_EQ(h.screenAt(a.x, a.y), kCoulkey);
-        EXPECT_EQ(h.screenAt(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h), kCoulkey);
+        EXPECT_COLOUR(h.screenAt(a.x, a.y), kCoulkey);
+        EXPECT_COLOUR(h.screenAt(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h), kCoulkey);
         int changed = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != stored.pixel(x, y);

@@ -13,6 +13,7 @@
 #include "gfx/font.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
+#include "support/mismatches.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
 #include "support/panel_colours.h"
@@ -33,7 +34,7 @@ TEST(PanelDrawing, GridOutlinesInMode3) {
     Harness h;
     const Context& scr = h.gx.screen();
     for (int k = 0; k <= 20; ++k) {
-        SCOPED_TRACE("box " + std::to_string(k));
+        SCOPED_TRACE(lwtest::boxName(k));
         const lw::BoxRec& b = h.p.panel.bt[k];
         std::string where;
         EXPECT_EQ(outlineMisses(scr, b.x, b.y, b.w, b.h, k < 12 ? kCoulbox : kCoulkey, where), 0) << where;
@@ -133,7 +134,7 @@ TEST(PanelDrawing, CaptionsOfTheValueFields) {
     for (const Caption& c : cases) {
         std::string where;
         EXPECT_EQ(textMisses(h.gx.screen(), c.x, c.y, c.text, c.cells, gfx::font8x16(), kGrey, kFond, where), 0)
-            << c.text << " " << where;
+            << lwtest::escaped(c.text) << " " << where;
     }
 }
 
@@ -144,7 +145,7 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
     const Context& scr = h.gx.screen();
     const Font& f = gfx::font8x16();
     for (int b = 0; b < 12; ++b) {
-        SCOPED_TRACE("box " + std::to_string(b));
+        SCOPED_TRACE(lwtest::boxName(b));
         const lw::BoxRec& r = h.p.panel.bt[b];
         const bool lit = b == 3;
         const Color fg = lit ? kGreen : kGrey, bg = lit ? kCoulbox : kBkbox;
@@ -197,23 +198,32 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
         return false;
     };
 
+    // Each pixel that is off counts; the first few are shown.
+    lwtest::Mismatches fill, ground;
+    const auto pixelAt = [&](int b, int x, int y, Color want) {
+        return [&, b, x, y, want] {
+            return lwtest::boxName(b) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                   lwtest::colourName(scr.pixel(x, y)) + ", want " + lwtest::colourName(want);
+        };
+    };
     for (int b = 21; b <= 46; ++b) {
-        SCOPED_TRACE("box " + std::to_string(b));
         const lw::Point a = lw::absolutePosition(bt, b);
         std::string where;
-        EXPECT_EQ(outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where), 0) << where;
+        EXPECT_EQ(outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where), 0)
+            << lwtest::boxName(b) << " " << where;
         const Color inside = lit.count(b) ? kGrey : kBk;
         for (int y = a.y + 1; y < a.y + bt[b].h; ++y)
-            for (int x = a.x + 1; x < a.x + bt[b].w; ++x) EXPECT_EQ(scr.pixel(x, y), inside) << x << "," << y;
+            for (int x = a.x + 1; x < a.x + bt[b].w; ++x)
+                fill.check(scr.pixel(x, y) == inside, pixelAt(b, x, y, inside));
     }
+    EXPECT_TRUE(fill.none()) << "the inside of the key boxes";
     for (int b = 47; b <= 70; ++b) {
         const lw::Point a = lw::absolutePosition(bt, b);
         for (int y = a.y; y <= a.y + bt[b].h; ++y)
             for (int x = a.x; x <= a.x + bt[b].w; ++x)
-                if (!drawn(x, y)) {
-                    EXPECT_EQ(scr.pixel(x, y), kFond) << "box " << b << " at " << x << "," << y;
-                }
+                if (!drawn(x, y)) ground.check(scr.pixel(x, y) == kFond, pixelAt(b, x, y, kFond));
     }
+    EXPECT_TRUE(ground.none()) << "the panel's background around the small boxes";
     // No digit: the first nine columns of each wave box are plain background.
     for (int b = 0; b < 12; ++b)
         for (int y = bt[b].y + 1; y < bt[b].y + bt[b].h; ++y)
@@ -259,7 +269,7 @@ TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
         {75, 73, 17, 11, 12, 1, 1, 1, "H", &gfx::font8x8()},
     };
     for (const Key& k : keys) {
-        SCOPED_TRACE("box " + std::to_string(k.box));
+        SCOPED_TRACE(lwtest::boxName(k.box));
         EXPECT_EQ(bt[k.box].x, k.x);
         EXPECT_EQ(bt[k.box].y, k.y);
         EXPECT_EQ(outlineMisses(t, k.x, k.y, k.w, k.h, kCoulkey, where), 0) << where;
@@ -271,13 +281,13 @@ TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
         EXPECT_EQ(textMisses(t, 28, y, text, 2, gfx::font8x16(), kGrey, kFond, where), 0) << text << " " << where;
     // Right of the captions nothing is written yet.
     for (int y = 1; y < 47; ++y)
-        for (int x = 44; x < 73; ++x) EXPECT_EQ(t.pixel(x, y), kFond) << x << "," << y;
+        for (int x = 44; x < 73; ++x) EXPECT_COLOUR(t.pixel(x, y), kFond) << x << "," << y;
     // The background between the keys is the window's.
-    EXPECT_EQ(t.pixel(1, 1), kFond);
-    EXPECT_EQ(t.pixel(99, 49), kFond);
+    EXPECT_COLOUR(t.pixel(1, 1), kFond);
+    EXPECT_COLOUR(t.pixel(99, 49), kFond);
     // Nothing of it reaches the screen.
     for (int y = 404; y <= 454; ++y)
-        for (int x = 714; x <= 814; ++x) ASSERT_EQ(h.screenAt(x, y), kFond) << x << "," << y;
+        for (int x = 714; x <= 814; ++x) ASSERT_COLOUR(h.screenAt(x, y), kFond) << x << "," << y;
 }
 
 // The construction dialog's panel in sbtcw: (3W + 5) x (3H + 5), its outline
@@ -306,7 +316,7 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
         {93, 154, 104, "Ok"}, {94, 181, 104, "xy"},
     };
     for (const Key& k : keys) {
-        SCOPED_TRACE("box " + std::to_string(k.box));
+        SCOPED_TRACE(lwtest::boxName(k.box));
         EXPECT_EQ(bt[k.box].x, k.x);
         EXPECT_EQ(bt[k.box].y, k.y);
         EXPECT_EQ(outlineMisses(d, k.x, k.y, 22, 18, kCoulkey, where), 0) << where;
@@ -325,9 +335,9 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
     for (const Text& t : texts) {
         const int n = static_cast<int>(std::string(t.text).size());
         EXPECT_EQ(textMisses(d, t.x, t.y, t.text, n, gfx::font8x16(), kGrey, kFond, where), 0)
-            << t.text << " " << where;
+            << lwtest::escaped(t.text) << " " << where;
         // Exact length: the cell after the text is untouched background.
-        EXPECT_EQ(d.pixel(t.x + 8 * n, t.y + 8), kFond) << t.text;
+        EXPECT_COLOUR(d.pixel(t.x + 8 * n, t.y + 8), kFond) << lwtest::escaped(t.text);
     }
     // Nothing of it reaches the screen: box 12 still shows its caption there.
     std::string w2;
@@ -347,10 +357,10 @@ TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
     EXPECT_EQ(d.height(), 20);
     // The outlines' top and left edges; the keys and texts drawn afterwards
     // overrun the bottom edge in a box only 5 pixels high.
-    for (int x = 0; x < 36; ++x) EXPECT_EQ(t.pixel(x, 0), kCoulkey) << x;
-    for (int x = 0; x < 110; ++x) EXPECT_EQ(d.pixel(x, 0), kCoulkey) << x;
-    for (int y = 0; y < 6; ++y) EXPECT_EQ(t.pixel(0, y), kCoulkey) << y;
-    for (int y = 0; y < 20; ++y) EXPECT_EQ(d.pixel(0, y), kCoulkey) << y;
+    for (int x = 0; x < 36; ++x) EXPECT_COLOUR(t.pixel(x, 0), kCoulkey) << x;
+    for (int x = 0; x < 110; ++x) EXPECT_COLOUR(d.pixel(x, 0), kCoulkey) << x;
+    for (int y = 0; y < 6; ++y) EXPECT_COLOUR(t.pixel(0, y), kCoulkey) << y;
+    for (int y = 0; y < 20; ++y) EXPECT_COLOUR(d.pixel(0, y), kCoulkey) << y;
     // The three speed captions all start at (c0, 1) = (15, 1) here; "b=" is
     // drawn last, its top rows clipped to the panel.
     int captionMisses = 0;

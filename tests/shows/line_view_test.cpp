@@ -17,6 +17,7 @@
 #include "screen/wave_area_layout.h"
 #include "support/alloc_counter.h"
 #include "support/line_harness.h"
+#include "support/mismatches.h"
 #include "support/pixels.h"
 #include "commands/motion_keys.h"
 #include "wave/motion.h"
@@ -223,11 +224,16 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
         };
         const System systems[] = {{h.p.screen.coul, 131}, {kMoving, 261}};
         // Rows of samples 3..247 (clear of the red dots at offset 0), frame by frame.
+        // One sample per column: a column with none or several counts
+        // against the frame.
+        lwtest::Mismatches single, travelled;
         auto sampleRows = [&](const System& sy) {
             std::vector<int> r(251, -1);
             for (int a = 3; a <= 247; ++a) {
                 const Rows rows = lwtest::rowsOfColour(h.sg(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
-                EXPECT_EQ(rows.size(), 1u) << a;
+                single.check(rows.size() == 1, [&] {
+                    return "offset " + std::to_string(a) + " has " + std::to_string(rows.size()) + " samples";
+                });
                 if (rows.size() == 1) r[a] = rows[0];
             }
             return r;
@@ -245,12 +251,18 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
                     if (from < 3 || from > 247) continue;
                     ++compared;
                     moved += now[a] != first[i][a];
-                    EXPECT_EQ(now[a], first[i][from]) << "system " << i << " frame " << k << " offset " << a;
+                    travelled.check(now[a] == first[i][from], [&] {
+                        return "system " + std::to_string(i) + " frame " + std::to_string(k) + " offset " +
+                               std::to_string(a) + ": row " + std::to_string(now[a]) + ", want " +
+                               std::to_string(first[i][from]);
+                    });
                 }
                 EXPECT_GT(compared, 100);
                 EXPECT_GT(moved, 50) << "frame " << k;  // the picture did change
             }
         }
+        EXPECT_TRUE(single.none());
+        EXPECT_TRUE(travelled.none()) << "samples that did not travel " << c.step << " columns per frame";
     }
 }
 
