@@ -14,6 +14,7 @@
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
+#include "support/mismatches.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
 #include "support/panel_colours.h"
@@ -243,6 +244,7 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
         {72, "+\x1E", 2, 2, 1, false}, {74, "=", 1, 1, 1, true}, {75, "H", 1, 1, 1, true},
         {87, " s", 2, 2, 1, false},    {93, "Ok", 2, 2, 1, false}, {94, "xy", 2, 2, 1, false},
     };
+    lwtest::Mismatches outlines;
     for (const PanelKeyCase& c : cases) {
         SCOPED_TRACE(lwtest::boxName(c.box));
         Harness h;
@@ -263,13 +265,20 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
                   0)
             << where;
         // The outline stays, and so does the stored image.
-        EXPECT_COLOUR(h.screenAt(a.x, a.y), kCoulkey);
-        EXPECT_COLOUR(h.screenAt(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h), kCoulkey);
+        const auto corner = [&](int x, int y) {
+            outlines.check(h.screenAt(x, y) == kCoulkey, [&] {
+                return lwtest::boxName(c.box) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                       lwtest::colourName(h.screenAt(x, y)) + ", want " + lwtest::colourName(kCoulkey);
+            });
+        };
+        corner(a.x, a.y);
+        corner(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h);
         int changed = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != stored.pixel(x, y);
         EXPECT_EQ(changed, 0);
     }
+    EXPECT_TRUE(outlines.none()) << "the outline corners of the lit boxes";
 }
 
 }  // namespace

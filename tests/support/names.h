@@ -42,10 +42,12 @@ struct BoxId {
     friend std::ostream& operator<<(std::ostream& os, BoxId a) { return os << boxName(a.b); }
 };
 
+inline Rgb rgb(gfx::Color c) { return Rgb{c}; }
+inline Key key(int code) { return Key{code}; }
+
 }  // namespace lwtest
 
-#define EXPECT_COLOUR(got, want) EXPECT_EQ(::lwtest::Rgb{(got)}, ::lwtest::Rgb{(want)})
-#define ASSERT_COLOUR(got, want) ASSERT_EQ(::lwtest::Rgb{(got)}, ::lwtest::Rgb{(want)})
-#define EXPECT_NOT_COLOUR(got, other) EXPECT_NE(::lwtest::Rgb{(got)}, ::lwtest::Rgb{(other)})
-#define EXPECT_KEY(got, want) EXPECT_EQ(::lwtest::Key{(got)}, ::lwtest::Key{(want)})
-#define ASSERT_KEY(got, want) ASSERT_EQ(::lwtest::Key{(got)}, ::lwtest::Key{(want)})
+#define EXPECT_COLOUR(got, want) EXPECT_EQ(lwtest::rgb(got), lwtest::rgb(want))
+#define ASSERT_COLOUR(got, want) ASSERT_EQ(lwtest::rgb(got), lwtest::rgb(want))
+#define EXPECT_KEY(got, want) EXPECT_EQ(lwtest::key(got), lwtest::key(want))
+#define ASSERT_KEY(got, want) ASSERT_EQ(lwtest::key(got), lwtest::key(want))
