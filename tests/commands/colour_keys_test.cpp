@@ -80,7 +80,7 @@ TEST(ColourKeys, TheNextFrameClearsTheWaveAreaToTheNewBackground) {
     for (Color expected : {s.noir, s.blanc, s.bk}) {
         const Color old = s.bkw;
         h.press('c');
-        ASSERT_EQ(s.bkw, expected);
+        ASSERT_COLOUR(s.bkw, expected);
         // Nothing is redrawn at once.
         EXPECT_EQ(s.sg.pixel(0, 0), old);
         EXPECT_COLOUR(h.screenAt(s.width - 1, s.height - 1), old);

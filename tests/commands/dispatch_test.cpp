@@ -213,15 +213,15 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
         // The background cycles through three colours; on white the lines are
         // black and the moving systems black or dark blue.
         if (s.bkw == s.blanc) {
-            ASSERT_EQ(s.coul, s.noir);
+            ASSERT_COLOUR(s.coul, s.noir);
             ASSERT_TRUE(s.coulv == s.noir || s.coulv == s.bk);
         } else {
             ASSERT_TRUE(s.bkw == s.bk || s.bkw == s.noir);
-            ASSERT_EQ(s.coul, white);
+            ASSERT_COLOUR(s.coul, white);
             ASSERT_TRUE(s.coulv == white || s.coulv == s.coul2);
         }
-        ASSERT_EQ(s.optc.bg, s.bkw);
-        ASSERT_EQ(s.optu.bg, s.bkw);
+        ASSERT_COLOUR(s.optc.bg, s.bkw);
+        ASSERT_COLOUR(s.optu.bg, s.bkw);
     }
     for (int md = 0; md < 5; ++md) EXPECT_GT(inMode[md], 100) << md;
     EXPECT_GT(withS2[0], 100);

@@ -122,21 +122,21 @@ TEST(ScreenModes, ColoursOfTheFirstFrame) {
               0)
         << where;
     // The pointer: orange with a black outline.
-    EXPECT_EQ(h.gx.input().cursorFg(), allocColor(255, 200, 0));
-    EXPECT_EQ(h.gx.input().cursorOutline(), allocColor(0, 0, 0));
+    EXPECT_COLOUR(h.gx.input().cursorFg(), allocColor(255, 200, 0));
+    EXPECT_COLOUR(h.gx.input().cursorOutline(), allocColor(0, 0, 0));
     // Colours of what is not drawn yet: the clocks, and the unit labels in
     // the panel's grey.
-    EXPECT_EQ(s.coulclk, allocColor(140, 100, 40));
-    EXPECT_EQ(s.coulu, allocColor(128, 128, 128));
+    EXPECT_COLOUR(s.coulclk, allocColor(140, 100, 40));
+    EXPECT_COLOUR(s.coulu, allocColor(128, 128, 128));
 }
 
 TEST(ScreenModes, GreyRampIsFullOnATrueColourDisplay) {
     Harness h;
     const auto& g = h.p.screen.griscol;
-    EXPECT_EQ(g[0], 0u);
-    EXPECT_EQ(g[1], 0u);
-    EXPECT_EQ(g[255], allocColor(255, 255, 255));
-    for (int i = 2; i <= 254; ++i) ASSERT_EQ(g[i], allocColor(i, i, i)) << i;
+    EXPECT_COLOUR(g[0], 0u);
+    EXPECT_COLOUR(g[1], 0u);
+    EXPECT_COLOUR(g[255], allocColor(255, 255, 255));
+    for (int i = 2; i <= 254; ++i) ASSERT_COLOUR(g[i], allocColor(i, i, i)) << i;
 }
 
 TEST(ScreenModes, TextOptions) {
@@ -165,8 +165,8 @@ TEST(ScreenModes, TextOptions) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.o.font, c.font);
-        EXPECT_EQ(c.o.fg, c.fg);
-        EXPECT_EQ(c.o.bg, c.bg);
+        EXPECT_COLOUR(c.o.fg, c.fg);
+        EXPECT_COLOUR(c.o.bg, c.bg);
         EXPECT_EQ(c.o.direction, c.dir);
         EXPECT_EQ(c.o.valign, c.va);
     }
@@ -213,8 +213,8 @@ TEST(ScreenModes, MouseIsConfinedToThePanelAndStartsInItsMiddle) {
         EXPECT_EQ(in.x(), lw::widt(md) / 2);
         EXPECT_EQ(in.y(), (lw::scrh(md) + lw::heigh(md)) / 2);
         EXPECT_TRUE(in.cursorShown());
-        EXPECT_EQ(in.cursorFg(), h.p.screen.coul2);
-        EXPECT_EQ(in.cursorOutline(), h.p.screen.noir);
+        EXPECT_COLOUR(in.cursorFg(), h.p.screen.coul2);
+        EXPECT_COLOUR(in.cursorOutline(), h.p.screen.noir);
         h.gx.move(5000, 0);
         lw::frame(h.p);
         EXPECT_EQ(h.p.loop.evt.y, lw::heigh(md) + 12) << md;  // never above the panel

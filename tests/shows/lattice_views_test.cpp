@@ -24,10 +24,10 @@ TEST(GreyView, AHeightTakesItsGreyWithinTheRamp) {
     // The full ramp of a true-colour display: black and white at its ends.
     PlaneShow h(6);
     const lw::ScreenState& s = h.p.screen;
-    EXPECT_EQ(s.griscol[0], s.noir);
-    EXPECT_EQ(s.griscol[255], s.blanc);
-    EXPECT_EQ(s.griscol[128], gfx::allocColor(128, 128, 128));
-    EXPECT_EQ(s.griscol[168], gfx::allocColor(168, 168, 168));
+    EXPECT_COLOUR(s.griscol[0], s.noir);
+    EXPECT_COLOUR(s.griscol[255], s.blanc);
+    EXPECT_COLOUR(s.griscol[128], gfx::allocColor(128, 128, 128));
+    EXPECT_COLOUR(s.griscol[168], gfx::allocColor(168, 168, 168));
 }
 
 TEST(GreyView, AtRestEverySampleIsMiddleGreyAndInMotionTheGreyOfItsHeight) {

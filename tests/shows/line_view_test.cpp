@@ -67,8 +67,8 @@ void expectDot(const Lines& h, int xc, int yc) {
             EXPECT_EQ(h.at(xc + dx, yc + dy) == red, in) << "dot at " << xc << "," << yc << " +" << dx << "," << dy;
         }
     for (int d : {-3, 3}) {
-        EXPECT_NE(h.at(xc + d, yc), red) << xc << "," << yc;
-        EXPECT_NE(h.at(xc, yc + d), red) << xc << "," << yc;
+        EXPECT_NOT_COLOUR(h.at(xc + d, yc), red) << xc << "," << yc;
+        EXPECT_NOT_COLOUR(h.at(xc, yc + d), red) << xc << "," << yc;
     }
 }
 
@@ -115,9 +115,9 @@ TEST(LineShow, SamplesOfEachSystemLieOnTheirRowsOnBothSidesOfTheEdge) {
         for (int a = 0; a <= 250; ++a) {
             if (a >= 98 && a <= 102) continue;  // under the red dots
             const int lift = up(1.25 * tri3(a));
-            EXPECT_EQ(h.at(h.W(a), 131 - lift), white) << "S0 offset " << a;
+            EXPECT_COLOUR(h.at(h.W(a), 131 - lift), white) << "S0 offset " << a;
             if (a == 0 || a == 250) continue;
-            EXPECT_EQ(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
+            EXPECT_COLOUR(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
             // One sample of each system in the column and nothing else.
             EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), white).size(), 1u) << a;
             EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), kMoving).size(), 1u) << a;
@@ -545,8 +545,8 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
         Lines h;
         drawCentral(h, {10, c.ncomp, 0.5, ""}, 5);
         for (const Point& pt : c.points) {
-            EXPECT_EQ(h.at(pt.px, pt.py), h.p.screen.coul) << "S0 offset " << pt.a;
-            EXPECT_EQ(h.at(pt.px, pt.py + 130), kMoving) << "S1 offset " << pt.a;
+            EXPECT_COLOUR(h.at(pt.px, pt.py), h.p.screen.coul) << "S0 offset " << pt.a;
+            EXPECT_COLOUR(h.at(pt.px, pt.py + 130), kMoving) << "S1 offset " << pt.a;
         }
     }
     // With the red points at the centre the dots ride on the centre samples.

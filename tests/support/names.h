@@ -49,5 +49,6 @@ inline Key key(int code) { return Key{code}; }
 
 #define EXPECT_COLOUR(got, want) EXPECT_EQ(lwtest::rgb(got), lwtest::rgb(want))
 #define ASSERT_COLOUR(got, want) ASSERT_EQ(lwtest::rgb(got), lwtest::rgb(want))
+#define EXPECT_NOT_COLOUR(got, other) EXPECT_NE(lwtest::rgb(got), lwtest::rgb(other))
 #define EXPECT_KEY(got, want) EXPECT_EQ(lwtest::key(got), lwtest::key(want))
 #define ASSERT_KEY(got, want) ASSERT_EQ(lwtest::key(got), lwtest::key(want))
