@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!out.faults.empty()) {
         std::fprintf(stderr, "lw_fuzz: %zu fault(s) after %zu bytes of events:\n", out.faults.size(), size);
         for (const std::string& f : out.faults) std::fprintf(stderr, "  %s\n", f.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(pictures(), ec);  // abort skips the atexit handler
         std::abort();
     }
     return 0;
