@@ -7,6 +7,8 @@ web=(emscripten nodejs npm chromium python3)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(xvfb xdotool imagemagick x11-utils desktop-file-utils openbox gettext appstream lintian dpkg-dev man-db file
          "${web[@]}")
+  # The fuzzer: clang with its libFuzzer runtime.
+  pkgs+=(clang libclang-rt-14-dev)
 elif [ "${1:-}" = "--web" ]; then
   pkgs=(cmake console-setup-linux gettext "${web[@]}")
 fi

@@ -273,7 +273,12 @@ struct Source {
 // The code page 437 version of fonts[index]: for each byte its character,
 // else the same character from the other fonts (nearest height first), else a
 // look-alike, first from this font, then from the others, else a blank glyph.
-std::vector<std::uint8_t> toCp437(const std::vector<PsfFont>& fonts, size_t index, const PsfFont& distinct) {
+// The look-alikes and the glyphs taken from another font are listed in
+// *substituted (Debian's console fonts always need a few: they are written
+// into the generated source, not onto every build's output); a blank glyph
+// is a warning.
+std::vector<std::uint8_t> toCp437(const std::vector<PsfFont>& fonts, size_t index, const PsfFont& distinct,
+                                  std::string* substituted) {
     const PsfFont& font = fonts[index];
     std::vector<const PsfFont*> order{&font};
     for (const PsfFont& other : fonts)
@@ -327,7 +332,8 @@ std::vector<std::uint8_t> toCp437(const std::vector<PsfFont>& fonts, size_t inde
     };
 
     std::vector<std::uint8_t> out(static_cast<size_t>(kCodes) * font.height, 0);
-    std::string substituted, blank;
+    std::string blank;
+    substituted->clear();
     for (int b = 1; b < kCodes; ++b) {
         const char32_t want = gfx::cp437ToUnicode(static_cast<std::uint8_t>(b));
         const std::vector<char32_t> candidates = candidatesOf(b);
@@ -357,16 +363,14 @@ std::vector<std::uint8_t> toCp437(const std::vector<PsfFont>& fonts, size_t inde
         // (a look-alike, a resampled glyph) is worth a word at build time.
         const bool companion = src.font == &distinct && distinct.height == font.height;
         if (src.used != want || (src.font != &font && !companion)) {
-            substituted += code + " (";
-            if (src.used != want) substituted += "drawn as U+" + hex(src.used, 4);
-            if (src.used != want && src.font != &font && !companion) substituted += " ";
-            if (src.font != &font && !companion) substituted += "taken from " + src.font->name;
-            substituted += ")";
+            *substituted += code + " (";
+            if (src.used != want) *substituted += "drawn as U+" + hex(src.used, 4);
+            if (src.used != want && src.font != &font && !companion) *substituted += " ";
+            if (src.font != &font && !companion) *substituted += "taken from " + src.font->name;
+            *substituted += ")";
         }
         std::copy(glyph.begin(), glyph.end(), out.begin() + static_cast<long>(b) * font.height);
     }
-    if (!substituted.empty())
-        std::fprintf(stderr, "fontgen: warning: %s lacks%s\n", font.name.c_str(), substituted.c_str());
     if (!blank.empty())
         std::fprintf(stderr, "fontgen: warning: %s: blank glyph for%s\n", font.name.c_str(),
                      blank.c_str());
@@ -455,7 +459,8 @@ int main(int argc, char** argv) {
     full[2].distrusted.push_back({0x0370, 0x03FF});
 
     std::vector<std::uint8_t> cp[3];
-    for (size_t i = 0; i < 3; ++i) cp[i] = toCp437(fonts, i, full[i]);
+    std::string substituted[3];
+    for (size_t i = 0; i < 3; ++i) cp[i] = toCp437(fonts, i, full[i], &substituted[i]);
     const std::vector<std::uint8_t> narrow = narrowFont(cp[2]);
 
     const std::string outPath = argv[1];
@@ -466,8 +471,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(out,
-                 "// Generated at build time by fontgen from the console fonts. Do not edit.\n"
-                 "#include <cstdint>\n\n#include \"gfx/font.h\"\n\nnamespace gfx {\nnamespace {\n");
+                 "// Generated at build time by fontgen from the console fonts. Do not edit.\n");
+    for (size_t i = 0; i < 3; ++i)
+        if (!substituted[i].empty())
+            std::fprintf(out, "// %s lacks%s\n", fonts[i].name.c_str(), substituted[i].c_str());
+    std::fprintf(out, "#include <cstdint>\n\n#include \"gfx/font.h\"\n\nnamespace gfx {\nnamespace {\n");
     for (int i = 0; i < 3; ++i) writeFont(out, funcs[i], 8, heights[i], cp[i]);
     writeFont(out, "font6x8", 6, 8, narrow);
     std::fprintf(out, "\n}  // namespace\n\n");

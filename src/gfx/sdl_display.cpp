@@ -212,8 +212,16 @@ void SdlDisplay::setMode(int width, int height) {
         const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         const char* driver = SDL_GetCurrentVideoDriver();
         if ((!asked || !*asked) && driver &&
-            (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0))
-            throw DisplayError("cannot open " + wantedDisplay());
+            (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0)) {
+            // SDL forgot why the window system's driver failed when it fell
+            // back. Ask the one the environment names once more: a busy
+            // display server may answer now; if not, its error says why.
+            SDL_VideoQuit();
+            const char* wayland = std::getenv("WAYLAND_DISPLAY");
+            const char* named = wayland && *wayland ? "wayland" : "x11";
+            if (SDL_VideoInit(named) != 0)
+                throw DisplayError("cannot open " + wantedDisplay() + " (" + named + ": " + SDL_GetError() + ")");
+        }
     }
     screen_ = Context(width, height);
     screen_.trackDamage(true);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/main_loop.h"
+#include "support/mismatches.h"
+#include "support/names.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 
@@ -50,18 +52,25 @@ TEST(ColourKeys, BackgroundCycleAndMovingSystemsColour) {
         {"CccCc", Bk, Blanc, Orange},
         {"cCcc", Bk, Blanc, Orange},
     };
+    lwtest::Mismatches m(6);
     for (const ColourCase& c : cases) {
-        SCOPED_TRACE(std::string("keys \"") + c.keys + "\"");
         Harness h;
         const lw::ScreenState& s = h.p.screen;
         for (const char* k = c.keys; *k; ++k) h.press(*k);
-        EXPECT_EQ(s.bkw, colourOf(s, c.bkw));
-        EXPECT_EQ(s.coul, colourOf(s, c.coul));
-        EXPECT_EQ(s.coulv, colourOf(s, c.coulv));
+        const auto check = [&](const char* what, Color got, Color want) {
+            m.check(got == want, [&] {
+                return std::string("keys \"") + c.keys + "\": " + what + " is " + lwtest::colourName(got) +
+                       ", want " + lwtest::colourName(want);
+            });
+        };
+        check("bkw", s.bkw, colourOf(s, c.bkw));
+        check("coul", s.coul, colourOf(s, c.coul));
+        check("coulv", s.coulv, colourOf(s, c.coulv));
         // The clock and unit labels stand on the wave area's background.
-        EXPECT_EQ(s.optc.bg, s.bkw);
-        EXPECT_EQ(s.optu.bg, s.bkw);
+        check("the clock labels' background", s.optc.bg, s.bkw);
+        check("the unit labels' background", s.optu.bg, s.bkw);
     }
+    EXPECT_TRUE(m.none());
 }
 
 TEST(ColourKeys, TheNextFrameClearsTheWaveAreaToTheNewBackground) {
@@ -71,14 +80,14 @@ TEST(ColourKeys, TheNextFrameClearsTheWaveAreaToTheNewBackground) {
     for (Color expected : {s.noir, s.blanc, s.bk}) {
         const Color old = s.bkw;
         h.press('c');
-        ASSERT_EQ(s.bkw, expected);
+        ASSERT_COLOUR(s.bkw, expected);
         // Nothing is redrawn at once.
         EXPECT_EQ(s.sg.pixel(0, 0), old);
-        EXPECT_EQ(h.screenAt(s.width - 1, s.height - 1), old);
+        EXPECT_COLOUR(h.screenAt(s.width - 1, s.height - 1), old);
         lw::frame(h.p);
         EXPECT_EQ(s.sg.pixel(0, 0), expected);
         EXPECT_EQ(s.sg.pixel(s.width - 1, s.height - 1), expected);
-        EXPECT_EQ(h.screenAt(s.width - 1, s.height - 1), expected);
+        EXPECT_COLOUR(h.screenAt(s.width - 1, s.height - 1), expected);
         EXPECT_GT(lwtest::countColour(s.sg, expected), area * 3 / 4);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/names.h"
 #include "commands/component_keys.h"
 #include "screen/box_table.h"
 #include "support/line_harness.h"
@@ -31,10 +32,10 @@ TEST(ComponentKeys, EachKeyLightsItsBoxAndSetsTheProfiles) {
     auto expectLit = [&](int ncomp) {
         for (int b = 41; b <= 43; ++b) {
             const bool lit = b == 41 + ncomp;
-            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0) << "box " << b;
+            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0) << lwtest::boxName(b);
             // The label's background inside the outline shows the state.
             const lw::Point pt = lw::absolutePosition(bt, b);
-            EXPECT_EQ(h.screenAt(pt.x + 1, pt.y + 1), lit ? lwtest::kGrey : lwtest::kBk) << "box " << b;
+            EXPECT_COLOUR(h.screenAt(pt.x + 1, pt.y + 1), lit ? lwtest::kGrey : lwtest::kBk) << lwtest::boxName(b);
         }
     };
     expectLit(2);  // start-up: both components

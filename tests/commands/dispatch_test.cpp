@@ -99,7 +99,7 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
     h.gx.clockStep(1000000);
     h.gx.leftUp(up.x, up.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_NEAR(m.s1.v, afterSteps(7), 1e-12);
     EXPECT_EQ(h.p.panel.isbtinvert[21], 0);
     EXPECT_EQ(h.p.panel.inwbcd, -1);
@@ -114,10 +114,10 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     // Before: box 72's place lies beyond the boxes clicks are tested against.
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     h.gx.leftUp(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
 
     // T is a release key: lit at the press, its key at the release.
     h.gx.leftDown(tBox.x, tBox.y);
@@ -126,7 +126,7 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     EXPECT_EQ(h.p.panel.isbtinvert[40], 1);
     h.gx.leftUp(tBox.x, tBox.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'T');
+    EXPECT_KEY(h.p.loop.ch, 'T');
     EXPECT_EQ(m.thirds, 1);
     EXPECT_EQ(h.p.panel.lastbox, 75);
     EXPECT_EQ(h.p.panel.isbtinvert[40], 1);  // unlit by the release, lit again by T
@@ -134,7 +134,7 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     // Now box 72 speeds S2 up at the press.
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'V');
+    EXPECT_KEY(h.p.loop.ch, 'V');
     EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
     EXPECT_EQ(m.s1.v, 0.0);
     h.gx.leftUp(vUp.x, vUp.y);
@@ -214,15 +214,15 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
         // The background cycles through three colours; on white the lines are
         // black and the moving systems black or dark blue.
         if (s.bkw == s.blanc) {
-            ASSERT_EQ(s.coul, s.noir);
+            ASSERT_COLOUR(s.coul, s.noir);
             ASSERT_TRUE(s.coulv == s.noir || s.coulv == s.bk);
         } else {
             ASSERT_TRUE(s.bkw == s.bk || s.bkw == s.noir);
-            ASSERT_EQ(s.coul, white);
+            ASSERT_COLOUR(s.coul, white);
             ASSERT_TRUE(s.coulv == white || s.coulv == s.coul2);
         }
-        ASSERT_EQ(s.optc.bg, s.bkw);
-        ASSERT_EQ(s.optu.bg, s.bkw);
+        ASSERT_COLOUR(s.optc.bg, s.bkw);
+        ASSERT_COLOUR(s.optu.bg, s.bkw);
     }
     for (int md = 0; md < 5; ++md) EXPECT_GT(inMode[md], 100) << md;
     EXPECT_GT(withS2[0], 100);

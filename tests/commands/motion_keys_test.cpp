@@ -161,7 +161,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, s.opt), 0);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 35 * 8; ++x)
-                ASSERT_EQ(h.screenAt(s.xsdistance + x, s.ydistance + y), s.optd.bg) << x << "," << y;
+                ASSERT_COLOUR(h.screenAt(s.xsdistance + x, s.ydistance + y), s.optd.bg) << x << "," << y;
         // What the reset leaves alone.
         EXPECT_DOUBLE_EQ(m.dt, 0.004);
         EXPECT_DOUBLE_EQ(m.sdt, 0.004);
@@ -171,7 +171,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         EXPECT_EQ(h.p.shows.ncomp, 1);
         EXPECT_EQ(m.firstthirds, 0);
         EXPECT_EQ(m.thirds, 0);
-        EXPECT_EQ(h.p.loop.ch, 'i');
+        EXPECT_KEY(h.p.loop.ch, 'i');
     }
 }
 
@@ -202,7 +202,7 @@ TEST(MotionReset, WithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
     s.mids = 180;  // moved by hand while on
     h.p.motion.s2.midv = 60;
     h.press('i');
-    EXPECT_EQ(h.p.loop.ch, 'T');  // the code of the turn is the rewritten one
+    EXPECT_KEY(h.p.loop.ch, 'T');  // the code of the turn is the rewritten one
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(h.p.motion.s1.v, 0.0);
@@ -230,7 +230,7 @@ TEST(MotionReset, WithTheThirdSystemOffLeavesItOff) {
     h.press('i');
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s1.v, 0.0);
-    EXPECT_EQ(h.p.loop.ch, 'i');
+    EXPECT_KEY(h.p.loop.ch, 'i');
     EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
     EXPECT_EQ(h.p.screen.mids, 131);
     EXPECT_EQ(h.p.motion.s1.midv, 261);

@@ -41,7 +41,7 @@ TEST(ScreenModeKeys, EachKeyFromMode3) {
         {gfx::K_F5, 4, 800, 600, 775, 0.0025, 1},
     };
     for (const ModeCase& c : cases) {
-        SCOPED_TRACE("key " + std::to_string(c.key));
+        SCOPED_TRACE("key " + lwtest::keyName(c.key));
         Harness h;
         const int sets = h.gx.modeSets;
         h.press(c.key);
@@ -136,11 +136,11 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
             EXPECT_EQ(s.mids, H / 2);
             EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
             EXPECT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
-            EXPECT_EQ(h.p.loop.ch, 'T');
+            EXPECT_KEY(h.p.loop.ch, 'T');
         } else {
             EXPECT_EQ(s.mids, H / 2 - H / 6);
             EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 6);
-            EXPECT_EQ(h.p.loop.ch, c.key);
+            EXPECT_KEY(h.p.loop.ch, c.key);
         }
         EXPECT_EQ(h.gx.screen().width(), lw::kModes[c.md].windowWidth);
         expectModeBoxesLit(h);
@@ -195,7 +195,7 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     const lw::Point a = lw::absolutePosition(pn.bt, 72);
     h.gx.leftDown(a.x + pn.bt[72].w / 2, a.y + pn.bt[72].h / 2);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'V');
+    EXPECT_KEY(h.p.loop.ch, 'V');
     EXPECT_GT(m.s2.v, vT);
 }
 

@@ -254,7 +254,7 @@ TEST(HeldBoxes, AModeChangeLetsGoOfTheHeldBox) {
     h.p.motion.t = 5;  // o would set it back to 0
     h.gx.leftUp(o.x, o.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_GE(h.p.motion.t, 5);
     EXPECT_EQ(h.p.panel.isbtinvert[33], 0);
     EXPECT_EQ(h.p.panel.inwbcd, -1);
@@ -273,7 +273,7 @@ TEST(HeldBoxes, HidingTheThirdSystemLetsGoOfItsHeldBox) {
     const Area hidden = grab(h.gx.screen(), a.x, a.y, r.w + 1, r.h + 1);
     h.gx.leftUp(hBox.x, hBox.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_EQ(firstDifference(h.gx.screen(), hidden), "");
     EXPECT_EQ(h.p.panel.inwbcd, -1);
 }

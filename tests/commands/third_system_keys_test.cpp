@@ -228,13 +228,13 @@ TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
     h.press('B');
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
-    EXPECT_EQ(h.p.loop.ch, 'B');
+    EXPECT_KEY(h.p.loop.ch, 'B');
     EXPECT_TRUE(lit == h.p.panel.isbtinvert);
     EXPECT_EQ(differences(screenFrom(h, lw::heigh(3)), panel), 0);
     // With S2 on, B goes on to the row of T, which switches it off.
     h.press('T');
     h.press('B');
-    EXPECT_EQ(h.p.loop.ch, 'T');
+    EXPECT_KEY(h.p.loop.ch, 'T');
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
     EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
@@ -244,7 +244,7 @@ TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
     EXPECT_EQ(lwtest::countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond), 0);
     h.press('B');  // off again: B does not switch it on
     EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.loop.ch, 'B');
+    EXPECT_KEY(h.p.loop.ch, 'B');
 }
 
 // Switching S2 off with S0 and S1 both hidden brings S0 back.

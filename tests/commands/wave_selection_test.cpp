@@ -58,7 +58,7 @@ std::vector<int> litWaveBoxes(lwtest::Harness& h) {
         const lw::BoxRec& r = h.p.panel.bt[b];
         const int shown = lwtest::countColourIn(h.gx.screen(), r.x + 2, r.y + 2, r.x + r.w - 2, r.y + r.h - 2,
                                                 lwtest::kCoulbox);
-        EXPECT_EQ(shown > 0, h.p.panel.isbtinvert[b] == 1) << "box " << b;
+        EXPECT_EQ(shown > 0, h.p.panel.isbtinvert[b] == 1) << lwtest::boxName(b);
         if (h.p.panel.isbtinvert[b]) lit.push_back(b);
     }
     return lit;
@@ -128,7 +128,7 @@ TEST(WaveSelection, FAndNSwitchGroupsAtTheSamePlace) {
         SCOPED_TRACE(std::string(1, static_cast<char>(key)));
         if (key == 'N') h.press('F');
         h.press(key);
-        EXPECT_EQ(h.p.loop.ch, 'F');
+        EXPECT_KEY(h.p.loop.ch, 'F');
         EXPECT_EQ(h.p.waves.nw, 3);
         EXPECT_EQ(h.p.waves.groupofw, 0);
         EXPECT_EQ(litWaveBoxes(h), std::vector<int>{3});

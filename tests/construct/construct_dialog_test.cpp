@@ -311,7 +311,9 @@ TEST(ConstructDialog, PickingUpTheWaveJustBuiltCopiesItExactly) {
         EXPECT_EQ(w.lenwbpy, 29);
         EXPECT_EQ(w.l[5], lw::lwbp);
         EXPECT_EQ(w.iscalloc[5 + 24], both ? 1 : 0);
-        if (both) EXPECT_EQ(w.wbp[5 + 24], w.wbp[3 + 24]);
+        if (both) {
+            EXPECT_EQ(w.wbp[5 + 24], w.wbp[3 + 24]);
+        }
         EXPECT_EQ(w.lxw[5], both ? 39 : 24);
         EXPECT_EQ(w.markedwave, 5);
         EXPECT_EQ(h.p.construct.lastwdrawn, 5);
@@ -343,7 +345,9 @@ TEST(ConstructDialog, PickingUpABuiltInProfileSamplesItOverItsPeriod) {
         for (int i = 0; i <= c.n; ++i) {
             const double u = i / 25.0;
             ASSERT_DOUBLE_EQ(w.wbp[5][i], w.sl[c.marked](w, c.marked, u)) << i;
-            if (c.both) ASSERT_DOUBLE_EQ(w.wbp[5 + 24][i], w.f(w.slxw[c.marked], c.marked, u)) << i;
+            if (c.both) {
+                ASSERT_DOUBLE_EQ(w.wbp[5 + 24][i], w.f(w.slxw[c.marked], c.marked, u)) << i;
+            }
         }
         EXPECT_DOUBLE_EQ(w.per[5], c.n / 25.0);
         EXPECT_LE(w.per[5], w.sper[c.marked]);

@@ -61,7 +61,7 @@ TEST(FreehandCapture, AHeldButtonDrawsOneSamplePerStepAtThePointersRow) {
         EXPECT_DOUBLE_EQ(w.per[w.nw], n / 25.0);
         // Each sample was plotted on the screen where it was taken, and
         // nothing right of the last one.
-        for (int j = 0; j < n; ++j) EXPECT_EQ(h.screenAt(g.x0 + j, c.rows[j]), h.p.screen.coul) << j;
+        for (int j = 0; j < n; ++j) EXPECT_COLOUR(h.screenAt(g.x0 + j, c.rows[j]), h.p.screen.coul) << j;
         EXPECT_EQ(lwtest::rowsOfColour(h.gx.screen(), g.x0 + n, h.p.screen.coul, g.top, g.bottom),
                   std::vector<int>{});
     }
@@ -70,7 +70,6 @@ TEST(FreehandCapture, AHeldButtonDrawsOneSamplePerStepAtThePointersRow) {
 TEST(FreehandCapture, SamplesComeOnlyWhenTheirStepHasPassed) {
     Harness h(Start::Quiet);
     DialogScript d(h);
-    const lw::DrawingGrid g = d.grid();
     d.open();
     d.beginDrawing(lw::kBoxDrawY);
     d.holdAndDraw({150, 150});
@@ -108,9 +107,9 @@ TEST(FreehandCapture, AClickRightOfTheLastSampleJoinsItByAStraightLineEndingOnTh
     for (int j = 3; j <= 40; ++j) {
         const double row = 150 + (130.0 - 150) * (j - 2) / 38;
         EXPECT_NEAR(s[41 - j], unitsOf(h, 0) - row / 12.5, 1e-9) << j;
-        EXPECT_EQ(h.screenAt(g.x0 + j, static_cast<int>(g.cy - 12.5 * s[41 - j] + 1e-9)), h.p.screen.coul) << j;
+        EXPECT_COLOUR(h.screenAt(g.x0 + j, static_cast<int>(g.cy - 12.5 * s[41 - j] + 1e-9)), h.p.screen.coul) << j;
     }
-    EXPECT_EQ(h.screenAt(g.x0 + 40, 130), h.p.screen.coul);
+    EXPECT_COLOUR(h.screenAt(g.x0 + 40, 130), h.p.screen.coul);
 }
 
 TEST(FreehandCapture, AKeyOrARightClickEndsATransverseDrawingAtItsWidth) {
@@ -172,7 +171,7 @@ TEST(FreehandCapture, TheDrawingAlongTheStringIgnoresKeysAndEndsAtTheTransverseL
     EXPECT_EQ(w.swbpx, w.wbp[w.nw + 24]);
     EXPECT_EQ(w.lxw[w.nw], 39);
     EXPECT_EQ(w.slxwc[w.nw], 39);
-    EXPECT_EQ(h.screenAt(g.x0 + 11, 181), h.p.screen.coul1);  // red
+    EXPECT_COLOUR(h.screenAt(g.x0 + 11, 181), h.p.screen.coul1);  // red
 }
 
 // A transverse drawing joined to the grid's last column is as wide as a

@@ -142,7 +142,7 @@ TEST(AutomaticShow, TheFirstFrameAlreadyGivesP) {
     Harness h(Start::Normal);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
     const Turn t = nextTurn(h);
-    EXPECT_EQ(t.key, 'p');
+    EXPECT_KEY(t.key, 'p');
     EXPECT_EQ(t.frames, 1);
     EXPECT_EQ(h.p.motion.dt, 0.0);  // paused
     EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxPause], 1);
@@ -161,7 +161,7 @@ TEST(AutomaticShow, KeysComeInTheScriptsOrderOneAFrameWhileAnEntryRepeats) {
     for (std::size_t k = 0; k < want.size(); ++k) {
         while (lw::nbrrkey[entry] == 0) ++entry;
         const Turn t = nextTurn(h);
-        ASSERT_EQ(t.key, want[k]) << "key " << k << ", entry " << entry;
+        ASSERT_KEY(t.key, want[k]) << "key " << k << ", entry " << entry;
         // The key after the last one of an entry waits for that entry's pause.
         const bool first = rep == 0;
         const long long pause = first && entry > 0 ? static_cast<long long>(lw::delaikey[entry - 1]) : 0;
@@ -182,7 +182,7 @@ TEST(AutomaticShow, APauseHoldsForItsSecondsOfThePauseClock) {
     Harness h(Start::Normal);
     h.gx.pauseMsPerPoll = 1000;
     while (h.p.autoshow.iskey != 56) nextTurn(h);
-    ASSERT_EQ(h.p.loop.ch, 'K');
+    ASSERT_KEY(h.p.loop.ch, 'K');
     EXPECT_EQ(h.p.autoshow.tempmax, 5.0);
     h.gx.pauseMsPerPoll = 0;
     const double t0 = h.p.motion.t;
@@ -192,7 +192,7 @@ TEST(AutomaticShow, APauseHoldsForItsSecondsOfThePauseClock) {
     EXPECT_GT(h.p.motion.t, t0);  // the frames went on, the waves moving
     h.gx.advancePauseClockMs(1);
     EXPECT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'g');
+    EXPECT_KEY(h.p.loop.ch, 'g');
 }
 
 // The state the launch script leaves: show 2/7 with the third system, clocks
@@ -212,7 +212,7 @@ TEST(AutomaticShow, AKeyStopsItAndThePlayedLaunchScriptHandsOver) {
     nextTurn(h);  // p, the show's first key
     h.gx.key('W');
     const Turn t = nextTurn(h);
-    EXPECT_EQ(t.key, 'p');  // the launch script's, in place of W
+    EXPECT_KEY(t.key, 'p');  // the launch script's, in place of W
     EXPECT_EQ(h.p.loop.delai, 0);
     EXPECT_EQ(h.p.autoshow.automatic, 0);
     EXPECT_EQ(h.p.autoshow.startingl, 1);
@@ -302,7 +302,7 @@ TEST(AutomaticShow, TheWholeShowTwiceRound) {
         for (std::size_t k = 0; k < want.size(); ++k) {
             const int entry = h.p.autoshow.iskey;
             const Turn t = nextTurn(h);
-            ASSERT_EQ(t.key, want[k]) << "key " << k;
+            ASSERT_KEY(t.key, want[k]) << "key " << k;
             if (t.key == 'L') shows.push_back(h.p.shows.whatisshow);
             if (t.key == K_F5 || t.key == K_F4) {
                 EXPECT_EQ(h.gx.screen().width(), t.key == K_F5 ? 800 : 1024) << entry;

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <random>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "construct/dialog_storm.h"
 #include "gfx/events.h"
@@ -11,6 +12,7 @@
 #include "screen/screen_modes.h"
 #include "state/constants.h"
 #include "support/harness.h"
+#include "support/invariants.h"
 
 namespace {
 
@@ -35,23 +37,6 @@ const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm
                                  'f', 'f'};
 // The help keys, given more often, mostly downwards so that the text reaches its end.
 const std::vector<int> kHelpKeys{gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGUP};
-
-// The boxes lit by the settings of the program as it stands.
-std::set<int> settingBoxes(const lw::Program& p) {
-    const lw::MotionState& m = p.motion;
-    std::set<int> lit{m.dt == 0 ? 31 : 32, 35 + p.screen.md, 41 + p.shows.ncomp};
-    if (p.screen.md != 0) {
-        if (m.nohides0) lit.insert(57);
-        if (m.s1.nohidesv) lit.insert(58);
-        if (m.followsv) lit.insert(52);
-        if (m.thirds) lit.insert(40);
-        if (m.thirds && m.s2.nohidesv) lit.insert(75);
-        if (p.shows.planewave) lit.insert(65);
-        if (p.clocks.nclk > 0 && p.clocks.showunits == 0) lit.insert(48);
-        if (p.clocks.nclk > 0 && p.clocks.nohideclocks == 0) lit.insert(51);
-    }
-    return lit;
-}
 
 // A seeded storm of keys, clicks and drags in every screen mode must leave the
 // program running and sane (the sanitizers watch for the rest).
@@ -131,41 +116,13 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         }
         while (h.gx.scriptLeft() > 0) h.runTurn(3);
         EXPECT_TRUE(h.p.loop.running) << md;
-        if (md != 0) EXPECT_GT(dialogs.opened(), 0) << md;
-        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Closed);
-        EXPECT_EQ(h.p.construct.bouton81, 81);
-        EXPECT_EQ(h.p.construct.bouton94, 94);
-        EXPECT_LE(h.p.waves.lenwbpy, 501);
-        for (int n = 0; n < 24; ++n) {
-            if (h.p.waves.iscalloc[n] == 0) continue;
-            EXPECT_GT(h.p.waves.sperc[n], 0) << n;
-            EXPECT_GE(h.p.waves.wbp[n].size(), 2u) << n;
+        if (md != 0) {
+            EXPECT_GT(dialogs.opened(), 0) << md;
         }
         for (int show = 0; show < 7; ++show) EXPECT_GT(showKeysIn[show], 0) << "mode " << md << ", show " << show;
-        EXPECT_GE(h.p.shows.gam, -lw::pi / 2);
-        EXPECT_LE(h.p.shows.gam, lw::pi / 2);
-        EXPECT_GE(h.p.loop.delai, 0);
-        EXPECT_LE(h.p.loop.delai, 250000);
-        EXPECT_GE(h.p.motion.sdt, h.p.motion.ddt);
-        const lw::WaveState& w = h.p.waves;
-        EXPECT_GE(w.nw - w.groupofw, 0);
-        EXPECT_LT(w.nw - w.groupofw, 12);
-        EXPECT_LE(w.nperiod, w.maxperiodi[w.nw] / w.divmaxperiodi);
-        EXPECT_LE(h.p.shows.nperiodcomp, 99);
-        EXPECT_GE(h.p.help.nline, 0);
-        EXPECT_LE(h.p.help.nline, 94);
-        for (int b = 0; b < 12; ++b) EXPECT_EQ(h.p.panel.isbtinvert[b], b == w.nw - w.groupofw ? 1 : 0) << b;
-        const int now = h.p.screen.md;
-        EXPECT_EQ(h.gx.screen().width(), lw::kModes[now].windowWidth);
-        // Whatever was pressed, every box held by the mouse was let go again,
-        // and the lit boxes are those of the settings that are on. (Screen
-        // mode 0 keeps no account of the boxes it does not draw, nor the
-        // third system's panel while it is hidden.)
-        if (h.p.panel.inwbcd < 0) {
-            const std::set<int> lit = settingBoxes(h.p);
-            for (int k = 21; k <= (now == 0 ? 46 : h.p.motion.thirds ? 75 : 70); ++k)
-                EXPECT_EQ(h.p.panel.isbtinvert[k], lit.count(k) ? 1 : 0) << "started in mode " << md << ", box " << k;
-        }
+        const std::vector<std::string> broken = lwtest::brokenInvariants(h.p);
+        EXPECT_TRUE(broken.empty()) << "started in mode " << md << ", now in mode " << h.p.screen.md << ":\n"
+                                    << lwtest::joinLines(broken);
     }
 }
 

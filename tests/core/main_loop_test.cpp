@@ -81,9 +81,9 @@ TEST(FrameTiming, EachFrameClearsAndCopiesTheWaveArea) {
     Harness h;
     h.p.screen.bkw = gfx::allocColor(0, 0, 0);  // as after key c
     lw::frame(h.p);
-    EXPECT_EQ(h.screenAt(0, 0), 0u);
-    EXPECT_EQ(h.screenAt(999, 391), 0u);
-    EXPECT_EQ(h.screenAt(1000, 100), h.p.screen.coulfond);
+    EXPECT_COLOUR(h.screenAt(0, 0), 0u);
+    EXPECT_COLOUR(h.screenAt(999, 391), 0u);
+    EXPECT_COLOUR(h.screenAt(1000, 100), h.p.screen.coulfond);
 }
 
 TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
@@ -111,12 +111,12 @@ TEST(InnerLoop, TheKeyOfAKeyPressIsDispatched) {
     Harness h(Start::Quiet);
     h.gx.key('W');
     EXPECT_TRUE(h.runTurn());
-    EXPECT_EQ(h.p.loop.ch, 'W');
+    EXPECT_KEY(h.p.loop.ch, 'W');
     EXPECT_EQ(h.p.loop.delai, 1000);
     h.gx.leftDown(545, 425);  // on the "nhp=" caption: a container gives no key
     h.gx.leftUp(545, 425);
     EXPECT_TRUE(h.runTurn());
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_TRUE(h.runTurn());  // the release ends the inner loop too
     EXPECT_FALSE(h.runTurn(50));  // nothing asks: the frames go on
 }

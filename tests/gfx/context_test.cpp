@@ -32,10 +32,10 @@ TEST(Context, BoxCoversBothCornersInclusive) {
     // An outline of an 11 x 5 rectangle: 2 * 11 + 2 * 3 pixels.
     EXPECT_EQ(countColour(c, kRed), 28);
     for (auto [x, y] : {std::pair{2, 3}, {12, 3}, {2, 7}, {12, 7}, {7, 3}, {2, 5}}) {
-        EXPECT_EQ(c.pixel(x, y), kRed) << x << "," << y;
+        EXPECT_COLOUR(c.pixel(x, y), kRed) << x << "," << y;
     }
-    EXPECT_EQ(c.pixel(7, 5), 0u);   // inside stays
-    EXPECT_EQ(c.pixel(13, 3), 0u);  // one past the right corner
+    EXPECT_COLOUR(c.pixel(7, 5), 0u);   // inside stays
+    EXPECT_COLOUR(c.pixel(13, 3), 0u);  // one past the right corner
 }
 
 TEST(Context, LinesIncludeBothEndsInEitherOrder) {
@@ -43,14 +43,14 @@ TEST(Context, LinesIncludeBothEndsInEitherOrder) {
     c.hline(7, 3, 1, kRed);
     c.vline(2, 8, 4, kBlue);
     c.line(0, 0, 9, 3, kRed);
-    EXPECT_EQ(c.pixel(3, 1), kRed);
-    EXPECT_EQ(c.pixel(7, 1), kRed);
-    EXPECT_EQ(c.pixel(8, 1), 0u);
-    EXPECT_EQ(c.pixel(2, 4), kBlue);
-    EXPECT_EQ(c.pixel(2, 8), kBlue);
-    EXPECT_EQ(c.pixel(2, 9), 0u);
-    EXPECT_EQ(c.pixel(0, 0), kRed);
-    EXPECT_EQ(c.pixel(9, 3), kRed);
+    EXPECT_COLOUR(c.pixel(3, 1), kRed);
+    EXPECT_COLOUR(c.pixel(7, 1), kRed);
+    EXPECT_COLOUR(c.pixel(8, 1), 0u);
+    EXPECT_COLOUR(c.pixel(2, 4), kBlue);
+    EXPECT_COLOUR(c.pixel(2, 8), kBlue);
+    EXPECT_COLOUR(c.pixel(2, 9), 0u);
+    EXPECT_COLOUR(c.pixel(0, 0), kRed);
+    EXPECT_COLOUR(c.pixel(9, 3), kRed);
 }
 
 TEST(Context, DrawingOutsideTheContextIsClippedNotACrash) {
@@ -64,9 +64,9 @@ TEST(Context, DrawingOutsideTheContextIsClippedNotACrash) {
     c.box(-5, -5, 20, 20, kRed);
     c.filledBox(-3, -3, 2, 2, kRed);
     c.filledCircle(7, 5, 2, kBlue);
-    EXPECT_EQ(c.pixel(0, 2), kRed);
-    EXPECT_EQ(c.pixel(7, 2), kRed);
-    EXPECT_EQ(c.pixel(-1, 2), 0u);  // reading outside gives 0
+    EXPECT_COLOUR(c.pixel(0, 2), kRed);
+    EXPECT_COLOUR(c.pixel(7, 2), kRed);
+    EXPECT_COLOUR(c.pixel(-1, 2), 0u);  // reading outside gives 0
     Context empty;
     empty.plot(0, 0, kRed);
     empty.clear(kRed);
@@ -79,13 +79,13 @@ TEST(Context, ClipBoxLimitsDrawingAndClearsOnlyItsArea) {
     c.clearClipBox(kBlue);
     EXPECT_EQ(countColour(c, kBlue), 4 * 3);
     c.hline(0, 9, 3, kRed);
-    EXPECT_EQ(c.pixel(1, 3), 0u);  // left of the clip box
-    EXPECT_EQ(c.pixel(2, 3), kRed);
-    EXPECT_EQ(c.pixel(5, 3), kRed);
-    EXPECT_EQ(c.pixel(6, 3), 0u);
+    EXPECT_COLOUR(c.pixel(1, 3), 0u);  // left of the clip box
+    EXPECT_COLOUR(c.pixel(2, 3), kRed);
+    EXPECT_COLOUR(c.pixel(5, 3), kRed);
+    EXPECT_COLOUR(c.pixel(6, 3), 0u);
     c.resetClipBox();
     c.plot(9, 9, kRed);
-    EXPECT_EQ(c.pixel(9, 9), kRed);
+    EXPECT_COLOUR(c.pixel(9, 9), kRed);
     // A clip box reaching outside is brought inside the context.
     c.setClipBox(-5, -5, 50, 50);
     EXPECT_EQ(c.clipBox().x2, 9);
@@ -99,7 +99,7 @@ TEST(Context, FilledCircleIsSymmetricAboutItsCentre) {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
             const bool corner = std::abs(dx) == 2 && std::abs(dy) == 2;
-            EXPECT_EQ(c.pixel(5 + dx, 5 + dy) == kRed, !corner) << dx << "," << dy;
+            EXPECT_COLOUR(c.pixel(5 + dx, 5 + dy) == kRed, !corner) << dx << "," << dy;
         }
 }
 
@@ -142,7 +142,7 @@ TEST(Context, OverlappingBlitWithinOneContextCopiesTheOriginal) {
     const Context before = c;
     bitBlt(c, 1, 1, c, 0, 0, 5, 5);
     for (int y = 0; y <= 5; ++y)
-        for (int x = 0; x <= 5; ++x) ASSERT_EQ(c.pixel(x + 1, y + 1), before.pixel(x, y));
+        for (int x = 0; x <= 5; ++x) ASSERT_COLOUR(c.pixel(x + 1, y + 1), before.pixel(x, y));
 }
 
 // The miniature plots use a user window of 50 units per pixel whose x 0 lies
@@ -160,7 +160,7 @@ TEST(Context, UserWindowMapsLinearlyOntoTheWholeContext) {
     EXPECT_EQ(c.userToY(-hh), H - 1);
     EXPECT_EQ(c.userToY(0), (H - 1) / 2);
     c.usrPlot(100, 0, kRed);
-    EXPECT_EQ(c.pixel(12, 24), kRed);
+    EXPECT_COLOUR(c.pixel(12, 24), kRed);
     c.usrPlot(1000000, 0, kRed);  // far outside: clipped
     EXPECT_EQ(countColour(c, kRed), 1);
 }

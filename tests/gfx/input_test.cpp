@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/names.h"
 #include "gfx/headless_display.h"
 #include "gfx/input.h"
 
@@ -28,7 +29,7 @@ TEST(Input, EventFlagsAndKeyCodesOfEachKind) {
     in.buttonChanged(M_RIGHT, true, 5, 6);
     MouseEvent e = in.pop();
     EXPECT_EQ(e.flags, M_KEYPRESS);
-    EXPECT_EQ(e.key, 'W');
+    EXPECT_KEY(e.key, 'W');
     e = in.pop();
     EXPECT_EQ(e.flags, M_LEFT_DOWN);
     EXPECT_EQ(e.buttons, M_LEFT);

@@ -56,7 +56,7 @@ TEST(Scaling, ThePointerMapsBackToProgramPixels) {
                 }
                 p.loop.evt.x = gfx::toProgram(wx, pl.ox, s, 1024);
                 p.loop.evt.y = gfx::toProgram(wy, pl.oy, s, 768);
-                EXPECT_EQ(lw::minwb(p, lw::kBoxFirstKey, lw::kBoxMainLast), b) << "box " << b << " at scale " << s;
+                EXPECT_EQ(lw::minwb(p, lw::kBoxFirstKey, lw::kBoxMainLast), b) << lwtest::boxName(b) << " at scale " << s;
             }
             // Outside the picture: its edge.
             EXPECT_EQ(gfx::toProgram(0, pl.ox, s, 1024), 0);

@@ -14,6 +14,7 @@
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
+#include "support/mismatches.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
 #include "support/panel_colours.h"
@@ -96,7 +97,7 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
         {69, "J", true},
     };
     for (const LabelCase& c : cases) {
-        SCOPED_TRACE("box " + std::to_string(c.box));
+        SCOPED_TRACE(lwtest::boxName(c.box));
         Harness h;
         const auto& bt = h.p.panel.bt;
         const lw::Point a = lw::absolutePosition(bt, c.box);
@@ -117,7 +118,7 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
             for (int i = 0; i < outside.w; ++i) {
                 const int x = outside.x + i, y = outside.y + j;
                 if (x > a.x && x < a.x + w && y > a.y && y < a.y + hh) continue;
-                EXPECT_EQ(h.screenAt(x, y), outside.at(i, j)) << x << "," << y;
+                EXPECT_COLOUR(h.screenAt(x, y), outside.at(i, j)) << x << "," << y;
             }
     }
 }
@@ -148,7 +149,7 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
     Harness h;
     const Context& scr = h.gx.screen();
     for (int b : {63, 64, 66, 68, 70}) {
-        SCOPED_TRACE("box " + std::to_string(b));
+        SCOPED_TRACE(lwtest::boxName(b));
         const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
         const int w = h.p.panel.bt[b].w, hh = h.p.panel.bt[b].h;
         const Area before = grab(scr, p.x - 2, p.y - 2, w + 5, hh + 5);
@@ -243,8 +244,9 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
         {72, "+\x1E", 2, 2, 1, false}, {74, "=", 1, 1, 1, true}, {75, "H", 1, 1, 1, true},
         {87, " s", 2, 2, 1, false},    {93, "Ok", 2, 2, 1, false}, {94, "xy", 2, 2, 1, false},
     };
+    lwtest::Mismatches outlines;
     for (const PanelKeyCase& c : cases) {
-        SCOPED_TRACE("box " + std::to_string(c.box));
+        SCOPED_TRACE(lwtest::boxName(c.box));
         Harness h;
         lw::PanelState& pn = h.p.panel;
         // Show the panel the box belongs to at its place, as its owner does.
@@ -263,13 +265,20 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
                   0)
             << where;
         // The outline stays, and so does the stored image.
-        EXPECT_EQ(h.screenAt(a.x, a.y), kCoulkey);
-        EXPECT_EQ(h.screenAt(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h), kCoulkey);
+        const auto corner = [&](int x, int y) {
+            outlines.check(h.screenAt(x, y) == kCoulkey, [&] {
+                return lwtest::boxName(c.box) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                       lwtest::colourName(h.screenAt(x, y)) + ", want " + lwtest::colourName(kCoulkey);
+            });
+        };
+        corner(a.x, a.y);
+        corner(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h);
         int changed = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != stored.pixel(x, y);
         EXPECT_EQ(changed, 0);
     }
+    EXPECT_TRUE(outlines.none()) << "the outline corners of the lit boxes";
 }
 
 }  // namespace

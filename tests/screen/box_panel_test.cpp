@@ -13,6 +13,7 @@
 #include "gfx/font.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
+#include "support/mismatches.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
 #include "support/panel_colours.h"
@@ -21,6 +22,11 @@
 
 namespace lwtest {
 namespace {
+
+// "box: n pixels off, the first at (x,y)" for a count of misses.
+std::string offPixels(const std::string& what, int misses, const std::string& where) {
+    return what + ": " + std::to_string(misses) + " pixels off, the first at " + where;
+}
 
 using gfx::Color;
 using gfx::Context;
@@ -32,19 +38,24 @@ const std::set<int> kLitAtStartup{3, 32, 38, 43, 57, 58};
 TEST(PanelDrawing, GridOutlinesInMode3) {
     Harness h;
     const Context& scr = h.gx.screen();
+    lwtest::Mismatches outlines, gaps, third;
     for (int k = 0; k <= 20; ++k) {
-        SCOPED_TRACE("box " + std::to_string(k));
         const lw::BoxRec& b = h.p.panel.bt[k];
         std::string where;
-        EXPECT_EQ(outlineMisses(scr, b.x, b.y, b.w, b.h, k < 12 ? kCoulbox : kCoulkey, where), 0) << where;
+        const int misses = outlineMisses(scr, b.x, b.y, b.w, b.h, k < 12 ? kCoulbox : kCoulkey, where);
+        outlines.check(misses == 0, [&] { return offPixels(lwtest::boxName(k), misses, where); });
         // The gap column after the box and the gap row below it stay background.
-        EXPECT_EQ(scr.pixel(b.x + b.w + 1, b.y + b.h / 2), kFond);
+        gaps.check(scr.pixel(b.x + b.w + 1, b.y + b.h / 2) == kFond, [&] { return lwtest::boxName(k) + ", right"; });
         if (k % 3 != 2) {
-            EXPECT_EQ(scr.pixel(b.x + b.w / 2, b.y + b.h + 1), kFond);
+            gaps.check(scr.pixel(b.x + b.w / 2, b.y + b.h + 1) == kFond, [&] { return lwtest::boxName(k) + ", below"; });
         }
     }
+    EXPECT_TRUE(outlines.none()) << "the grid's outlines";
+    EXPECT_TRUE(gaps.none()) << "the gaps between the boxes";
     // The third system's box is not on the screen while S2 is off.
-    for (int x = 714; x <= 814; ++x) EXPECT_EQ(scr.pixel(x, 404), kFond) << x;
+    for (int x = 714; x <= 814; ++x)
+        third.check(scr.pixel(x, 404) == kFond, [&] { return lwtest::colourName(scr.pixel(x, 404)) + " at x " + std::to_string(x); });
+    EXPECT_TRUE(third.none()) << "the third system's box while S2 is off";
     EXPECT_TRUE(savePicture(scr, "panel_mode3.png"));
 }
 
@@ -61,20 +72,24 @@ TEST(PanelDrawing, SubBoxOutlinesAndLabels) {
         if (mc.md != 3) lw::ecran(h.p, mc.md);
         const Context& scr = h.gx.screen();
         const auto& bt = h.p.panel.bt;
+        lwtest::Mismatches outlines, lights, labels;
         for (int b = 21; b <= 70; ++b) {
             if (lw::isHiddenBox(b)) continue;
-            SCOPED_TRACE("mode " + std::to_string(mc.md) + " box " + std::to_string(b));
+            const std::string name = "mode " + std::to_string(mc.md) + ", " + lwtest::boxName(b);
             const lw::Point a = lw::absolutePosition(bt, b);
             std::string where;
-            EXPECT_EQ(outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where), 0) << where;
+            const int misses = outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where);
+            outlines.check(misses == 0, [&] { return offPixels(name, misses, where); });
             const bool lit = mc.lit.count(b) != 0;
-            EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0);
+            lights.check(h.p.panel.isbtinvert[b] == (lit ? 1 : 0), [&] { return name + (lit ? " dark" : " lit"); });
             const Font& f = b <= 46 ? gfx::font8x16() : gfx::font8x8();
-            EXPECT_EQ(labelMisses(scr, a.x, a.y, bt[b].w, bt[b].h, bt[b].text[0].str, 2, f, 2, 1,
-                                  lit ? kGreen : kGrey, lit ? kGrey : kBk, where),
-                      0)
-                << where;
+            const int labelOff = labelMisses(scr, a.x, a.y, bt[b].w, bt[b].h, bt[b].text[0].str, 2, f, 2, 1,
+                                             lit ? kGreen : kGrey, lit ? kGrey : kBk, where);
+            labels.check(labelOff == 0, [&] { return offPixels(name, labelOff, where); });
         }
+        EXPECT_TRUE(outlines.none()) << "outlines in mode " << mc.md;
+        EXPECT_TRUE(lights.none()) << "lit boxes in mode " << mc.md;
+        EXPECT_TRUE(labels.none()) << "labels in mode " << mc.md;
         if (mc.md == 4) {
             EXPECT_TRUE(savePicture(scr, "panel_mode4.png"));
         }
@@ -133,7 +148,7 @@ TEST(PanelDrawing, CaptionsOfTheValueFields) {
     for (const Caption& c : cases) {
         std::string where;
         EXPECT_EQ(textMisses(h.gx.screen(), c.x, c.y, c.text, c.cells, gfx::font8x16(), kGrey, kFond, where), 0)
-            << c.text << " " << where;
+            << lwtest::escaped(c.text) << " " << where;
     }
 }
 
@@ -144,7 +159,7 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
     const Context& scr = h.gx.screen();
     const Font& f = gfx::font8x16();
     for (int b = 0; b < 12; ++b) {
-        SCOPED_TRACE("box " + std::to_string(b));
+        SCOPED_TRACE(lwtest::boxName(b));
         const lw::BoxRec& r = h.p.panel.bt[b];
         const bool lit = b == 3;
         const Color fg = lit ? kGreen : kGrey, bg = lit ? kCoulbox : kBkbox;
@@ -197,23 +212,33 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
         return false;
     };
 
+    // Each pixel that is off counts; the first few are shown.
+    lwtest::Mismatches outlines, fill, ground;
+    const auto pixelAt = [&](int b, int x, int y, Color want) {
+        return [&, b, x, y, want] {
+            return lwtest::boxName(b) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                   lwtest::colourName(scr.pixel(x, y)) + ", want " + lwtest::colourName(want);
+        };
+    };
     for (int b = 21; b <= 46; ++b) {
-        SCOPED_TRACE("box " + std::to_string(b));
         const lw::Point a = lw::absolutePosition(bt, b);
         std::string where;
-        EXPECT_EQ(outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where), 0) << where;
+        const int misses = outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where);
+        outlines.check(misses == 0, [&] { return offPixels(lwtest::boxName(b), misses, where); });
         const Color inside = lit.count(b) ? kGrey : kBk;
         for (int y = a.y + 1; y < a.y + bt[b].h; ++y)
-            for (int x = a.x + 1; x < a.x + bt[b].w; ++x) EXPECT_EQ(scr.pixel(x, y), inside) << x << "," << y;
+            for (int x = a.x + 1; x < a.x + bt[b].w; ++x)
+                fill.check(scr.pixel(x, y) == inside, pixelAt(b, x, y, inside));
     }
+    EXPECT_TRUE(outlines.none()) << "the key boxes' outlines";
+    EXPECT_TRUE(fill.none()) << "the inside of the key boxes";
     for (int b = 47; b <= 70; ++b) {
         const lw::Point a = lw::absolutePosition(bt, b);
         for (int y = a.y; y <= a.y + bt[b].h; ++y)
             for (int x = a.x; x <= a.x + bt[b].w; ++x)
-                if (!drawn(x, y)) {
-                    EXPECT_EQ(scr.pixel(x, y), kFond) << "box " << b << " at " << x << "," << y;
-                }
+                if (!drawn(x, y)) ground.check(scr.pixel(x, y) == kFond, pixelAt(b, x, y, kFond));
     }
+    EXPECT_TRUE(ground.none()) << "the panel's background around the small boxes";
     // No digit: the first nine columns of each wave box are plain background.
     for (int b = 0; b < 12; ++b)
         for (int y = bt[b].y + 1; y < bt[b].y + bt[b].h; ++y)
@@ -259,7 +284,7 @@ TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
         {75, 73, 17, 11, 12, 1, 1, 1, "H", &gfx::font8x8()},
     };
     for (const Key& k : keys) {
-        SCOPED_TRACE("box " + std::to_string(k.box));
+        SCOPED_TRACE(lwtest::boxName(k.box));
         EXPECT_EQ(bt[k.box].x, k.x);
         EXPECT_EQ(bt[k.box].y, k.y);
         EXPECT_EQ(outlineMisses(t, k.x, k.y, k.w, k.h, kCoulkey, where), 0) << where;
@@ -271,13 +296,13 @@ TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
         EXPECT_EQ(textMisses(t, 28, y, text, 2, gfx::font8x16(), kGrey, kFond, where), 0) << text << " " << where;
     // Right of the captions nothing is written yet.
     for (int y = 1; y < 47; ++y)
-        for (int x = 44; x < 73; ++x) EXPECT_EQ(t.pixel(x, y), kFond) << x << "," << y;
+        for (int x = 44; x < 73; ++x) EXPECT_COLOUR(t.pixel(x, y), kFond) << x << "," << y;
     // The background between the keys is the window's.
-    EXPECT_EQ(t.pixel(1, 1), kFond);
-    EXPECT_EQ(t.pixel(99, 49), kFond);
+    EXPECT_COLOUR(t.pixel(1, 1), kFond);
+    EXPECT_COLOUR(t.pixel(99, 49), kFond);
     // Nothing of it reaches the screen.
     for (int y = 404; y <= 454; ++y)
-        for (int x = 714; x <= 814; ++x) ASSERT_EQ(h.screenAt(x, y), kFond) << x << "," << y;
+        for (int x = 714; x <= 814; ++x) ASSERT_COLOUR(h.screenAt(x, y), kFond) << x << "," << y;
 }
 
 // The construction dialog's panel in sbtcw: (3W + 5) x (3H + 5), its outline
@@ -305,14 +330,21 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
         {89, 154, 54, "+\x10"}, {90, 181, 54, "-\x11"}, {91, 154, 76, " y"},   {92, 181, 76, " x"},
         {93, 154, 104, "Ok"}, {94, 181, 104, "xy"},
     };
+    lwtest::Mismatches places, outlines, labels;
     for (const Key& k : keys) {
-        SCOPED_TRACE("box " + std::to_string(k.box));
-        EXPECT_EQ(bt[k.box].x, k.x);
-        EXPECT_EQ(bt[k.box].y, k.y);
-        EXPECT_EQ(outlineMisses(d, k.x, k.y, 22, 18, kCoulkey, where), 0) << where;
-        EXPECT_EQ(labelMisses(d, k.x, k.y, 22, 18, k.label, 2, gfx::font8x16(), 2, 1, kGrey, kBk, where), 0)
-            << where;
+        const std::string name = lwtest::boxName(k.box);
+        places.check(bt[k.box].x == k.x && bt[k.box].y == k.y, [&] {
+            return name + " at " + std::to_string(bt[k.box].x) + "," + std::to_string(bt[k.box].y) + ", want " +
+                   std::to_string(k.x) + "," + std::to_string(k.y);
+        });
+        const int misses = outlineMisses(d, k.x, k.y, 22, 18, kCoulkey, where);
+        outlines.check(misses == 0, [&] { return offPixels(name, misses, where); });
+        const int labelOff = labelMisses(d, k.x, k.y, 22, 18, k.label, 2, gfx::font8x16(), 2, 1, kGrey, kBk, where);
+        labels.check(labelOff == 0, [&] { return offPixels(name, labelOff, where); });
     }
+    EXPECT_TRUE(places.none()) << "the dialog's key boxes";
+    EXPECT_TRUE(outlines.none()) << "the dialog's key box outlines";
+    EXPECT_TRUE(labels.none()) << "the dialog's key labels";
     struct Text {
         int x, y;
         const char* text;
@@ -325,9 +357,9 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
     for (const Text& t : texts) {
         const int n = static_cast<int>(std::string(t.text).size());
         EXPECT_EQ(textMisses(d, t.x, t.y, t.text, n, gfx::font8x16(), kGrey, kFond, where), 0)
-            << t.text << " " << where;
+            << lwtest::escaped(t.text) << " " << where;
         // Exact length: the cell after the text is untouched background.
-        EXPECT_EQ(d.pixel(t.x + 8 * n, t.y + 8), kFond) << t.text;
+        EXPECT_COLOUR(d.pixel(t.x + 8 * n, t.y + 8), kFond) << lwtest::escaped(t.text);
     }
     // Nothing of it reaches the screen: box 12 still shows its caption there.
     std::string w2;
@@ -347,10 +379,18 @@ TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
     EXPECT_EQ(d.height(), 20);
     // The outlines' top and left edges; the keys and texts drawn afterwards
     // overrun the bottom edge in a box only 5 pixels high.
-    for (int x = 0; x < 36; ++x) EXPECT_EQ(t.pixel(x, 0), kCoulkey) << x;
-    for (int x = 0; x < 110; ++x) EXPECT_EQ(d.pixel(x, 0), kCoulkey) << x;
-    for (int y = 0; y < 6; ++y) EXPECT_EQ(t.pixel(0, y), kCoulkey) << y;
-    for (int y = 0; y < 20; ++y) EXPECT_EQ(d.pixel(0, y), kCoulkey) << y;
+    lwtest::Mismatches edges;
+    const auto edge = [&](const char* panel, const Context& c, int x, int y) {
+        edges.check(c.pixel(x, y) == kCoulkey, [&] {
+            return std::string(panel) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                   lwtest::colourName(c.pixel(x, y));
+        });
+    };
+    for (int x = 0; x < 36; ++x) edge("sbtT", t, x, 0);
+    for (int x = 0; x < 110; ++x) edge("sbtcw", d, x, 0);
+    for (int y = 0; y < 6; ++y) edge("sbtT", t, 0, y);
+    for (int y = 0; y < 20; ++y) edge("sbtcw", d, 0, y);
+    EXPECT_TRUE(edges.none()) << "outline edges in " << lwtest::colourName(kCoulkey);
     // The three speed captions all start at (c0, 1) = (15, 1) here; "b=" is
     // drawn last, its top rows clipped to the panel.
     int captionMisses = 0;

@@ -189,7 +189,7 @@ TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
     h.press('T');  // the third system's panel and its boxes
     const auto& bt = h.p.panel.bt;
     for (const BoxUse& c : kBoxUses) {
-        SCOPED_TRACE("box " + std::to_string(c.box));
+        SCOPED_TRACE(lwtest::boxName(c.box));
         EXPECT_EQ(bt[c.box].kind, c.kind);
         const lw::Point a = lw::absolutePosition(bt, c.box);
         if (c.label != nullptr) {
@@ -212,11 +212,11 @@ TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
         h.gx.leftDown(x, y);
         lw::frame(h.p);
         lw::takeKey(h.p);
-        EXPECT_EQ(h.p.loop.ch, onPress ? c.key : -1);
+        EXPECT_KEY(h.p.loop.ch, onPress ? c.key : -1);
         h.gx.leftUp(x, y);
         lw::frame(h.p);
         lw::takeKey(h.p);
-        EXPECT_EQ(h.p.loop.ch, onPress ? -1 : c.key);
+        EXPECT_KEY(h.p.loop.ch, onPress ? -1 : c.key);
     }
 }
 
@@ -237,7 +237,7 @@ TEST(BoxTable, DialogBoxesKeysKindsAndLabels) {
     EXPECT_EQ(lw::boxkey[80], -1);
     EXPECT_EQ(pn.bt[80].kind, lw::kContainer);
     for (const Identity& c : cases) {
-        SCOPED_TRACE("box " + std::to_string(c.box));
+        SCOPED_TRACE(lwtest::boxName(c.box));
         EXPECT_EQ(lw::boxkey[c.box], c.key);
         EXPECT_EQ(pn.bt[c.box].kind, c.kind);
         EXPECT_EQ(pn.bt[c.box].parent, 80);
@@ -280,7 +280,7 @@ TEST(BoxTable, ValueFieldsAfterTheCaptionShift) {
         {71, 1, "c=", 44, 16},    {71, 2, "b=", 44, 31},
     };
     for (const Field& c : cases) {
-        SCOPED_TRACE("box " + std::to_string(c.box) + " entry " + std::to_string(c.entry));
+        SCOPED_TRACE(lwtest::boxName(c.box) + " entry " + std::to_string(c.entry));
         const lw::BoxText& t = h.p.panel.bt[c.box].text[c.entry];
         EXPECT_STREQ(t.str, c.caption);
         EXPECT_EQ(t.tx, c.tx);

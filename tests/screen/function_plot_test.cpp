@@ -227,7 +227,7 @@ TEST(FunctionPlot, RedrawnByItsKeysOnly) {
     for (int key : std::initializer_list<int>{'x', 'X', 'y', 'Y', 'J', 'j', 'n', 'L', gfx::K_F4, gfx::K_F5}) {
         mark();
         h.press(key);
-        EXPECT_EQ(marked(), 0) << "key " << key;
+        EXPECT_EQ(marked(), 0) << "key " << lwtest::keyName(key);
     }
 }
 

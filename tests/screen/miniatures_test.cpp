@@ -86,7 +86,7 @@ TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
             std::string where;
             EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where),
                       0)
-                << "box " << b << " " << where;
+                << lwtest::boxName(b) << " " << where;
         }
         // The outlines around them are left alone.
         std::string where;
@@ -117,7 +117,7 @@ TEST(Miniatures, SecondGroupShowsSlotsTwelveUpInTheSameBoxes) {
     for (int b : {0, 4, 11}) {
         std::string where;
         EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where), 0)
-            << "box " << b << " " << where;
+            << lwtest::boxName(b) << " " << where;
     }
     // And back to the first group.
     w.groupofw = 0;

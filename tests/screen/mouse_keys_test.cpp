@@ -235,7 +235,7 @@ TEST_F(MouseKeys, EachKindOfBoxAnswersPressHoldAndRelease) {
             hh.p.loop.ch = -2;
             // Every one of these events ends the inner loop at its own frame.
             ASSERT_TRUE(hh.runTurn(1));
-            EXPECT_EQ(hh.p.loop.ch, e.ch);
+            EXPECT_KEY(hh.p.loop.ch, e.ch);
             EXPECT_EQ(hh.p.panel.isbtinvert[sc.box], e.lit);
         }
         EXPECT_EQ(hh.p.panel.inwbcd, -1);
@@ -269,10 +269,10 @@ TEST_F(MouseKeys, ClicksOnAnOutlineGiveNothing) {
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         hh.gx.leftDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_EQ(hh.p.loop.ch, c.onPress);
+        EXPECT_KEY(hh.p.loop.ch, c.onPress);
         hh.gx.leftUp(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_EQ(hh.p.loop.ch, c.onRelease);
+        EXPECT_KEY(hh.p.loop.ch, c.onRelease);
         EXPECT_EQ(hh.p.panel.isbtinvert, lit);
     }
 }
@@ -304,7 +304,7 @@ TEST_F(MouseKeys, AHiddenBoxFlashesWhileHeldAndIsRestoredOnRelease) {
     EXPECT_GT(differencesAt(h.gx.screen(), 538, 490, before), 0);
     h.gx.leftUp(545, 495);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'E');
+    EXPECT_KEY(h.p.loop.ch, 'E');
     EXPECT_EQ(differencesAt(h.gx.screen(), 538, 490, before), 0);
 }
 
@@ -360,7 +360,7 @@ TEST_F(MouseKeys, ThePauseBoxPausesAndEndsWithOnlyItselfLit) {
     // The press lights p and gives p; p's handler pauses and toggles p and P.
     h.gx.leftDown(kPauseX + 8, kPauseY + 8);
     ASSERT_TRUE(h.runTurn());
-    EXPECT_EQ(h.p.loop.ch, 'p');
+    EXPECT_KEY(h.p.loop.ch, 'p');
     EXPECT_EQ(m.dt, 0.0);
     EXPECT_EQ(pn.isbtinvert[31], 0);
     EXPECT_EQ(pn.isbtinvert[32], 0);
@@ -369,20 +369,20 @@ TEST_F(MouseKeys, ThePauseBoxPausesAndEndsWithOnlyItselfLit) {
     const double t0 = m.t;
     h.gx.advanceUclock(500000);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, 'p');
+    EXPECT_KEY(h.p.loop.ch, 'p');
     EXPECT_DOUBLE_EQ(m.t, t0 + m.sdt);
     EXPECT_EQ(pn.isbtinvert[31], 0);
 
     // The release toggles p again: paused, with p lit and P not.
     h.gx.leftUp(kPauseX + 8, kPauseY + 8);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_EQ(m.dt, 0.0);
     EXPECT_EQ(pn.isbtinvert[31], 1);
     EXPECT_EQ(pn.isbtinvert[32], 0);
     // The label's background, at the interior's first pixel: grey when lit.
-    EXPECT_EQ(h.screenAt(kPauseX + 1, kPauseY + 1), s.coulinbox);
-    EXPECT_EQ(h.screenAt(kMoveX + 1, kMoveY + 1), s.bk);
+    EXPECT_COLOUR(h.screenAt(kPauseX + 1, kPauseY + 1), s.coulinbox);
+    EXPECT_COLOUR(h.screenAt(kMoveX + 1, kMoveY + 1), s.bk);
 }
 
 TEST_F(MouseKeys, AKeyPressWinsOverAMousePressInTheSameEvent) {
@@ -405,7 +405,7 @@ TEST_F(MouseKeys, AKeyPressWinsOverAMousePressInTheSameEvent) {
         e.buttons = gfx::M_LEFT;
         e.key = c.key;
         lw::takeKey(hh.p);
-        EXPECT_EQ(hh.p.loop.ch, c.key);
+        EXPECT_KEY(hh.p.loop.ch, c.key);
         lw::dispatch(hh.p);
         EXPECT_EQ(hh.p.loop.delai, c.delai);
         EXPECT_NEAR(hh.p.motion.sdt, c.sdt, 1e-12);
@@ -424,7 +424,7 @@ TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
 
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_EQ(w.markedwave, 3);
     EXPECT_EQ(w.cordmarkedwave, 0);
     EXPECT_TRUE(starShown());
@@ -507,7 +507,7 @@ TEST_F(MouseKeys, RightClickOnTheSystemBoxesGivesTheCentralWaveKeys) {
         const std::array<int, 95> lit = hh.p.panel.isbtinvert;
         hh.gx.rightDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_EQ(hh.p.loop.ch, c.ch);
+        EXPECT_KEY(hh.p.loop.ch, c.ch);
         EXPECT_EQ(hh.p.panel.isbtinvert, lit);  // the right button lights nothing here
         EXPECT_EQ(hh.p.waves.markedwave, -1);
     }
@@ -534,7 +534,7 @@ TEST_F(MouseKeys, RightClickElsewhereChangesNothing) {
         const double sdt = hh.p.motion.sdt;
         hh.gx.rightDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_EQ(hh.p.loop.ch, -1);
+        EXPECT_KEY(hh.p.loop.ch, -1);
         EXPECT_EQ(hh.p.waves.markedwave, -1);
         EXPECT_EQ(hh.p.panel.inwbcd, -1);
         EXPECT_EQ(hh.p.panel.isbtinvert, lit);

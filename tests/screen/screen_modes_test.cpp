@@ -109,7 +109,7 @@ TEST(ScreenModes, ColoursOfTheFirstFrame) {
         {103, 453, allocColor(120, 100, 100), "background of the current wave's lit miniature"},
         {531, 537, allocColor(128, 128, 128), "background of the lit P box"},
     };
-    for (const auto& c : cases) EXPECT_EQ(h.screenAt(c.x, c.y), c.want) << c.what;
+    for (const auto& c : cases) EXPECT_COLOUR(h.screenAt(c.x, c.y), c.want) << c.what;
     // The labels: grey on a plain box, green on a lit one.
     std::string where;
     const auto& bt = h.p.panel.bt;
@@ -122,21 +122,21 @@ TEST(ScreenModes, ColoursOfTheFirstFrame) {
               0)
         << where;
     // The pointer: orange with a black outline.
-    EXPECT_EQ(h.gx.input().cursorFg(), allocColor(255, 200, 0));
-    EXPECT_EQ(h.gx.input().cursorOutline(), allocColor(0, 0, 0));
+    EXPECT_COLOUR(h.gx.input().cursorFg(), allocColor(255, 200, 0));
+    EXPECT_COLOUR(h.gx.input().cursorOutline(), allocColor(0, 0, 0));
     // Colours of what is not drawn yet: the clocks, and the unit labels in
     // the panel's grey.
-    EXPECT_EQ(s.coulclk, allocColor(140, 100, 40));
-    EXPECT_EQ(s.coulu, allocColor(128, 128, 128));
+    EXPECT_COLOUR(s.coulclk, allocColor(140, 100, 40));
+    EXPECT_COLOUR(s.coulu, allocColor(128, 128, 128));
 }
 
 TEST(ScreenModes, GreyRampIsFullOnATrueColourDisplay) {
     Harness h;
     const auto& g = h.p.screen.griscol;
-    EXPECT_EQ(g[0], 0u);
-    EXPECT_EQ(g[1], 0u);
-    EXPECT_EQ(g[255], allocColor(255, 255, 255));
-    for (int i = 2; i <= 254; ++i) ASSERT_EQ(g[i], allocColor(i, i, i)) << i;
+    EXPECT_COLOUR(g[0], 0u);
+    EXPECT_COLOUR(g[1], 0u);
+    EXPECT_COLOUR(g[255], allocColor(255, 255, 255));
+    for (int i = 2; i <= 254; ++i) ASSERT_COLOUR(g[i], allocColor(i, i, i)) << i;
 }
 
 TEST(ScreenModes, TextOptions) {
@@ -165,8 +165,8 @@ TEST(ScreenModes, TextOptions) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.o.font, c.font);
-        EXPECT_EQ(c.o.fg, c.fg);
-        EXPECT_EQ(c.o.bg, c.bg);
+        EXPECT_COLOUR(c.o.fg, c.fg);
+        EXPECT_COLOUR(c.o.bg, c.bg);
         EXPECT_EQ(c.o.direction, c.dir);
         EXPECT_EQ(c.o.valign, c.va);
     }
@@ -190,17 +190,17 @@ TEST(ScreenModes, TitleGlyphsStandBelowTheWaveArea) {
                     for (int col = 0; col < 8; ++col) {
                         const auto code = static_cast<std::uint8_t>(s.title[i]);
                         const gfx::Color want = f.pixelOn(code, col, r) ? s.coulinbox : s.coulfond;
-                        ASSERT_EQ(h.screenAt(8 * i + col, y0 + r), want)
+                        ASSERT_COLOUR(h.screenAt(8 * i + col, y0 + r), want)
                             << "mode " << md << " char " << i << " row " << r << " col " << col;
                     }
         };
         checkGlyphs(0);
         lw::frame(h.p);
-        for (int x = 0; x < s.width; ++x) ASSERT_EQ(h.screenAt(x, y0), s.bk) << x;
+        for (int x = 0; x < s.width; ++x) ASSERT_COLOUR(h.screenAt(x, y0), s.bk) << x;
         checkGlyphs(1);
         // Window background right of the wave area and below the title.
-        EXPECT_EQ(h.screenAt(s.width + 5, 10), s.coulfond);
-        EXPECT_EQ(h.screenAt(5, lw::scrh(md) - 1), s.coulfond);
+        EXPECT_COLOUR(h.screenAt(s.width + 5, 10), s.coulfond);
+        EXPECT_COLOUR(h.screenAt(5, lw::scrh(md) - 1), s.coulfond);
     }
 }
 
@@ -213,8 +213,8 @@ TEST(ScreenModes, MouseIsConfinedToThePanelAndStartsInItsMiddle) {
         EXPECT_EQ(in.x(), lw::widt(md) / 2);
         EXPECT_EQ(in.y(), (lw::scrh(md) + lw::heigh(md)) / 2);
         EXPECT_TRUE(in.cursorShown());
-        EXPECT_EQ(in.cursorFg(), h.p.screen.coul2);
-        EXPECT_EQ(in.cursorOutline(), h.p.screen.noir);
+        EXPECT_COLOUR(in.cursorFg(), h.p.screen.coul2);
+        EXPECT_COLOUR(in.cursorOutline(), h.p.screen.noir);
         h.gx.move(5000, 0);
         lw::frame(h.p);
         EXPECT_EQ(h.p.loop.evt.y, lw::heigh(md) + 12) << md;  // never above the panel
@@ -257,17 +257,17 @@ TEST(ScreenModes, FirstFrameOfEveryMode) {
         const lw::ScreenState& s = h.p.screen;
         const gfx::Context& scr = h.gx.screen();
         const int right = s.width - 1, bottom = s.height - 1;
-        EXPECT_EQ(h.screenAt(1, 1), s.bk);
+        EXPECT_COLOUR(h.screenAt(1, 1), s.bk);
         EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.bk), s.width * s.height * 3 / 4);
         EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.coul), s.width / 2);  // two lines across
         EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.coul1), 0);
-        for (int y = 0; y < s.height; y += 7) EXPECT_EQ(h.screenAt(s.width + 2, y), s.coulfond) << y;
+        for (int y = 0; y < s.height; y += 7) EXPECT_COLOUR(h.screenAt(s.width + 2, y), s.coulfond) << y;
         // (In mode 0 the key boxes cover parts of their containers' outlines.)
         for (int b = 0; b <= (md == 0 ? 11 : 20); ++b) {
             const lw::BoxRec& r = h.p.panel.bt[b];
             std::string where;
             EXPECT_EQ(lwtest::outlineMisses(scr, r.x, r.y, r.w, r.h, b < 12 ? s.coulbox : s.coulkey, where), 0)
-                << "box " << b << " " << where;
+                << lwtest::boxName(b) << " " << where;
         }
         EXPECT_TRUE(lwtest::savePicture(scr, "mode" + std::to_string(md) + ".png"));
     }

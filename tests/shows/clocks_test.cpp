@@ -164,8 +164,8 @@ TEST(ClockLabels, TicksAndLabelsStandAtTheirPlaces) {
     for (int system : {0, 1}) {
         SCOPED_TRACE(system);
         const int x = h.column(system, 7.5), y = static_cast<int>(h.row(system));
-        for (int dy : {-3, -1, 1, 3}) EXPECT_EQ(h.at(x, y + dy), s.coulinbox) << dy;
-        EXPECT_NE(h.at(x, y - 4), s.coulinbox);
+        for (int dy : {-3, -1, 1, 3}) EXPECT_COLOUR(h.at(x, y + dy), s.coulinbox) << dy;
+        EXPECT_NOT_COLOUR(h.at(x, y - 4), s.coulinbox);
         EXPECT_EQ(h.unitAt(system, 5, 4), "0.00");
         EXPECT_EQ(h.unitAt(system, 7.5, 4), "2.50");
     }
@@ -176,13 +176,13 @@ TEST(ClockLabels, TicksAndLabelsStandAtTheirPlaces) {
     h.press('u');
     lw::frame(h.p);
     EXPECT_EQ(h.unitAt(0, 7.5, 4), "    ");
-    EXPECT_EQ(h.at(h.column(0, 7.5), static_cast<int>(s.mids) + 2), s.coulinbox);
+    EXPECT_COLOUR(h.at(h.column(0, 7.5), static_cast<int>(s.mids) + 2), s.coulinbox);
     // A hidden system has no clocks.
     h.press('h');
     h.press('S');
     lw::frame(h.p);
-    EXPECT_NE(h.at(h.column(1, 7.5), static_cast<int>(h.row(1)) + 2), s.coulinbox);
-    EXPECT_EQ(h.at(h.column(0, 7.5), static_cast<int>(s.mids) + 2), s.coulinbox);
+    EXPECT_NOT_COLOUR(h.at(h.column(1, 7.5), static_cast<int>(h.row(1)) + 2), s.coulinbox);
+    EXPECT_COLOUR(h.at(h.column(0, 7.5), static_cast<int>(s.mids) + 2), s.coulinbox);
 }
 
 // In the surface views the clocks stand in the projected plane, their ticks

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/mismatches.h"
 #include "support/pixels.h"
 #include "shows/plane_fixture.h"
 #include "wave/motion.h"
@@ -87,6 +88,7 @@ TEST(GridView, OutsideTheWaveTheGridStaysRegular) {
     h.frame();
     const lw::ScreenState& s = h.p.screen;
     int inside = 0, outside = 0;
+    lwtest::Mismatches still, drawn;
     for (const lwtest::Dot& d : lwtest::gridDots(h.p, kT)) {
         const double r = std::hypot(d.x - s.origin, d.y - s.mids);
         if (r <= 250) {
@@ -94,10 +96,13 @@ TEST(GridView, OutsideTheWaveTheGridStaysRegular) {
             continue;
         }
         ++outside;
-        EXPECT_FALSE(moved(d.s[0])) << d.x << "," << d.y;
+        const auto where = [&] { return std::to_string(d.x) + "," + std::to_string(d.y); };
+        still.check(!moved(d.s[0]), where);
         const int x = static_cast<int>(d.x) % s.width;
-        if (d.y >= 0 && d.y < s.height) EXPECT_TRUE(h.lit(x, static_cast<int>(d.y))) << d.x << "," << d.y;
+        if (d.y >= 0 && d.y < s.height) drawn.check(h.lit(x, static_cast<int>(d.y)), where);
     }
+    EXPECT_TRUE(still.none()) << "dots moved outside the wave";
+    EXPECT_TRUE(drawn.none()) << "dots not drawn where they are";
     EXPECT_GT(inside, 500);
     EXPECT_GT(outside, 2000);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/mismatches.h"
 #include "shows/lattice_views.h"
 #include "shows/plane_fixture.h"
 #include "shows/surface_view.h"
@@ -23,10 +24,10 @@ TEST(GreyView, AHeightTakesItsGreyWithinTheRamp) {
     // The full ramp of a true-colour display: black and white at its ends.
     PlaneShow h(6);
     const lw::ScreenState& s = h.p.screen;
-    EXPECT_EQ(s.griscol[0], s.noir);
-    EXPECT_EQ(s.griscol[255], s.blanc);
-    EXPECT_EQ(s.griscol[128], gfx::allocColor(128, 128, 128));
-    EXPECT_EQ(s.griscol[168], gfx::allocColor(168, 168, 168));
+    EXPECT_COLOUR(s.griscol[0], s.noir);
+    EXPECT_COLOUR(s.griscol[255], s.blanc);
+    EXPECT_COLOUR(s.griscol[128], gfx::allocColor(128, 128, 128));
+    EXPECT_COLOUR(s.griscol[168], gfx::allocColor(168, 168, 168));
 }
 
 TEST(GreyView, AtRestEverySampleIsMiddleGreyAndInMotionTheGreyOfItsHeight) {
@@ -66,14 +67,21 @@ TEST(SmallScreenView, TheLatticeIsDrawnReducedAboutTheCentreAndLifted) {
     EXPECT_NEAR(corner.x, 300, 1e-9);
     EXPECT_NEAR(corner.y, 117.6, 1e-9);
     int lifted = 0;
+    lwtest::Mismatches placed, drawn;
     for (const lwtest::Dot& d : lwtest::gridDots(h.p, lw::PlaneWaveKind::Transverse, true)) {
         const double z = lw::surfaceHeight(d.s, 25, 25);
         lifted += z != 0;
         const lw::ScreenPoint q = lw::project(h.p, d.x, d.y, z);
-        EXPECT_NEAR(q.x, 500 + 0.4 * (d.x - 500), 1e-9);
-        EXPECT_NEAR(q.y, 196 - 0.4 * (196 - d.y) - z, 1e-9);
-        if (q.y >= 0) EXPECT_TRUE(h.lit(static_cast<int>(q.x), static_cast<int>(q.y))) << d.x << "," << d.y;
+        const double wx = 500 + 0.4 * (d.x - 500), wy = 196 - 0.4 * (196 - d.y) - z;
+        const auto where = [&] {
+            return "dot " + std::to_string(d.x) + "," + std::to_string(d.y) + " at " + std::to_string(q.x) + "," +
+                   std::to_string(q.y) + ", want " + std::to_string(wx) + "," + std::to_string(wy);
+        };
+        placed.check(std::abs(q.x - wx) <= 1e-9 && std::abs(q.y - wy) <= 1e-9, where);
+        if (q.y >= 0) drawn.check(h.lit(static_cast<int>(q.x), static_cast<int>(q.y)), where);
     }
+    EXPECT_TRUE(placed.none()) << "dots projected elsewhere";
+    EXPECT_TRUE(drawn.none()) << "dots not drawn where they are projected";
     EXPECT_GT(lifted, 3000);
     // No red mark without clocks.
     EXPECT_EQ(lwtest::countColour(s.sg, s.coul1), 0);

@@ -17,6 +17,7 @@
 #include "screen/wave_area_layout.h"
 #include "support/alloc_counter.h"
 #include "support/line_harness.h"
+#include "support/mismatches.h"
 #include "support/pixels.h"
 #include "commands/motion_keys.h"
 #include "wave/motion.h"
@@ -66,8 +67,8 @@ void expectDot(const Lines& h, int xc, int yc) {
             EXPECT_EQ(h.at(xc + dx, yc + dy) == red, in) << "dot at " << xc << "," << yc << " +" << dx << "," << dy;
         }
     for (int d : {-3, 3}) {
-        EXPECT_NE(h.at(xc + d, yc), red) << xc << "," << yc;
-        EXPECT_NE(h.at(xc, yc + d), red) << xc << "," << yc;
+        EXPECT_NOT_COLOUR(h.at(xc + d, yc), red) << xc << "," << yc;
+        EXPECT_NOT_COLOUR(h.at(xc, yc + d), red) << xc << "," << yc;
     }
 }
 
@@ -114,9 +115,9 @@ TEST(LineShow, SamplesOfEachSystemLieOnTheirRowsOnBothSidesOfTheEdge) {
         for (int a = 0; a <= 250; ++a) {
             if (a >= 98 && a <= 102) continue;  // under the red dots
             const int lift = up(1.25 * tri3(a));
-            EXPECT_EQ(h.at(h.W(a), 131 - lift), white) << "S0 offset " << a;
+            EXPECT_COLOUR(h.at(h.W(a), 131 - lift), white) << "S0 offset " << a;
             if (a == 0 || a == 250) continue;
-            EXPECT_EQ(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
+            EXPECT_COLOUR(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
             // One sample of each system in the column and nothing else.
             EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), white).size(), 1u) << a;
             EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), kMoving).size(), 1u) << a;
@@ -223,11 +224,16 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
         };
         const System systems[] = {{h.p.screen.coul, 131}, {kMoving, 261}};
         // Rows of samples 3..247 (clear of the red dots at offset 0), frame by frame.
+        // One sample per column: a column with none or several counts
+        // against the frame.
+        lwtest::Mismatches single, travelled;
         auto sampleRows = [&](const System& sy) {
             std::vector<int> r(251, -1);
             for (int a = 3; a <= 247; ++a) {
                 const Rows rows = lwtest::rowsOfColour(h.sg(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
-                EXPECT_EQ(rows.size(), 1u) << a;
+                single.check(rows.size() == 1, [&] {
+                    return "offset " + std::to_string(a) + " has " + std::to_string(rows.size()) + " samples";
+                });
                 if (rows.size() == 1) r[a] = rows[0];
             }
             return r;
@@ -245,12 +251,18 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
                     if (from < 3 || from > 247) continue;
                     ++compared;
                     moved += now[a] != first[i][a];
-                    EXPECT_EQ(now[a], first[i][from]) << "system " << i << " frame " << k << " offset " << a;
+                    travelled.check(now[a] == first[i][from], [&] {
+                        return "system " + std::to_string(i) + " frame " + std::to_string(k) + " offset " +
+                               std::to_string(a) + ": row " + std::to_string(now[a]) + ", want " +
+                               std::to_string(first[i][from]);
+                    });
                 }
                 EXPECT_GT(compared, 100);
                 EXPECT_GT(moved, 50) << "frame " << k;  // the picture did change
             }
         }
+        EXPECT_TRUE(single.none());
+        EXPECT_TRUE(travelled.none()) << "samples that did not travel " << c.step << " columns per frame";
     }
 }
 
@@ -533,8 +545,8 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
         Lines h;
         drawCentral(h, {10, c.ncomp, 0.5, ""}, 5);
         for (const Point& pt : c.points) {
-            EXPECT_EQ(h.at(pt.px, pt.py), h.p.screen.coul) << "S0 offset " << pt.a;
-            EXPECT_EQ(h.at(pt.px, pt.py + 130), kMoving) << "S1 offset " << pt.a;
+            EXPECT_COLOUR(h.at(pt.px, pt.py), h.p.screen.coul) << "S0 offset " << pt.a;
+            EXPECT_COLOUR(h.at(pt.px, pt.py + 130), kMoving) << "S1 offset " << pt.a;
         }
     }
     // With the red points at the centre the dots ride on the centre samples.

@@ -11,6 +11,8 @@
 #include "commands/third_system_keys.h"
 #include "screen/screen_modes.h"
 #include "shows/plane_fixture.h"
+#include "support/mismatches.h"
+#include "support/picture.h"
 #include "wave/motion.h"
 
 namespace {
@@ -230,8 +232,20 @@ TEST(PlaneShowPixels, EveryFrameIsTheSameToThePixel) {
     }
     const std::size_t known = sizeof kHashes / sizeof kHashes[0];
     EXPECT_EQ(known, all.size()) << "a hash for each setting";
-    for (std::size_t i = 0; i < all.size() && i < known; ++i) EXPECT_EQ(got[i], kHashes[i]) << nameOf(all[i]);
-    if (testing::Test::HasFailure()) std::printf("The hashes drawn now:\n%s", table.c_str());
+    lwtest::Mismatches m;
+    for (std::size_t i = 0; i < all.size() && i < known; ++i)
+        m.check(got[i] == kHashes[i], [&] { return nameOf(all[i]); });
+    EXPECT_TRUE(m.none()) << "settings whose frames changed";
+    if (testing::Test::HasFailure()) {
+        // The table for kHashes, should the change be meant, in a file rather
+        // than a hundred lines of the test's output.
+        const std::string path = lwtest::pictureDir() + "/plane_hashes.txt";
+        if (std::FILE* out = std::fopen(path.c_str(), "w")) {
+            std::fputs(table.c_str(), out);
+            std::fclose(out);
+            std::printf("The hashes drawn now are in %s\n", path.c_str());
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/mismatches.h"
 #include "shows/plane_fixture.h"
 #include "shows/surface_view.h"
 #include "support/pixels.h"
@@ -64,12 +65,16 @@ TEST(SurfaceView, ADotIsLiftedByItsHeightAndNotMovedSideways) {
     const lw::ScreenPoint q = expected(h.p, x, y, -40);
     EXPECT_TRUE(h.lit(static_cast<int>(q.x), static_cast<int>(q.y)));
     int lifted = 0;
+    lwtest::Mismatches drawn;
     for (const lwtest::Dot& d : lwtest::gridDots(h.p, lw::PlaneWaveKind::Transverse)) {
         const double z = lw::surfaceHeight(d.s, 25, 25);
         lifted += z != 0;
         const lw::ScreenPoint r = expected(h.p, d.x, d.y, z);
-        if (r.y >= 0) EXPECT_TRUE(h.lit(static_cast<int>(r.x), static_cast<int>(r.y))) << d.x << "," << d.y;
+        if (r.y >= 0)
+            drawn.check(h.lit(static_cast<int>(r.x), static_cast<int>(r.y)),
+                        [&] { return std::to_string(d.x) + "," + std::to_string(d.y); });
     }
+    EXPECT_TRUE(drawn.none()) << "dots not drawn where they are lifted to";
     EXPECT_GT(lifted, 500);
 }
 

@@ -9,6 +9,7 @@
 #include "state/program.h"
 #include "core/startup.h"
 #include "gfx/headless_display.h"
+#include "support/names.h"
 
 namespace lwtest {
 
@@ -43,7 +44,7 @@ struct Harness {
     void press(int key, long long maxFrames = 10000) {
         gx.key(key);
         if (!runTurn(maxFrames))
-            ADD_FAILURE() << "the turn of key " << key << " did not end within " << maxFrames << " frames";
+            ADD_FAILURE() << "the turn of key " << keyName(key) << " did not end within " << maxFrames << " frames";
     }
     // As a user stops the running automatic show: a key, then every turn of
     // the launch script it plays, until the user has the keys.

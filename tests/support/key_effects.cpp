@@ -118,7 +118,7 @@ void expectKeyChangesNothing(const std::vector<int>& before, int key) {
     const Snapshot was = snapshot(h);
     dispatchKey(h, key);
     expectSame(was, snapshot(h));
-    EXPECT_EQ(h.p.loop.ch, key);  // nothing rewrote it
+    EXPECT_KEY(h.p.loop.ch, key);  // nothing rewrote it
 }
 
 int pixelsOfTheThirdPanel(Harness& h) {

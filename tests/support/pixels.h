@@ -10,6 +10,7 @@
 
 #include "gfx/context.h"
 #include "gfx/text.h"
+#include "support/names.h"
 
 namespace lwtest {
 
@@ -77,7 +78,7 @@ inline int differencesAt(const gfx::Context& c, int x, int y, const gfx::Context
             if (got == w) continue;
             if (n++ == 0 && where) {
                 std::ostringstream s;
-                s << "(" << x + i << "," << y + j << ") got " << std::hex << got << " want " << w;
+                s << "(" << x + i << "," << y + j << ") got " << colourName(got) << " want " << colourName(w);
                 *where = s.str();
             }
         }

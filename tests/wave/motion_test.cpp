@@ -382,6 +382,9 @@ const PreludeCase kPrelude[] = {
     {"show 3/7 moving", 2, 3, 0.8, 0.2, 2.01, 1.5, 186, -44, -44, 356, 355},
 };
 
+// A failing case prints its name, not the bytes of the record.
+void PrintTo(const PreludeCase& c, std::ostream* os) { *os << c.name; }
+
 class MotionPreludeCases : public ::testing::TestWithParam<PreludeCase> {};
 
 TEST_P(MotionPreludeCases, SegmentOfS1) {

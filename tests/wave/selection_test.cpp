@@ -43,8 +43,11 @@ TEST(WaveSelectionModel, ToggleSwapsEveryFieldOfTheSlot) {
     EXPECT_EQ(w.per[5], 4);
     EXPECT_EQ(w.maxperiodi[5], 19);
     // No other slot moved.
-    for (int n = 0; n < 24; ++n)
-        if (n != 5) EXPECT_TRUE(lw::showsBuiltin(w, n)) << n;
+    for (int n = 0; n < 24; ++n) {
+        if (n != 5) {
+            EXPECT_TRUE(lw::showsBuiltin(w, n)) << n;
+        }
+    }
 }
 
 // What + and - set on one side is found again when the slot comes back to it.

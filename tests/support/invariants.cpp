@@ -1,0 +1,98 @@
+#include "support/invariants.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "screen/screen_modes.h"
+#include "state/constants.h"
+#include "state/program.h"
+#include "support/names.h"
+
+namespace lwtest {
+namespace {
+
+// Collects "what: value" lines for the checks that fail.
+class Checks {
+public:
+    template <class T>
+    void that(bool ok, const char* what, const T& value) {
+        if (ok) return;
+        std::ostringstream s;
+        s << what << " (is " << value << ")";
+        broken_.push_back(s.str());
+    }
+    std::vector<std::string> take() { return std::move(broken_); }
+
+private:
+    std::vector<std::string> broken_;
+};
+
+}  // namespace
+
+std::vector<int> settingBoxes(const lw::Program& p) {
+    const lw::MotionState& m = p.motion;
+    std::vector<int> lit{m.dt == 0 ? 31 : 32, 35 + p.screen.md, 41 + p.shows.ncomp};
+    if (p.screen.md != 0) {
+        if (m.nohides0) lit.push_back(57);
+        if (m.s1.nohidesv) lit.push_back(58);
+        if (m.followsv) lit.push_back(52);
+        if (m.thirds) lit.push_back(40);
+        if (m.thirds && m.s2.nohidesv) lit.push_back(75);
+        if (p.shows.planewave) lit.push_back(65);
+        if (p.clocks.nclk > 0 && p.clocks.showunits == 0) lit.push_back(48);
+        if (p.clocks.nclk > 0 && p.clocks.nohideclocks == 0) lit.push_back(51);
+    }
+    return lit;
+}
+
+std::vector<std::string> brokenInvariants(const lw::Program& p) {
+    Checks c;
+    const lw::WaveState& w = p.waves;
+    c.that(p.construct.phase == lw::DialogPhase::Closed, "the construction dialog is closed",
+           static_cast<int>(p.construct.phase));
+    c.that(p.construct.bouton81 == 81, "bouton81 is 81", p.construct.bouton81);
+    c.that(p.construct.bouton94 == 94, "bouton94 is 94", p.construct.bouton94);
+    c.that(w.lenwbpy <= 501, "lenwbpy <= 501", w.lenwbpy);
+    for (int n = 0; n < 24; ++n) {
+        if (w.iscalloc[n] == 0) continue;
+        c.that(w.sperc[n] > 0, ("sperc > 0 of slot " + std::to_string(n)).c_str(), w.sperc[n]);
+        c.that(w.wbp[n].size() >= 2u, ("two samples or more in slot " + std::to_string(n)).c_str(), w.wbp[n].size());
+    }
+    c.that(p.shows.gam >= -lw::pi / 2 && p.shows.gam <= lw::pi / 2, "gam within -pi/2 .. pi/2", p.shows.gam);
+    c.that(p.loop.delai >= 0 && p.loop.delai <= 250000, "delai within 0 .. 250000", p.loop.delai);
+    c.that(p.motion.sdt >= p.motion.ddt, "sdt >= ddt", p.motion.sdt);
+    c.that(w.nw - w.groupofw >= 0 && w.nw - w.groupofw < 12, "nw - groupofw within 0 .. 11", w.nw - w.groupofw);
+    c.that(w.nperiod <= w.maxperiodi[w.nw] / w.divmaxperiodi, "nperiod <= maxperiodi[nw] / divmaxperiodi", w.nperiod);
+    c.that(p.shows.nperiodcomp <= 99, "nperiodcomp <= 99", p.shows.nperiodcomp);
+    c.that(p.help.nline >= 0 && p.help.nline <= 94, "help line within 0 .. 94", p.help.nline);
+    for (int b = 0; b < 12; ++b)
+        c.that(p.panel.isbtinvert[b] == (b == w.nw - w.groupofw ? 1 : 0),
+               (boxName(b) + " lit only for the current wave").c_str(), p.panel.isbtinvert[b]);
+    const int md = p.screen.md;
+    c.that(md >= 0 && md < 5, "screen mode within 0 .. 4", md);
+    if (md < 0 || md >= 5) return c.take();
+    c.that(p.gx.screen().width() == lw::kModes[md].windowWidth, "the screen is as wide as its mode",
+           p.gx.screen().width());
+    // Every box held by the mouse was let go again, and the lit boxes are
+    // those of the settings that are on. (Screen mode 0 keeps no account of
+    // the boxes it does not draw, nor the third system's panel while it is
+    // hidden.)
+    if (p.panel.inwbcd < 0) {
+        const std::vector<int> lit = settingBoxes(p);
+        for (int k = 21; k <= (md == 0 ? 46 : p.motion.thirds ? 75 : 70); ++k) {
+            const bool on = std::find(lit.begin(), lit.end(), k) != lit.end();
+            c.that(p.panel.isbtinvert[k] == (on ? 1 : 0),
+                   (boxName(k) + (on ? " lit by its setting" : " dark")).c_str(),
+                   p.panel.isbtinvert[k]);
+        }
+    }
+    return c.take();
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + '\n';
+    return s;
+}
+
+}  // namespace lwtest
