@@ -36,12 +36,12 @@ void advanceTime(Program& p) {
 void drawShow(Program& p) {
     switch (p.shows.whatisshow) {
         case 0:
-        case 1: drawLineShow(p); break;
-        case 2: drawGridView(p); break;
-        case 3: drawCompressionView(p); break;
-        case 4: drawSurfaceView(p); break;
-        case 5: drawSmallScreenView(p); break;
-        case 6: drawGreyView(p); break;
+        case 1: drawLineShow(p, p.screen.sg); break;
+        case 2: drawGridView(p, p.screen.sg); break;
+        case 3: drawCompressionView(p, p.screen.sg); break;
+        case 4: drawSurfaceView(p, p.screen.sg); break;
+        case 5: drawSmallScreenView(p, p.screen.sg); break;
+        case 6: drawGreyView(p, p.screen.sg); break;
         default: break;
     }
 }
@@ -51,8 +51,8 @@ void drawShow(Program& p) {
 bool frame(Program& p) {
     ScreenState& s = p.screen;
     s.sg.clear(s.bkw);
-    framePrelude(p);
-    drawClockBlock(p);
+    framePrelude(p.motion, p.waves, p.shows, p.screen);
+    drawClockBlock(p, p.screen.sg);
     drawShow(p);
     gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
     drawDistanceValues(p);
