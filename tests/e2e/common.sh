@@ -7,7 +7,8 @@
 # After sourcing: prog, outdir (pictures kept next to the program for a person
 # to look at, never read back), work (this run's own scratch folder, removed
 # at exit), failures; fail, die, show_log, stop, start_xvfb, keep, pixel_of,
-# colour_count, colour_box, differing, check, await, fresh_dump, await_dump.
+# colour_count, colour_rows, differing, check, await, poll, fresh_dump,
+# await_dump, window_picture, await_launch_played.
 
 set -u
 
@@ -190,15 +191,27 @@ wait_limit=${LW_E2E_WAIT:-90}
 await() {
     local limit=$1 what=$2
     shift 2
-    local deadline=$((SECONDS + limit)) seen
+    poll "$limit" "$@" && return 0
+    if [[ -n ${prog_pid:-} ]] && ! kill -0 "$prog_pid" 2>/dev/null; then
+        fail "$what: the program ended ($seen)"
+        show_log
+    else
+        fail "$what (still, after $limit s: $seen)"
+    fi
+    return 1
+}
+# poll SECONDS COMMAND...: the same without failing; what COMMAND saw last is
+# in $seen.
+poll() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
     while :; do
         seen=$("$@") && return 0
-        ((SECONDS >= deadline)) && break
-        kill -0 "${prog_pid:-0}" 2>/dev/null || { fail "$what: the program ended ($seen)"; show_log; return 1; }
+        ((SECONDS >= deadline)) && return 1
+        [[ -n ${prog_pid:-} ]] && ! kill -0 "$prog_pid" 2>/dev/null && return 1
         sleep 0.1
     done
-    fail "$what (still, after $limit s: $seen)"
-    return 1
 }
 
 # The back end writes its screen (without the cursor) to $LW_SCREEN_DUMP each

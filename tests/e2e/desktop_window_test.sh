@@ -29,16 +29,25 @@ echo "command line: $version_out; --help, bad values and options checked"
 
 # --- A virtual screen large enough for scale 2, and a window manager ----------
 start_xvfb 2560x1600
-openbox >"$work/wm.log" 2>&1 &
-wm_pid=$!
 # A window manager announces itself on the root window once it manages it.
 wm_running() {
-    kill -0 "$wm_pid" 2>/dev/null || { echo "the window manager ended"; return 1; }
+    kill -0 "$wm_pid" 2>/dev/null || { echo "the window manager ended: $(tr '\n' ' ' <"$work/wm.log")"; return 1; }
     timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     echo "no window manager on the root window yet"
     return 1
 }
-await "$wait_limit" "the window manager did not start" wm_running
+# The window manager is part of the test's set-up, not of the program: one
+# that ends before it manages the screen is reported and started again, three
+# times at most.
+for attempt in 1 2 3; do
+    openbox >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    poll "$wait_limit" wm_running && break
+    echo "window manager, attempt $attempt: $seen" >&2
+    stop "$wm_pid"
+    wm_pid=""
+done
+[[ -n $wm_pid ]] || die "no window manager would start"
 echo "virtual X server on $DISPLAY with a window manager"
 
 geometry() {  # WIDTH x HEIGHT of the program's window
