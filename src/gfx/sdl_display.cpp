@@ -384,7 +384,13 @@ void SdlDisplay::handle(const SDL_Event& e) {
                     fetchSurface();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    // The server lost what the window showed: the picture
+                    // and, enlarged, the black border around it, which the
+                    // picture's present never sends again on its own (a
+                    // window manager that takes a window to full screen in
+                    // two steps left its old frame there).
                     presenter_.forget();
+                    sendWhole_ = enlarged();
                     break;
                 default:
                     break;

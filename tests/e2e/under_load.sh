@@ -3,7 +3,8 @@
 # the three, JOBS at a time, while a busy loop spins on every core. Prints one
 # line per run and the count of passes; the logs of failed runs are kept.
 #
-# Usage: under_load.sh BUILD_DIR [RUNS [JOBS]]   (defaults 100 and 6)
+# Usage: under_load.sh BUILD_DIR [RUNS [JOBS [TESTS]]]
+#   defaults: 100 runs, 6 at a time, TESTS "x11_window construct_dialog desktop_window"
 # BUILD_DIR holds lorentzwaves and tests/close_window, as configured by
 # scripts/test.sh.
 
@@ -11,6 +12,7 @@ set -u
 build=$(cd "${1:?usage: under_load.sh BUILD_DIR [RUNS [JOBS]]}" && pwd)
 runs=${2:-100}
 jobs=${3:-6}
+tests=${4:-x11_window construct_dialog desktop_window}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 prog=$build/lorentzwaves
 closer=$build/tests/close_window
@@ -55,10 +57,10 @@ export -f one_run
 export here prog closer logs
 
 for i in $(seq "$runs"); do
-    printf '%s %s\n' x11_window "$i" construct_dialog "$i" desktop_window "$i"
+    for t in $tests; do printf '%s %s\n' "$t" "$i"; done
 done | xargs -P "$jobs" -n 2 bash -c 'one_run "$0" "$1"' | tee "$logs/results.txt"
 
 passed=$(grep -c '^PASS' "$logs/results.txt")
 total=$(grep -c '^\(PASS\|FAIL\)' "$logs/results.txt")
-echo "$passed of $total runs passed ($runs of each window test, $jobs at a time, $(nproc) busy loops); logs in $logs"
+echo "$passed of $total runs passed ($runs of each of: $tests; $jobs at a time, $(nproc) busy loops); logs in $logs"
 ((passed == total))
