@@ -33,7 +33,7 @@ void stopAutomaticShow(Program& p) {
 void playLaunchScript(Program& p) {
     stopAutomaticShow(p);
     while (p.autoshow.startingl != 0) {
-        framePrelude(p);
+        framePrelude(p.motion, p.waves, p.shows, p.screen);
         takeLaunchKey(p);
         dispatch(p);
     }

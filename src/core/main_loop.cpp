@@ -39,12 +39,12 @@ void advanceTime(Program& p) {
 void drawShow(Program& p) {
     switch (p.shows.whatisshow) {
         case 0:
-        case 1: drawLineShow(p); break;
-        case 2: drawGridView(p); break;
-        case 3: drawCompressionView(p); break;
-        case 4: drawSurfaceView(p); break;
-        case 5: drawSmallScreenView(p); break;
-        case 6: drawGreyView(p); break;
+        case 1: drawLineShow(p, p.screen.sg); break;
+        case 2: drawGridView(p, p.screen.sg); break;
+        case 3: drawCompressionView(p, p.screen.sg); break;
+        case 4: drawSurfaceView(p, p.screen.sg); break;
+        case 5: drawSmallScreenView(p, p.screen.sg); break;
+        case 6: drawGreyView(p, p.screen.sg); break;
         default: break;
     }
 }
@@ -67,9 +67,9 @@ bool frame(Program& p) {
     // copied to the screen, unless something else drew over the wave area
     // there since (a question, a new screen mode): then all of it.
     if (shown) s.sg.clearDrawn(s.bkw);
-    framePrelude(p);
+    framePrelude(p.motion, p.waves, p.shows, p.screen);
     if (shown) {
-        drawClockBlock(p);
+        drawClockBlock(p, p.screen.sg);
         drawShow(p);
         const gfx::Rect& over = p.scr().touched();
         if (p.scr().tracksDamage() && (over.empty() || over.y1 >= s.height || over.x1 >= s.width))

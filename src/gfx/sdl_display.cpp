@@ -550,10 +550,17 @@ void SdlDisplay::handle(const SDL_Event& e) {
                     // SDL already took for its size, which SDL does not report.
                     int w = 0, h = 0;
                     if (serverSize(&w, &h) && (std::min(w, surface_ ? surface_->w : 0) != areaW_ ||
-                                               std::min(h, surface_ ? surface_->h : 0) != areaH_))
+                                               std::min(h, surface_ ? surface_->h : 0) != areaH_)) {
                         fetchSurface();
-                    else
+                    } else {
+                        // The server lost what the window showed: the picture
+                        // and, enlarged, the black border around it, which the
+                        // picture's present never sends again on its own (a
+                        // window manager that takes a window to full screen in
+                        // two steps left its old frame there).
                         presenter_.forget();
+                        sendWhole_ = enlarged();
+                    }
                     break;
                 }
                 default:

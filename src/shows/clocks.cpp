@@ -36,22 +36,21 @@ int formatReading(char* out, int size, const char* format, double value) {
     return static_cast<int>(std::strlen(out));
 }
 
-void drawClockBlock(Program& p) {
+void drawClockBlock(const Program& p, gfx::Context& sg) {
     const MotionState& m = p.motion;
     for (int system : {0, 2, 1}) {
         const int shown = system == 0 ? m.nohides0 : m.system(system).nohidesv;
         if (shown == 0) continue;
-        drawSystemLabel(p, system);
-        drawClocks(p, system);
+        drawSystemLabel(p, sg, system);
+        drawClocks(p, sg, system);
     }
 }
 
-void drawClocks(Program& p, int system) {
+void drawClocks(const Program& p, gfx::Context& sg, int system) {
     const ClockState& k = p.clocks;
     if (k.nclk == 0) return;
-    ScreenState& s = p.screen;
+    const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
-    gfx::Context& sg = s.sg;
     const double row = system == 0 ? s.mids : p.motion.system(system).midv;
     const bool flat = sh.whatisshow <= 3;
     const double half = flat ? s.hpl : s.hpl * sh.reducp;

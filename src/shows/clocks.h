@@ -3,6 +3,10 @@
 // their time labels and unit labels.
 #pragma once
 
+namespace gfx {
+class Context;
+}
+
 namespace lw {
 
 struct Program;
@@ -12,11 +16,11 @@ struct Program;
 int formatReading(char* out, int size, const char* format, double value);
 
 // Each shown system in the order S0, S2, S1: its label, then its clocks.
-void drawClockBlock(Program& p);
+void drawClockBlock(const Program& p, gfx::Context& sg);
 
 // The clocks of system 0, 1 or 2 on its line: a tick at each, its time above
 // it and its place from the units origin below it, read upward; flat in
 // shows 1/7 to 4/7, in the projected plane in shows 5/7 to 7/7.
-void drawClocks(Program& p, int system);
+void drawClocks(const Program& p, gfx::Context& sg, int system);
 
 }  // namespace lw

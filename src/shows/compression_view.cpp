@@ -5,9 +5,9 @@
 
 namespace lw {
 
-void drawCompressionView(Program& p) {
-    drawDisplacedGrid(p, PlaneWaveKind::Compression);
-    drawRedMarks(p);
+void drawCompressionView(const Program& p, gfx::Context& sg) {
+    drawDisplacedGrid(p, sg, PlaneWaveKind::Compression);
+    drawRedMarks(p, sg);
 }
 
 }  // namespace lw

@@ -2,12 +2,16 @@
 // along the direction of propagation.
 #pragma once
 
+namespace gfx {
+class Context;
+}
+
 namespace lw {
 
 struct Program;
 
 // The grid moved by each shown system's central compression wave (or its
 // plane compression wave), then the red marks.
-void drawCompressionView(Program& p);
+void drawCompressionView(const Program& p, gfx::Context& sg);
 
 }  // namespace lw

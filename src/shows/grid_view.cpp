@@ -6,9 +6,8 @@
 
 namespace lw {
 
-void drawDisplacedGrid(Program& p, PlaneWaveKind kind) {
+void drawDisplacedGrid(const Program& p, gfx::Context& sg, PlaneWaveKind kind) {
     const PlaneGrid grid(p, kind);
-    gfx::Context& sg = p.screen.sg;
     const double ux = p.waves.ux, uy = p.waves.uy;
     const double width = p.screen.width;
     const gfx::Color colour = p.screen.coul;
@@ -22,9 +21,9 @@ void drawDisplacedGrid(Program& p, PlaneWaveKind kind) {
     });
 }
 
-void drawGridView(Program& p) {
-    drawDisplacedGrid(p, PlaneWaveKind::Transverse);
-    drawRedMarks(p);
+void drawGridView(const Program& p, gfx::Context& sg) {
+    drawDisplacedGrid(p, sg, PlaneWaveKind::Transverse);
+    drawRedMarks(p, sg);
 }
 
 }  // namespace lw

@@ -10,9 +10,9 @@ struct Program;
 
 // The grid's dots, each moved by the sum of the systems' displacements, the
 // wave area wrapping horizontally; `kind` says which wave moves them.
-void drawDisplacedGrid(Program& p, PlaneWaveKind kind);
+void drawDisplacedGrid(const Program& p, gfx::Context& sg, PlaneWaveKind kind);
 
 // The whole show: the displaced grid and the red marks.
-void drawGridView(Program& p);
+void drawGridView(const Program& p, gfx::Context& sg);
 
 }  // namespace lw

@@ -13,25 +13,23 @@ int greyIndex(double z) {
     return static_cast<int>(g);
 }
 
-void drawSmallScreenView(Program& p) {
+void drawSmallScreenView(const Program& p, gfx::Context& sg) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
-    grid.latticePass(liftedDot(p));
-    drawProjectedRedMarks(p);
+    grid.latticePass(liftedDot(p, sg));
+    drawProjectedRedMarks(p, sg);
 }
 
-void drawGreyView(Program& p) {
+void drawGreyView(const Program& p, gfx::Context& sg) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
-    gfx::Context& sg = p.screen.sg;
     const double ux = p.waves.ux, uy = p.waves.uy;
     const auto& griscol = p.screen.griscol;
-    int quelgris = p.shows.quelgris;
+    int quelgris = 0;  // the grey of the sample being drawn
     grid.latticePass([&](double x, double y, const Shifts& s) {
         quelgris = greyIndex(surfaceHeight(s, ux, uy));
         const ScreenPoint q = project(p, x, y, 0);
         sg.plot(toPixel(q.x), toPixel(q.y), griscol[quelgris]);
     });
-    p.shows.quelgris = quelgris;
-    drawProjectedRedMarks(p);
+    drawProjectedRedMarks(p, sg);
 }
 
 }  // namespace lw

@@ -132,12 +132,12 @@ struct Line {
 
 }  // namespace
 
-void drawLineShow(Program& p) {
+void drawLineShow(const Program& p, gfx::Context& sg) {
     const MotionState& m = p.motion;
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
     const Line ln{p,
-                  p.screen.sg,
+                  sg,
                   {p.waves, p.waves.nw, sh.ify, sh.igy, sh.ifx, sh.igx},
                   sh.whatisshow == 1,
                   m.ct,

@@ -2,11 +2,15 @@
 // a line through its centre).
 #pragma once
 
+namespace gfx {
+class Context;
+}
+
 namespace lw {
 
 struct Program;
 
 // Every shown system as one line of the wave area: S2, then S1, then S0.
-void drawLineShow(Program& p);
+void drawLineShow(const Program& p, gfx::Context& sg);
 
 }  // namespace lw

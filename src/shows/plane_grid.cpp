@@ -212,8 +212,7 @@ Shift PlaneGrid::plane(const PlaneSystem& s, const ColumnPlace& c, double q) con
     return {x, y};
 }
 
-void drawRedMarks(Program& p) {
-    gfx::Context& sg = p.screen.sg;
+void drawRedMarks(const Program& p, gfx::Context& sg) {
     const double hpl = p.screen.hpl;
     const gfx::Color red = p.screen.coul1;
     forEachRedMark(p, [&](double x, double row) {

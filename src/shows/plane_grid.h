@@ -218,6 +218,6 @@ void forEachRedMark(const Program& p, Mark&& mark) {
 }
 
 // The flat red marks of the grid and compression views.
-void drawRedMarks(Program& p);
+void drawRedMarks(const Program& p, gfx::Context& sg);
 
 }  // namespace lw

@@ -5,8 +5,7 @@
 
 namespace lw {
 
-void drawProjectedRedMarks(Program& p) {
-    gfx::Context& sg = p.screen.sg;
+void drawProjectedRedMarks(const Program& p, gfx::Context& sg) {
     const double half = p.screen.hpl * p.shows.reducp;
     const gfx::Color red = p.screen.coul1;
     forEachRedMark(p, [&](double x, double row) {
@@ -15,11 +14,11 @@ void drawProjectedRedMarks(Program& p) {
     });
 }
 
-void drawSurfaceView(Program& p) {
+void drawSurfaceView(const Program& p, gfx::Context& sg) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
     // No hidden lines: later dots over earlier ones.
-    grid.gridPasses(liftedDot(p));
-    drawProjectedRedMarks(p);
+    grid.gridPasses(liftedDot(p, sg));
+    drawProjectedRedMarks(p, sg);
 }
 
 }  // namespace lw

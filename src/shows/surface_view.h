@@ -25,8 +25,7 @@ inline ScreenPoint project(const Program& p, double x, double y, double z) {
 
 // What the surface views draw for a dot: lifted by its height, through the
 // projection, in the line colour.
-inline auto liftedDot(Program& p) {
-    gfx::Context& sg = p.screen.sg;
+inline auto liftedDot(const Program& p, gfx::Context& sg) {
     const double ux = p.waves.ux, uy = p.waves.uy;
     const gfx::Color colour = p.screen.coul;
     return [&p, &sg, ux, uy, colour](double x, double y, const Shifts& s) {
@@ -36,8 +35,8 @@ inline auto liftedDot(Program& p) {
 }
 
 // The red marks at height 0 in the projected plane, shortened by reducp.
-void drawProjectedRedMarks(Program& p);
+void drawProjectedRedMarks(const Program& p, gfx::Context& sg);
 
-void drawSurfaceView(Program& p);
+void drawSurfaceView(const Program& p, gfx::Context& sg);
 
 }  // namespace lw

@@ -4,7 +4,7 @@
 
 namespace lw {
 
-void drawSystemLabel(Program& p, int system) {
+void drawSystemLabel(const Program& p, gfx::Context& sg, int system) {
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
     static const char* const kNames[3] = {"So", "S1", "S2"};
@@ -16,7 +16,7 @@ void drawSystemLabel(Program& p, int system) {
         y = static_cast<int>(row) - 18;
     else
         y = static_cast<int>(s.milech - (s.milech - row) * sh.sinalpha * sh.reducp) - 10;
-    gfx::drawString(p.screen.sg, kNames[system], 2, 0, y, s.optu);
+    gfx::drawString(sg, kNames[system], 2, 0, y, s.optu);
 }
 
 }  // namespace lw

@@ -30,7 +30,6 @@ struct ShowState {
     std::array<double, 100> tanxegx{};   // 0, then the positive roots of tan x = x
 
     int planewave = 0;  // the plane wave replaces the central waves
-    int quelgris = 0;   // grey index of the current sample of show 7/7
 
     // Profiles of the drawn wave: outgoing f and incoming g of y and of x.
     int ify = 3, igy = 3, ifx = 0, igx = 0;

@@ -3,7 +3,10 @@
 // on the state; the clock keys redraw what changed.
 #pragma once
 
-#include "state/program.h"
+#include "state/clock_state.h"
+#include "state/motion_state.h"
+#include "state/show_state.h"
+#include "state/wave_state.h"
 
 namespace lw {
 

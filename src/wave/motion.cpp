@@ -11,10 +11,9 @@ namespace {
 constexpr double kSpeedLimit = 0.99999;  // of c
 
 // A moving system's place in this frame.
-void place(const Program& p, MovingSystem& s) {
-    const MotionState& m = p.motion;
-    const double ux = p.waves.ux;
-    const int show = p.shows.whatisshow;
+void place(const MotionState& m, const WaveState& w, const ShowState& sh, MovingSystem& s) {
+    const double ux = w.ux;
+    const int show = sh.whatisshow;
     s.xv = s.v * m.t + s.xv0;
     s.pxv = ux * s.xv;
     s.lghv = s.beta * m.lgh0;
@@ -27,7 +26,7 @@ void place(const Program& p, MovingSystem& s) {
     s.sxxf = Rd(ux * (s.lghv - s.beta * m.orr)) + s.sorr;
     s.Sxxf = s.sxxf;
     if (s.Sxxf >= ux * (s.lghv + s.xv)) s.Sxxf -= 1;
-    if (show == 3) s.sxxf = s.Sxxf = Rd(ux * (p.shows.lgh0comp - m.orr) * s.beta) + s.sorr;
+    if (show == 3) s.sxxf = s.Sxxf = Rd(ux * (sh.lgh0comp - m.orr) * s.beta) + s.sorr;
     if (show > 0) {
         // Central waves span from -L to L about the system's origin.
         s.sxxd = 2 * s.sxxd - s.sxxf;
@@ -55,19 +54,17 @@ double wrapColumn(const ScreenState& s, double x) {
     return r;
 }
 
-void framePrelude(Program& p) {
-    MotionState& m = p.motion;
-    const WaveState& w = p.waves;
+void framePrelude(MotionState& m, const WaveState& w, ShowState& sh, ScreenState& s) {
     m.lgh0 = w.nperiod * w.per[w.nw] / 2;
     m.lgh0p = w.ux * m.lgh0;
-    computeCompressionRadius(p.shows, w.ux);
+    computeCompressionRadius(sh, w.ux);
     m.ct = m.c * m.t;
 
     const double lastRedPoint = m.s1.sorr;
-    place(p, m.s1);
+    place(m, w, sh, m.s1);
     // The observer following S1 keeps its red point on the same column.
-    if (m.followsv != 0) p.screen.origin -= Rd(m.s1.sorr - lastRedPoint);
-    if (m.s2.nohidesv != 0) place(p, m.s2);
+    if (m.followsv != 0) s.origin -= Rd(m.s1.sorr - lastRedPoint);
+    if (m.s2.nohidesv != 0) place(m, w, sh, m.s2);
 }
 
 void rescaleTimeStep(MotionState& m, int from, int to) {

@@ -3,13 +3,18 @@
 // on the state: the keys that call these redraw what changed themselves.
 #pragma once
 
-#include "state/program.h"
+#include "state/clock_state.h"
+#include "state/motion_state.h"
+#include "state/screen_state.h"
+#include "state/show_state.h"
+#include "state/wave_state.h"
 
 namespace lw {
 
 // Start of every frame: lengths, the moving systems' origins and wave
-// segments in pixels, their red points, and the observer following S1.
-void framePrelude(Program& p);
+// segments in pixels, their red points, the compression wave's radius, and
+// the observer following S1 (who moves the screen's origin).
+void framePrelude(MotionState& m, const WaveState& w, ShowState& sh, ScreenState& s);
 
 // The screen column of pixel offset x from origin, brought into the wave area,
 // which wraps from its right edge to its left.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program as a desktop program, in a real window under Xvfb with a window
 # manager: the command line, a window enlarged twice whose boxes answer
-# clicks, full screen on F11 and back, and a screenshot on F12.
+# clicks, full screen on F11 and back, and a screenshot on F12. Every wait is
+# on what the program or the window manager shows, never a fixed time.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-require_tools Xvfb xdpyinfo xwininfo xdotool import convert identify openbox timeout
+require_tools Xvfb xdpyinfo xwininfo xprop xdotool import convert compare identify openbox timeout
 
 # --- The command line, with no display at all ---------------------------------
 expect_status() {  # status, then the arguments
@@ -28,9 +29,25 @@ echo "command line: $version_out; --help, bad values and options checked"
 
 # --- A virtual screen large enough for scale 2, and a window manager ----------
 start_xvfb 2560x1600
-openbox >"$work/wm.log" 2>&1 &
-wm_pid=$!
-sleep 1
+# A window manager announces itself on the root window once it manages it.
+wm_running() {
+    kill -0 "$wm_pid" 2>/dev/null || { echo "the window manager ended: $(tr '\n' ' ' <"$work/wm.log")"; return 1; }
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    echo "no window manager on the root window yet"
+    return 1
+}
+# The window manager is part of the test's set-up, not of the program: one
+# that ends before it manages the screen is reported and started again, three
+# times at most.
+for attempt in 1 2 3; do
+    openbox >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    poll "$wait_limit" wm_running && break
+    echo "window manager, attempt $attempt: $seen" >&2
+    stop "$wm_pid"
+    wm_pid=""
+done
+[[ -n $wm_pid ]] || die "no window manager would start"
 echo "virtual X server on $DISPLAY with a window manager"
 
 geometry() {  # WIDTH x HEIGHT of the program's window
@@ -47,68 +64,82 @@ window_origin() {  # sets wx, wy: the window's top left on the screen (inside th
 mkdir -p "$work/pictures"
 XDG_PICTURES_DIR="$work/pictures" "$prog" --scale 2 --no-demo >"$work/program.log" 2>&1 &
 prog_pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$prog_pid" 2>/dev/null | head -n 1)
-[[ -n $win ]] || die "no window of the program within 10 s"
-sleep 1.5  # the launch script plays
-[[ $(geometry) == 2048x1536 ]] || fail "--scale 2 opened a $(geometry) window, expected 2048x1536"
+win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$prog_pid" 2>/dev/null | head -n 1)
+[[ -n $win ]] || die "no window of the program within 30 s"
+sized() {  # the window is $1
+    local g
+    g=$(geometry)
+    [[ $g == "$1" ]] && return 0
+    echo "the window is $g"
+    return 1
+}
+await "$wait_limit" "--scale 2 did not open a 2048x1536 window" sized 2048x1536
 window_origin
+win_x=$wx win_y=$wy win_scale=2
+await_launch_played
 
 # A click at the middle of the +W box's enlarged block lights it while held,
 # and raises the delay.
 timeout 5 xdotool mousemove "$((wx + 523 * 2 + 1))" "$((wy + 469 * 2 + 1))"
-sleep 0.3
 timeout 5 xdotool mousedown 1
-sleep 0.4
-timeout 10 import -window root "$work/held.png" || fail "screenshot failed"
+held_lit() {  # the +W box's label green in the enlarged window
+    local n
+    screenshot "$work/held.png" || { echo "no screenshot"; return 1; }
+    n=$(colour_count "$work/held.png" "46x38+$((wx + 512 * 2))+$((wy + 460 * 2))" '#00FF00') || n="?"
+    [[ $n =~ ^[0-9]+$ ]] && ((n >= 40)) && return 0
+    echo "$n green label pixels in the held +W box"
+    return 1
+}
+await "$wait_limit" "the held +W box at scale 2 is not lit" held_lit
 timeout 5 xdotool mouseup 1
-sleep 0.4
-cp "$work/held.png" "$outdir/desktop_scale2_held_box.png" 2>/dev/null
-green=$(timeout 10 convert "$work/held.png" -crop "46x38+$((wx + 512 * 2))+$((wy + 460 * 2))" +repage -depth 8 \
-    txt:- | grep -ci '#00FF00')
-((green >= 40)) || fail "the held +W box at scale 2 has $green green label pixels, expected at least 40"
+keep "$work/held.png" desktop_scale2_held_box.png
 # Every program pixel a 2x2 block: the window's left half-column pairs agree.
 timeout 10 convert "$work/held.png" -crop "2048x1536+$wx+$wy" +repage "$work/window.png"
 timeout 10 convert "$work/window.png" -sample 50% -sample 200% "$work/blocks.png"
-diff=$(timeout 10 compare -metric AE "$work/window.png" "$work/blocks.png" null: 2>&1 | tr -dc '0-9')
 # The cursor sits on the picture in program pixels too, so everything is blocks.
-[[ $diff == 0 ]] || fail "the enlarged window is not made of 2x2 blocks ($diff pixels differ)"
+check "pixels of the enlarged window outside 2x2 blocks" "$(differing "$work/window.png" "$work/blocks.png")" -eq 0
 echo "scale 2: a 2048x1536 window of 2x2 blocks, its +W box lit by a click"
 
 # F11: full screen and back; the picture then fills the screen at scale 2, centred.
 timeout 5 xdotool key F11
-sleep 1
-[[ $(geometry) == 2560x1600 ]] || fail "after F11 the window is $(geometry), expected the whole 2560x1600 screen"
-timeout 10 import -window root "$work/full.png" || fail "screenshot failed"
-cp "$work/full.png" "$outdir/desktop_fullscreen.png" 2>/dev/null
-corner=$(timeout 10 convert "$work/full.png" -crop "1x1+10+10" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
-[[ $corner == "#000000" ]] || fail "full screen, the border is $corner, expected black"
-inside=$(timeout 10 convert "$work/full.png" -crop "1x1+$((256 + 2020))+$((32 + 40))" +repage -depth 8 txt:- |
-    grep -o '#[0-9A-F]\{6\}')
-[[ $inside == "#00003C" ]] || fail "full screen, the window background at the picture's right is $inside"
+await "$wait_limit" "after F11 the window does not fill the 2560x1600 screen" sized 2560x1600
+full_screen_picture() {  # black around the picture, centred at scale 2
+    local corner inside
+    screenshot "$work/full.png" || { echo "no screenshot"; return 1; }
+    corner=$(pixel_of "$work/full.png" 10 10) || corner="?"
+    inside=$(pixel_of "$work/full.png" $((256 + 2020)) $((32 + 40))) || inside="?"
+    [[ $corner == 0,0,0 && $inside == 0,0,60 ]] && return 0
+    echo "the border is $corner, the window background at the picture's right $inside"
+    return 1
+}
+await "$wait_limit" "full screen, the picture is not centred on black" full_screen_picture
+keep "$work/full.png" desktop_fullscreen.png
 timeout 5 xdotool key F11
-sleep 1
-[[ $(geometry) == 2048x1536 ]] || fail "after F11 again the window is $(geometry), expected 2048x1536"
+await "$wait_limit" "after F11 again the window is not 2048x1536" sized 2048x1536
 echo "F11: full screen at 2560x1600 with the picture centred on black, and back"
 
 # F12: a file named on standard output, the program's own size.
 timeout 5 xdotool key F12
-sleep 1
-shot=$(grep -o '/.*lorentzwaves-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\?\.png' "$work/program.log" | head -n 1)
-if [[ -z $shot || ! -s $shot ]]; then
-    fail "F12 wrote no screenshot (program output: $(head -c 300 "$work/program.log"))"
-else
+screenshot_named() {
+    shot=$(grep -o '/.*lorentzwaves-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\?\.png' "$work/program.log" | head -n 1)
+    [[ -n $shot && -s $shot ]] && return 0
+    echo "program output: $(head -c 300 "$work/program.log")"
+    return 1
+}
+if await "$wait_limit" "F12 wrote no screenshot" screenshot_named; then
+    screenshot_named >/dev/null  # sets shot here, not only in the wait's subshell
     size=$(identify -format '%wx%h' "$shot")
     [[ $size == 1024x768 ]] || fail "the screenshot is $size, expected the program's 1024x768"
     [[ $(dirname "$shot") == "$work/pictures" ]] || fail "the screenshot went to $(dirname "$shot")"
-    cp "$shot" "$outdir/desktop_screenshot.png"
+    keep "$shot" desktop_screenshot.png
     echo "F12: $(basename "$shot"), $size"
 fi
 
 kill -0 "$prog_pid" 2>/dev/null || die "the program ended during the desktop keys"
+# The exit question reads the keys in order after Escape: no wait between.
 timeout 5 xdotool key Escape
-sleep 0.5
 timeout 5 xdotool key y
-for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$prog_pid" 2>/dev/null; then
     fail "the program still runs after Escape, y"
 else

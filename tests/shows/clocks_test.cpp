@@ -200,8 +200,8 @@ TEST(ClockLabels, ProjectedInTheSurfaceViews) {
         // The clock block alone: the show's dots would cross the labels.
         lw::ScreenState& s = h.p.screen;
         s.sg.clear(s.bkw);
-        lw::framePrelude(h.p);
-        lw::drawClockBlock(h.p);
+        lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
+        lw::drawClockBlock(h.p, h.p.screen.sg);
         // Shrunk by 0.4 in show 7/7, S1's time labels reach over S0's clocks.
         for (int system : {1, 0}) {
             if (show == 6 && system == 0) break;

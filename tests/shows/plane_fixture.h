@@ -58,7 +58,7 @@ struct PlaneShow : Harness {
     void at(double t) { p.motion.t = t; }
 
     // The frame's per-frame values without drawing it.
-    void prelude() { lw::framePrelude(p); }
+    void prelude() { lw::framePrelude(p.motion, p.waves, p.shows, p.screen); }
     void frame() { lw::frame(p); }
 
     gfx::Color px(int x, int y) const { return p.screen.sg.pixel(x, y); }

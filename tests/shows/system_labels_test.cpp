@@ -48,8 +48,8 @@ TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
         } else {
             // Only the labels of a plane show: its renderer is not under test.
             s.sg.clear(s.bkw);
-            lw::framePrelude(h.p);
-            lw::drawClockBlock(h.p);
+            lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
+            lw::drawClockBlock(h.p, h.p.screen.sg);
         }
         const char* names[3] = {"So", "S1", "S2"};
         const int ys[3] = {c.y0, c.y1, c.y2};

@@ -397,7 +397,7 @@ TEST_P(MotionPreludeCases, SegmentOfS1) {
     m.s1.xv0 = c.xv0;
     m.t = c.t;
     m.orr = c.orr;
-    lw::framePrelude(h.p);
+    lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     EXPECT_DOUBLE_EQ(m.lgh0, 10.0);
     EXPECT_DOUBLE_EQ(m.lgh0p, 250.0);
     EXPECT_DOUBLE_EQ(m.s1.lghv, 10 * c.beta);
@@ -429,10 +429,10 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
     m.t = 2.01;
     m.orr = 1.5;
     m.s2.sxxd = m.s2.sxxf = m.s2.sorr = m.s2.Sxxd = m.s2.Sxxf = m.s2.xv = m.s2.pxv = m.s2.lghv = -777;
-    lw::framePrelude(h.p);
+    lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     for (double v : {m.s2.sxxd, m.s2.sxxf, m.s2.sorr, m.s2.Sxxd, m.s2.Sxxf, m.s2.xv, m.s2.pxv, m.s2.lghv}) EXPECT_EQ(v, -777);
     m.s2.nohidesv = 1;
-    lw::framePrelude(h.p);
+    lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     EXPECT_DOUBLE_EQ(m.s2.xv, 6.23);
     EXPECT_DOUBLE_EQ(m.s2.pxv, 155.75);
     EXPECT_DOUBLE_EQ(m.s2.lghv, 8.0);
@@ -446,7 +446,7 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
     EXPECT_EQ(m.s1.sxxd, 0);
     EXPECT_EQ(m.s1.Sxxf, 250);
     h.p.shows.whatisshow = 1;
-    lw::framePrelude(h.p);
+    lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     EXPECT_EQ(m.s2.sxxd, -44);
     EXPECT_EQ(m.s2.Sxxd, -44);
 }
