@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/row_diff.h"
+
 namespace gfx {
 
 Context::Context(int width, int height)
@@ -296,9 +298,9 @@ void blitChanges(Context& dst, const Context& src) {
         const std::uint32_t* s = src.row(y);
         std::uint32_t* d = dst.row(y);
         // Only the pixels that differ, from the first to the last of them.
-        if (std::memcmp(s + a, d + a, static_cast<std::size_t>(b - a + 1) * sizeof *s) == 0) continue;
-        while (s[a] == d[a]) ++a;
-        while (s[b] == d[b]) --b;
+        a = firstDifference(s, d, a, b);
+        if (a > b) continue;
+        b = lastDifference(s, d, a, b);
         std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
         dst.markDamage(a, y, b, y);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/row_diff.h"
+
 namespace gfx {
 
 namespace {
@@ -62,16 +64,13 @@ int copyChanged(const Context& screen, const Rect& area, const PixelRows& win, R
         const Rect drawn = screen.rowDamage(y);
         const int x1 = std::max(area.x1, drawn.x1), x2 = std::min(area.x2, drawn.x2);
         if (x1 > x2) continue;
-        const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
-        const std::uint32_t* s = screen.row(y) + x1;
-        std::uint32_t* d = win.row(y) + x1;
-        if (std::memcmp(s, d, w * sizeof *s) == 0) continue;
-        std::size_t a = 0;
-        while (s[a] == d[a]) ++a;
-        std::size_t b = w - 1;
-        while (s[b] == d[b]) --b;
-        std::memcpy(d + a, s + a, (b - a + 1) * sizeof *s);
-        const Rect line{x1 + static_cast<int>(a), y, x1 + static_cast<int>(b), y};
+        const std::uint32_t* s = screen.row(y);
+        std::uint32_t* d = win.row(y);
+        const int a = firstDifference(s, d, x1, x2);
+        if (a > x2) continue;
+        const int b = lastDifference(s, d, a, x2);
+        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
+        const Rect line{a, y, b, y};
         if (!band.empty() && y - band.y2 <= kRowGap) {
             band = unite(band, line);
         } else {
