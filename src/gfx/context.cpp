@@ -21,6 +21,18 @@ namespace {
 // The columns of a row, x1..x2; y1 = y2 = 0 while it has any.
 bool noColumns(const Rect& r) { return r.x2 < r.x1; }
 
+// Grows the rectangle r to cover d too.
+void include(Rect& r, const Rect& d) {
+    if (r.empty()) {
+        r = d;
+        return;
+    }
+    r.x1 = std::min(r.x1, d.x1);
+    r.y1 = std::min(r.y1, d.y1);
+    r.x2 = std::max(r.x2, d.x2);
+    r.y2 = std::max(r.y2, d.y2);
+}
+
 // Widens the columns of a row by x1..x2.
 void widen(Rect& r, int x1, int x2) {
     if (noColumns(r)) {
@@ -57,23 +69,10 @@ void Context::clearDamage() {
 
 void Context::markDamage(int x1, int y1, int x2, int y2) {
     if (!track_) return;
-    if (damage_.empty()) {
-        damage_ = Rect{x1, y1, x2, y2};
-    } else {
-        damage_.x1 = std::min(damage_.x1, x1);
-        damage_.y1 = std::min(damage_.y1, y1);
-        damage_.x2 = std::max(damage_.x2, x2);
-        damage_.y2 = std::max(damage_.y2, y2);
-    }
+    const Rect r{x1, y1, x2, y2};
+    include(damage_, r);
+    include(touched_, r);
     for (int y = std::max(y1, 0); y <= std::min(y2, h_ - 1); ++y) widen(rows_[static_cast<std::size_t>(y)], x1, x2);
-    if (touched_.empty()) {
-        touched_ = Rect{x1, y1, x2, y2};
-    } else {
-        touched_.x1 = std::min(touched_.x1, x1);
-        touched_.y1 = std::min(touched_.y1, y1);
-        touched_.x2 = std::max(touched_.x2, x2);
-        touched_.y2 = std::max(touched_.y2, y2);
-    }
 }
 
 void Context::clear(Color c) {

@@ -512,15 +512,13 @@ void SdlDisplay::sleepUntil(std::int64_t until) {
 
 void SdlDisplay::waitEvent(std::int64_t until) {
     pump(true);
-    while (input_.pending() == 0) {
-        const std::int64_t left = until - uclock();
-        if (left <= 0) return;
-        // Whole milliseconds, rounded up; SDL returns as soon as anything
-        // arrives from the window system.
-        const int ms = static_cast<int>(std::min<std::int64_t>((left + 3999) / 4000, 1000));
-        SDL_WaitEventTimeout(nullptr, ms);
-        takeEvents();
-    }
+    if (input_.pending() > 0) return;
+    // A plain sleep to the end of the wait, which is at most one frame's slot
+    // away, then what came meanwhile. Not SDL_WaitEventTimeout: its wake-up
+    // is an event sent to the window, and one sent while the window goes away
+    // at the end of the program is an X error that ends it with status 1.
+    sleepUntil(until);
+    takeEvents();
 }
 
 // The refresh rate of the display the window is on; SDL reports 0 when the
