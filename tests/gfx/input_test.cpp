@@ -97,6 +97,27 @@ TEST(Input, TheQueueHolds512EventsAndDropsTheNewest) {
     EXPECT_EQ(in.pop().flags, 0);
 }
 
+// Motions in a row come as the last of them; a press of a button already
+// held is no second press (the fuzzer's double press once left a held box lit).
+TEST(Input, MotionsInARowAreOneAndASecondPressIsNone) {
+    Input in;
+    in.mouseInit(512);
+    for (int i = 0; i < 600; ++i) in.pointerMoved(10 + i % 50, 20 + i % 30);
+    in.keyPressed('k');
+    in.buttonChanged(M_LEFT, true, 5, 6);
+    in.buttonChanged(M_LEFT, true, 7, 8);
+    in.pointerMoved(9, 9);
+    in.buttonChanged(M_LEFT, false, 9, 9);
+    const int want[] = {M_MOTION, M_KEYPRESS, M_LEFT_DOWN, M_MOTION, M_LEFT_UP};
+    EXPECT_EQ(in.pending(), std::size(want));
+    const MouseEvent first = in.pop();
+    EXPECT_EQ(first.flags, M_MOTION);
+    EXPECT_EQ(first.x, 10 + 599 % 50);
+    EXPECT_EQ(first.y, 20 + 599 % 30);
+    for (std::size_t i = 1; i < std::size(want); ++i) EXPECT_EQ(in.pop().flags, want[i]) << "event " << i;
+    EXPECT_EQ(in.buttons(), 0);
+}
+
 TEST(Headless, EachPollTakesOneScriptedEventAndClockSteps) {
     HeadlessDisplay d;
     d.setMode(64, 48);
