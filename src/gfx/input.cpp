@@ -75,9 +75,9 @@ void Input::buttonChanged(int button, bool down, int rawX, int rawY) {
     else if (button == M_RIGHT) flags = down ? M_RIGHT_DOWN : M_RIGHT_UP;
     else if (button == M_MIDDLE) flags = down ? M_MIDDLE_DOWN : M_MIDDLE_UP;
     else return;
-    // A press of a button already held is no press: a mouse cannot give it,
-    // and a held box must not take it for a second click.
-    if (down && (buttons_ & button) != 0) return;
+    // A press of the left button while it is held is no press: a mouse
+    // cannot give it, and a held box must not take it for a second click.
+    if (down && button == M_LEFT && (buttons_ & M_LEFT) != 0) return;
     if (down) buttons_ |= button;
     else buttons_ &= ~button;
     push(flags, 0);
