@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "state/loop_state.h"
+
 #include "gfx/language.h"
 
 namespace lw {
@@ -12,7 +14,7 @@ struct Options {
     int mode = 4;             // start in the screen mode of key F1..F5
     int scale = 0;            // each pixel a scale x scale block; 0: the largest that fits
     bool fullscreen = false;  // start full screen
-    double pace = 1.0;        // units of t a second at the default step; 0: never sleep
+    double pace = LoopState::kDefaultPace;  // units of t a second at the default step; 0: never sleep
     int fps = 0;              // at most this many pictures a second; 0: the screen's rate
     bool demo = true;         // start with the automatic show running
     gfx::Language language;   // the texts' language: --lang, else the locale variables

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "state/loop_state.h"
+
 namespace lw {
 
 struct Program;
@@ -25,7 +27,7 @@ bool turn(Program& p, long long maxFrames = -1);
 struct RunStart {
     int md = 3;
     bool demo = true;
-    double pace = 1.0;  // units of t a second at the default step; 0: never sleep
+    double pace = LoopState::kDefaultPace;  // units of t a second at the default step; 0: never sleep
     int fps = 0;        // at most this many pictures a second; 0: the screen's rate
 };
 
