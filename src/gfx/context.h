@@ -38,6 +38,10 @@ public:
 
     // Drawing; everything outside the clip box is dropped.
     void plot(int x, int y, Color c);
+    // A pixel known to lie inside the context, with no clip test and no
+    // damage: the caller marks what it wrote (markDamage) before the frame is
+    // copied, for a renderer that writes many pixels inside one known box.
+    void setPixel(int x, int y, Color c) { px_[static_cast<std::size_t>(y) * w_ + x] = c; }
     void hline(int x1, int x2, int y, Color c);
     void vline(int x, int y1, int y2, Color c);
     void line(int x1, int y1, int x2, int y2, Color c);
