@@ -45,10 +45,32 @@ void widen(Rect& r, int x1, int x2) {
 
 }  // namespace
 
+namespace {
+
+// Sets tiles t1..t2 of a row's words.
+void setTiles(std::uint64_t* words, int t1, int t2) {
+    const int k1 = t1 >> 6, k2 = t2 >> 6;
+    const std::uint64_t all = ~std::uint64_t{0};
+    const std::uint64_t head = all << (t1 & 63), tail = all >> (63 - (t2 & 63));
+    if (k1 == k2) {
+        words[k1] |= head & tail;
+        return;
+    }
+    words[k1] |= head;
+    for (int k = k1 + 1; k < k2; ++k) words[k] = all;
+    words[k2] |= tail;
+}
+
+}  // namespace
+
 void Context::trackDamage(bool on) {
     track_ = on;
-    rows_.assign(on ? static_cast<std::size_t>(h_) : 0u, Rect{});
-    cleared_.assign(on ? static_cast<std::size_t>(h_) : 0u, Rect{0, 0, w_ - 1, 0});
+    const std::size_t rows = on ? static_cast<std::size_t>(h_) : 0u;
+    words_ = on ? ((w_ + kTile - 1) / kTile + 63) / 64 : 0;
+    rows_.assign(rows, Rect{});
+    cleared_.assign(rows, Rect{0, 0, w_ - 1, 0});
+    drawnTiles_.assign(rows * static_cast<std::size_t>(words_), 0);
+    clearedTiles_.assign(rows * static_cast<std::size_t>(words_), ~std::uint64_t{0});
     damage_ = Rect{};
     touched_ = on ? Rect{0, 0, w_ - 1, h_ - 1} : Rect{};
     clearedOnce_ = false;
@@ -62,8 +84,10 @@ Rect Context::rowDamage(int y) const {
 
 void Context::clearDamage() {
     if (!damage_.empty())
-        for (int y = std::max(damage_.y1, 0); y <= std::min(damage_.y2, h_ - 1); ++y)
+        for (int y = std::max(damage_.y1, 0); y <= std::min(damage_.y2, h_ - 1); ++y) {
             rows_[static_cast<std::size_t>(y)] = Rect{};
+            std::fill_n(drawnTiles(y), words_, 0);
+        }
     damage_ = Rect{};
 }
 
@@ -72,7 +96,13 @@ void Context::markDamage(int x1, int y1, int x2, int y2) {
     const Rect r{x1, y1, x2, y2};
     include(damage_, r);
     include(touched_, r);
-    for (int y = std::max(y1, 0); y <= std::min(y2, h_ - 1); ++y) widen(rows_[static_cast<std::size_t>(y)], x1, x2);
+    // The tiles only of columns inside the context.
+    const int t1 = std::max(x1, 0) >> kTileShift, t2 = std::min(x2, w_ - 1) >> kTileShift;
+    if (t1 > t2) return;
+    for (int y = std::max(y1, 0); y <= std::min(y2, h_ - 1); ++y) {
+        widen(rows_[static_cast<std::size_t>(y)], x1, x2);
+        setTiles(drawnTiles(y), t1, t2);
+    }
 }
 
 void Context::clear(Color c) {
@@ -86,13 +116,22 @@ void Context::clearDrawn(Color c) {
         return;
     }
     const bool all = !clearedOnce_ || c != clearColour_;
+    const std::size_t n = static_cast<std::size_t>(words_);
     for (int y = 0; y < h_; ++y) {
         Rect& drawn = rows_[static_cast<std::size_t>(y)];
         Rect& cleared = cleared_[static_cast<std::size_t>(y)];
-        if (all) drawn = Rect{0, 0, w_ - 1, 0};
-        if (!noColumns(drawn)) span(std::max(drawn.x1, 0), std::min(drawn.x2, w_ - 1), y, c);
+        std::uint64_t* tiles = drawnTiles(y);
+        if (all) {
+            drawn = Rect{0, 0, w_ - 1, 0};
+            std::fill_n(tiles, n, ~std::uint64_t{0});
+        }
+        if (!noColumns(drawn))
+            forEachRun(tiles, nullptr, std::max(drawn.x1, 0), std::min(drawn.x2, w_ - 1),
+                       [&](int x1, int x2) { span(x1, x2, y, c); });
         cleared = drawn;
         drawn = Rect{};
+        std::copy_n(tiles, n, &clearedTiles_[static_cast<std::size_t>(y) * n]);
+        std::fill_n(tiles, n, 0);
     }
     damage_ = Rect{};
     clearedOnce_ = true;
@@ -291,17 +330,17 @@ void blitChanges(Context& dst, const Context& src) {
     const int rows = std::min(dst.height(), src.height());
     const int cols = std::min(dst.width(), src.width());
     for (int y = 0; y < rows; ++y) {
-        const Rect c = src.changedSince(y);
-        int a = c.x1, b = std::min(c.x2, cols - 1);
-        if (a > b) continue;
         const std::uint32_t* s = src.row(y);
         std::uint32_t* d = dst.row(y);
-        // Only the pixels that differ, from the first to the last of them.
-        a = firstDifference(s, d, a, b);
-        if (a > b) continue;
-        b = lastDifference(s, d, a, b);
-        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
-        dst.markDamage(a, y, b, y);
+        src.forEachChangedRun(y, [&](int a, int b) {
+            b = std::min(b, cols - 1);
+            // Only the pixels that differ, from the first to the last of them.
+            a = firstDifference(s, d, a, b);
+            if (a > b) return;
+            b = lastDifference(s, d, a, b);
+            std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
+            dst.markDamage(a, y, b, y);
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 // user window. The screen is a context too (the back end shows it).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -65,13 +66,21 @@ public:
     // Damage tracking, used by the back ends on the screen context so that only
     // what changed is sent to the window, and on the wave area's context so
     // that a frame clears and copies only what was drawn. Besides the bounding
-    // rectangle, each row keeps the columns drawn on it.
+    // rectangle, each row keeps the columns drawn on it: their outer bounds,
+    // and which tiles of kTile columns were drawn, so that a curve crossing a
+    // row here and there costs the clear and the copies only its tiles.
+    static constexpr int kTileShift = 3;
+    static constexpr int kTile = 1 << kTileShift;
     void trackDamage(bool on);
     bool tracksDamage() const { return track_; }
     const Rect& damage() const { return damage_; }
-    // The columns of row y drawn since the damage was last cleared (x1 > x2:
-    // none); every column when damage is not tracked.
+    // The outer columns of row y drawn since the damage was last cleared
+    // (x1 > x2: none); every column when damage is not tracked.
     Rect rowDamage(int y) const;
+    // Calls f(x1, x2) for each run of columns of row y drawn since the damage
+    // was last cleared, left to right, inside rowDamage(y).
+    template <class F>
+    void forEachDrawnRun(int y, F&& f) const;
     void clearDamage();
     void markDamage(int x1, int y1, int x2, int y2);
     // All that was drawn since resetTouched() (or since tracking began: then
@@ -82,13 +91,24 @@ public:
 
     // Clears to c what was drawn since the last call (everything the first
     // time, or when c is not that call's colour), and forgets the damage. What
-    // it cleared is kept: changedSince(y) then gives the columns of row y that
-    // may differ from the picture before that clear.
+    // it cleared is kept: changedSince(y) then gives the outer columns of row
+    // y that may differ from the picture before that clear, and
+    // forEachChangedRun their runs.
     void clearDrawn(Color c);
     Rect changedSince(int y) const;
+    template <class F>
+    void forEachChangedRun(int y, F&& f) const;
 
 private:
     void span(int x1, int x2, int y, Color c);  // already clipped, x1 <= x2
+    // The tile words of row y, drawn and cleared.
+    std::uint64_t* drawnTiles(int y) { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
+    const std::uint64_t* drawnTiles(int y) const { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
+    const std::uint64_t* clearedTiles(int y) const { return &clearedTiles_[static_cast<std::size_t>(y) * words_]; }
+    // Calls f(x1, x2) for each run of tiles set in a | b (b may be null),
+    // clipped to [lo, hi].
+    template <class F>
+    void forEachRun(const std::uint64_t* a, const std::uint64_t* b, int lo, int hi, F&& f) const;
 
     int w_ = 0, h_ = 0;
     std::vector<std::uint32_t> px_;
@@ -97,12 +117,61 @@ private:
     bool track_ = false;
     Rect damage_;
     Rect touched_;
-    // Per row, the columns drawn (rows_) and those the last clearDrawn cleared
-    // (cleared_), as x1..x2 with y unused.
+    // Per row, the outer columns drawn (rows_) and those the last clearDrawn
+    // cleared (cleared_), as x1..x2 with y unused; and their tiles, words_
+    // 64-bit words a row, tile i in bit i % 64 of word i / 64.
     std::vector<Rect> rows_, cleared_;
+    std::vector<std::uint64_t> drawnTiles_, clearedTiles_;
+    int words_ = 0;
     bool clearedOnce_ = false;
     Color clearColour_ = 0;
 };
+
+template <class F>
+void Context::forEachRun(const std::uint64_t* a, const std::uint64_t* b, int lo, int hi, F&& f) const {
+    if (lo > hi) return;
+    // A run is gathered across word boundaries and given once it ends.
+    int runStart = -1, runEnd = -1;  // tiles
+    const int w1 = lo >> kTileShift >> 6, w2 = hi >> kTileShift >> 6;
+    for (int k = w1; k <= w2; ++k) {
+        std::uint64_t bits = a[k] | (b ? b[k] : 0);
+        while (bits != 0) {
+            const int first = __builtin_ctzll(bits);
+            const std::uint64_t from = bits >> first;
+            const int n = ~from == 0 ? 64 - first : __builtin_ctzll(~from);
+            const int t1 = k * 64 + first, t2 = t1 + n - 1;
+            if (runStart >= 0 && t1 == runEnd + 1) {
+                runEnd = t2;
+            } else {
+                if (runStart >= 0) f(std::max(runStart << kTileShift, lo), std::min((runEnd << kTileShift) + kTile - 1, hi));
+                runStart = t1;
+                runEnd = t2;
+            }
+            bits = first + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (first + n));
+        }
+    }
+    if (runStart >= 0) f(std::max(runStart << kTileShift, lo), std::min((runEnd << kTileShift) + kTile - 1, hi));
+}
+
+template <class F>
+void Context::forEachDrawnRun(int y, F&& f) const {
+    if (!track_) {
+        f(0, w_ - 1);
+        return;
+    }
+    const Rect& r = rows_[static_cast<std::size_t>(y)];
+    forEachRun(drawnTiles(y), nullptr, std::max(r.x1, 0), std::min(r.x2, w_ - 1), f);
+}
+
+template <class F>
+void Context::forEachChangedRun(int y, F&& f) const {
+    if (!track_) {
+        f(0, w_ - 1);
+        return;
+    }
+    const Rect r = changedSince(y);
+    forEachRun(drawnTiles(y), clearedTiles(y), r.x1, r.x2, f);
+}
 
 // Copies into `dst` at (0, 0) the columns of `src` that changed since its
 // last clearDrawn, only where they differ from what `dst` holds, and marks

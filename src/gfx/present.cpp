@@ -60,17 +60,24 @@ int copyChanged(const Context& screen, const Rect& area, const PixelRows& win, R
     int n = 0;
     Rect band;  // the band being gathered, empty until a row differs
     for (int y = area.y1; y <= area.y2; ++y) {
-        // Only the columns drawn on this row can differ.
+        // Only the columns drawn on this row can differ, run by run.
         const Rect drawn = screen.rowDamage(y);
-        const int x1 = std::max(area.x1, drawn.x1), x2 = std::min(area.x2, drawn.x2);
-        if (x1 > x2) continue;
+        if (std::max(area.x1, drawn.x1) > std::min(area.x2, drawn.x2)) continue;
         const std::uint32_t* s = screen.row(y);
         std::uint32_t* d = win.row(y);
-        const int a = firstDifference(s, d, x1, x2);
-        if (a > x2) continue;
-        const int b = lastDifference(s, d, a, x2);
-        std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
-        const Rect line{a, y, b, y};
+        Rect line{area.x2 + 1, y, area.x1 - 1, y};  // the row's copied columns
+        screen.forEachDrawnRun(y, [&](int x1, int x2) {
+            x1 = std::max(x1, area.x1);
+            x2 = std::min(x2, area.x2);
+            if (x1 > x2) return;
+            const int a = firstDifference(s, d, x1, x2);
+            if (a > x2) return;
+            const int b = lastDifference(s, d, a, x2);
+            std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
+            line.x1 = std::min(line.x1, a);
+            line.x2 = std::max(line.x2, b);
+        });
+        if (line.x1 > line.x2) continue;
         if (!band.empty() && y - band.y2 <= kRowGap) {
             band = unite(band, line);
         } else {
