@@ -161,12 +161,6 @@ void Context::span(int x1, int x2, int y, Color c) {
     std::fill(r + x1, r + x2 + 1, c);
 }
 
-void Context::plot(int x, int y, Color c) {
-    if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
-    px_[static_cast<size_t>(y) * w_ + x] = c;
-    if (track_) markDamage(x, y, x, y);
-}
-
 void Context::hline(int x1, int x2, int y, Color c) {
     if (x1 > x2) std::swap(x1, x2);
     if (y < clip_.y1 || y > clip_.y2) return;

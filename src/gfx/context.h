@@ -38,7 +38,11 @@ public:
     const Rect& clipBox() const { return clip_; }
 
     // Drawing; everything outside the clip box is dropped.
-    void plot(int x, int y, Color c);
+    void plot(int x, int y, Color c) {
+        if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
+        px_[static_cast<std::size_t>(y) * w_ + x] = c;
+        if (track_) markPoint(x, y);
+    }
     // A pixel known to lie inside the context, with no clip test and no
     // damage: the caller marks what it wrote (markDamage) before the frame is
     // copied, for a renderer that writes many pixels inside one known box.
@@ -101,6 +105,31 @@ public:
 
 private:
     void span(int x1, int x2, int y, Color c);  // already clipped, x1 <= x2
+    // markDamage of one pixel inside the context, for the many dots of a
+    // frame.
+    void markPoint(int x, int y) {
+        growTo(damage_, x, y);
+        growTo(touched_, x, y);
+        Rect& r = rows_[static_cast<std::size_t>(y)];
+        if (r.x2 < r.x1) {
+            r = Rect{x, 0, x, 0};
+        } else {
+            r.x1 = std::min(r.x1, x);
+            r.x2 = std::max(r.x2, x);
+        }
+        const int t = x >> kTileShift;
+        drawnTiles(y)[t >> 6] |= std::uint64_t{1} << (t & 63);
+    }
+    static void growTo(Rect& r, int x, int y) {
+        if (r.empty()) {
+            r = Rect{x, y, x, y};
+            return;
+        }
+        r.x1 = std::min(r.x1, x);
+        r.y1 = std::min(r.y1, y);
+        r.x2 = std::max(r.x2, x);
+        r.y2 = std::max(r.y2, y);
+    }
     // The tile words of row y, drawn and cleared.
     std::uint64_t* drawnTiles(int y) { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
     const std::uint64_t* drawnTiles(int y) const { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }

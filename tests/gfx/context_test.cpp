@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "gfx/context.h"
 #include "support/pixels.h"
 
@@ -212,6 +215,53 @@ TEST(Context, ClearDrawnClearsWhatWasDrawnAndKnowsWhatChanged) {
     c.clearDrawn(kRed);
     EXPECT_EQ(countColour(c, kRed), 40 * 30);
     EXPECT_EQ(c.changedSince(20).x2, 39);
+}
+
+// A row's runs are its drawn tiles within its outer columns: far-apart
+// drawings make separate runs, and what lies between them is neither
+// cleared nor copied.
+TEST(Context, RowsKeepTheirDrawnTilesAsSeparateRuns) {
+    constexpr int T = Context::kTile;
+    Context c(40 * T, 10), screen(40 * T, 10);
+    c.trackDamage(true);
+    screen.trackDamage(true);
+    c.clearDrawn(kBlue);
+    blitChanges(screen, c);
+    auto runs = [&](int y) {
+        std::vector<std::pair<int, int>> r;
+        c.forEachDrawnRun(y, [&](int a, int b) { r.emplace_back(a, b); });
+        return r;
+    };
+    c.plot(2, 3, kRed);
+    c.hline(5 * T + 1, 7 * T + 2, 3, kRed);  // tiles 5 to 7
+    c.plot(8 * T, 3, kRed);                  // tile 8, joining them
+    c.plot(39 * T + 4, 3, kRed);             // the last tile
+    c.vline(20 * T, 2, 4, kRed);
+    const std::vector<std::pair<int, int>> row3{
+        {2, T - 1}, {5 * T, 9 * T - 1}, {20 * T, 21 * T - 1}, {39 * T, 39 * T + 4}};
+    EXPECT_EQ(runs(3), row3);
+    EXPECT_EQ(runs(2), (std::vector<std::pair<int, int>>{{20 * T, 20 * T}}));
+    EXPECT_TRUE(runs(5).empty());
+    // Across a word of 64 tiles.
+    Context wide(130 * T, 2);
+    wide.trackDamage(true);
+    wide.hline(60 * T, 70 * T, 1, kRed);
+    std::vector<std::pair<int, int>> got;
+    wide.forEachDrawnRun(1, [&](int a, int b) { got.emplace_back(a, b); });
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{60 * T, 70 * T}}));
+
+    // A pixel between two runs that the clear must leave: set behind the
+    // context's back, it survives the clear and is not copied.
+    blitChanges(screen, c);
+    c.setPixel(12 * T, 3, kRed);
+    c.clearDrawn(kBlue);
+    EXPECT_EQ(c.pixel(12 * T, 3), kRed);
+    EXPECT_EQ(c.pixel(6 * T, 3), kBlue);
+    EXPECT_EQ(c.pixel(2, 3), kBlue);
+    blitChanges(screen, c);
+    EXPECT_EQ(screen.pixel(12 * T, 3), kBlue);
+    EXPECT_EQ(screen.pixel(6 * T, 3), kBlue);
+    EXPECT_EQ(countColour(screen, kRed), 0);
 }
 
 // Only what changed goes over, and only that is marked; a present forgets
