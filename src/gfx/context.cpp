@@ -61,6 +61,14 @@ void setTiles(std::uint64_t* words, int t1, int t2) {
     words[k2] |= tail;
 }
 
+// Fills a tile, four pixels at a time.
+void fillTile(std::uint32_t* p, Color c) {
+    static_assert(Context::kTile % 4 == 0, "a tile is quads");
+    using Quad = std::uint32_t __attribute__((vector_size(16)));
+    const Quad q{c, c, c, c};
+    for (int i = 0; i < Context::kTile; i += 4) std::memcpy(p + i, &q, sizeof q);
+}
+
 }  // namespace
 
 void Context::trackDamage(bool on) {
@@ -125,9 +133,17 @@ void Context::clearDrawn(Color c) {
             drawn = Rect{0, 0, w_ - 1, 0};
             std::fill_n(tiles, n, ~std::uint64_t{0});
         }
-        if (!noColumns(drawn))
-            forEachRun(tiles, nullptr, std::max(drawn.x1, 0), std::min(drawn.x2, w_ - 1),
-                       [&](int x1, int x2) { span(x1, x2, y, c); });
+        if (all) {
+            span(0, w_ - 1, y, c);
+        } else if (!noColumns(drawn)) {
+            std::uint32_t* r = row(y);
+            forEachTile(tiles, nullptr, [&](int x1, int x2) {
+                if (x2 - x1 + 1 == kTile)
+                    fillTile(r + x1, c);
+                else
+                    std::fill(r + x1, r + x2 + 1, c);
+            });
+        }
         cleared = drawn;
         drawn = Rect{};
         std::copy_n(tiles, n, &clearedTiles_[static_cast<std::size_t>(y) * n]);
@@ -321,20 +337,57 @@ void bitBlt(Context& dst, int dx, int dy, const Context& src, int sx1, int sy1, 
 }
 
 void blitChanges(Context& dst, const Context& src) {
+    static_assert(Context::kTile == kTilePixels, "a tile is compared at once");
+    constexpr int kTile = Context::kTile;
     const int rows = std::min(dst.height(), src.height());
     const int cols = std::min(dst.width(), src.width());
+    const int fullTiles = cols / kTile;  // tiles wholly inside both
     for (int y = 0; y < rows; ++y) {
+        const Rect changed = src.changedSince(y);
+        if (changed.x1 > changed.x2) continue;
         const std::uint32_t* s = src.row(y);
         std::uint32_t* d = dst.row(y);
-        src.forEachChangedRun(y, [&](int a, int b) {
-            b = std::min(b, cols - 1);
-            // Only the pixels that differ, from the first to the last of them.
-            a = firstDifference(s, d, a, b);
-            if (a > b) return;
-            b = lastDifference(s, d, a, b);
+        if (!src.track_) {
+            // No tiles: the whole row, from its first to its last difference.
+            const int a = firstDifference(s, d, 0, cols - 1);
+            if (a >= cols) continue;
+            const int b = lastDifference(s, d, a, cols - 1);
             std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
             dst.markDamage(a, y, b, y);
-        });
+            continue;
+        }
+        std::uint64_t* marks = dst.track_ ? dst.drawnTiles(y) : nullptr;
+        const std::uint64_t* drawn = src.drawnTiles(y);
+        const std::uint64_t* cleared = src.clearedTiles(y);
+        int first = cols, last = -1;  // the row's first and last differing pixels
+        for (int k = 0; k < src.words_; ++k) {
+            std::uint64_t copied = 0;  // the tiles of this word that differed
+            for (std::uint64_t bits = drawn[k] | cleared[k]; bits != 0; bits &= bits - 1) {
+                const int t = k * 64 + __builtin_ctzll(bits), x = t * kTile;
+                unsigned m;
+                if (t < fullTiles) {
+                    m = differingTile(s + x, d + x);
+                    if (m == 0) continue;
+                    // Copying a pixel that is the same changes nothing.
+                    std::memcpy(d + x, s + x, kTile * sizeof *s);
+                } else {
+                    const int n = cols - x;
+                    if (n <= 0) break;
+                    m = differingPixels(s + x, d + x, n);
+                    if (m == 0) continue;
+                    std::memcpy(d + x, s + x, static_cast<std::size_t>(n) * sizeof *s);
+                }
+                copied |= std::uint64_t{1} << (t & 63);
+                if (first == cols) first = x + __builtin_ctz(m);
+                last = x + 31 - __builtin_clz(m);
+            }
+            if (marks && copied) marks[k] |= copied;
+        }
+        if (last < 0 || !dst.track_) continue;
+        const Rect r{first, y, last, y};
+        include(dst.damage_, r);
+        include(dst.touched_, r);
+        widen(dst.rows_[static_cast<std::size_t>(y)], first, last);
     }
 }
 

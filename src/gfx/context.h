@@ -73,7 +73,7 @@ public:
     // rectangle, each row keeps the columns drawn on it: their outer bounds,
     // and which tiles of kTile columns were drawn, so that a curve crossing a
     // row here and there costs the clear and the copies only its tiles.
-    static constexpr int kTileShift = 3;
+    static constexpr int kTileShift = 4;
     static constexpr int kTile = 1 << kTileShift;
     void trackDamage(bool on);
     bool tracksDamage() const { return track_; }
@@ -81,10 +81,12 @@ public:
     // The outer columns of row y drawn since the damage was last cleared
     // (x1 > x2: none); every column when damage is not tracked.
     Rect rowDamage(int y) const;
-    // Calls f(x1, x2) for each run of columns of row y drawn since the damage
-    // was last cleared, left to right, inside rowDamage(y).
+    // Calls f(x1, x2) for each tile of row y drawn on since the damage was
+    // last cleared, left to right: kTile columns, fewer in a last tile cut by
+    // the context's edge. A tile may hold columns outside rowDamage(y): what
+    // was not drawn there is the clear colour, or what the screen showed.
     template <class F>
-    void forEachDrawnRun(int y, F&& f) const;
+    void forEachDrawnTile(int y, F&& f) const;
     void clearDamage();
     void markDamage(int x1, int y1, int x2, int y2);
     // All that was drawn since resetTouched() (or since tracking began: then
@@ -97,11 +99,11 @@ public:
     // time, or when c is not that call's colour), and forgets the damage. What
     // it cleared is kept: changedSince(y) then gives the outer columns of row
     // y that may differ from the picture before that clear, and
-    // forEachChangedRun their runs.
+    // forEachChangedTile their tiles (cleared or drawn on since).
     void clearDrawn(Color c);
     Rect changedSince(int y) const;
     template <class F>
-    void forEachChangedRun(int y, F&& f) const;
+    void forEachChangedTile(int y, F&& f) const;
 
 private:
     void span(int x1, int x2, int y, Color c);  // already clipped, x1 <= x2
@@ -134,10 +136,10 @@ private:
     std::uint64_t* drawnTiles(int y) { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
     const std::uint64_t* drawnTiles(int y) const { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
     const std::uint64_t* clearedTiles(int y) const { return &clearedTiles_[static_cast<std::size_t>(y) * words_]; }
-    // Calls f(x1, x2) for each run of tiles set in a | b (b may be null),
-    // clipped to [lo, hi].
+    // Calls f(x1, x2) for each tile set in a | b (b may be null).
     template <class F>
-    void forEachRun(const std::uint64_t* a, const std::uint64_t* b, int lo, int hi, F&& f) const;
+    void forEachTile(const std::uint64_t* a, const std::uint64_t* b, F&& f) const;
+    friend void blitChanges(Context& dst, const Context& src);
 
     int w_ = 0, h_ = 0;
     std::vector<std::uint32_t> px_;
@@ -157,49 +159,30 @@ private:
 };
 
 template <class F>
-void Context::forEachRun(const std::uint64_t* a, const std::uint64_t* b, int lo, int hi, F&& f) const {
-    if (lo > hi) return;
-    // A run is gathered across word boundaries and given once it ends.
-    int runStart = -1, runEnd = -1;  // tiles
-    const int w1 = lo >> kTileShift >> 6, w2 = hi >> kTileShift >> 6;
-    for (int k = w1; k <= w2; ++k) {
-        std::uint64_t bits = a[k] | (b ? b[k] : 0);
-        while (bits != 0) {
-            const int first = __builtin_ctzll(bits);
-            const std::uint64_t from = bits >> first;
-            const int n = ~from == 0 ? 64 - first : __builtin_ctzll(~from);
-            const int t1 = k * 64 + first, t2 = t1 + n - 1;
-            if (runStart >= 0 && t1 == runEnd + 1) {
-                runEnd = t2;
-            } else {
-                if (runStart >= 0) f(std::max(runStart << kTileShift, lo), std::min((runEnd << kTileShift) + kTile - 1, hi));
-                runStart = t1;
-                runEnd = t2;
-            }
-            bits = first + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (first + n));
+void Context::forEachTile(const std::uint64_t* a, const std::uint64_t* b, F&& f) const {
+    for (int k = 0; k < words_; ++k)
+        for (std::uint64_t bits = a[k] | (b ? b[k] : 0); bits != 0; bits &= bits - 1) {
+            const int x1 = (k * 64 + __builtin_ctzll(bits)) << kTileShift;
+            f(x1, std::min(x1 + kTile, w_) - 1);
         }
-    }
-    if (runStart >= 0) f(std::max(runStart << kTileShift, lo), std::min((runEnd << kTileShift) + kTile - 1, hi));
 }
 
 template <class F>
-void Context::forEachDrawnRun(int y, F&& f) const {
+void Context::forEachDrawnTile(int y, F&& f) const {
     if (!track_) {
-        f(0, w_ - 1);
+        for (int x = 0; x < w_; x += kTile) f(x, std::min(x + kTile, w_) - 1);
         return;
     }
-    const Rect& r = rows_[static_cast<std::size_t>(y)];
-    forEachRun(drawnTiles(y), nullptr, std::max(r.x1, 0), std::min(r.x2, w_ - 1), f);
+    forEachTile(drawnTiles(y), nullptr, f);
 }
 
 template <class F>
-void Context::forEachChangedRun(int y, F&& f) const {
+void Context::forEachChangedTile(int y, F&& f) const {
     if (!track_) {
-        f(0, w_ - 1);
+        for (int x = 0; x < w_; x += kTile) f(x, std::min(x + kTile, w_) - 1);
         return;
     }
-    const Rect r = changedSince(y);
-    forEachRun(drawnTiles(y), clearedTiles(y), r.x1, r.x2, f);
+    forEachTile(drawnTiles(y), clearedTiles(y), f);
 }
 
 // Copies into `dst` at (0, 0) the columns of `src` that changed since its

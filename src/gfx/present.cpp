@@ -66,16 +66,17 @@ int copyChanged(const Context& screen, const Rect& area, const PixelRows& win, R
         const std::uint32_t* s = screen.row(y);
         std::uint32_t* d = win.row(y);
         Rect line{area.x2 + 1, y, area.x1 - 1, y};  // the row's copied columns
-        screen.forEachDrawnRun(y, [&](int x1, int x2) {
+        screen.forEachDrawnTile(y, [&](int x1, int x2) {
             x1 = std::max(x1, area.x1);
             x2 = std::min(x2, area.x2);
             if (x1 > x2) return;
-            const int a = firstDifference(s, d, x1, x2);
-            if (a > x2) return;
-            const int b = lastDifference(s, d, a, x2);
+            const int n = x2 - x1 + 1;
+            const unsigned m = n == Context::kTile ? differingTile(s + x1, d + x1) : differingPixels(s + x1, d + x1, n);
+            if (m == 0) return;
+            const int a = x1 + __builtin_ctz(m), b = x1 + 31 - __builtin_clz(m);
             std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
             line.x1 = std::min(line.x1, a);
-            line.x2 = std::max(line.x2, b);
+            line.x2 = b;
         });
         if (line.x1 > line.x2) continue;
         if (!band.empty() && y - band.y2 <= kRowGap) {

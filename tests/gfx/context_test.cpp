@@ -217,51 +217,57 @@ TEST(Context, ClearDrawnClearsWhatWasDrawnAndKnowsWhatChanged) {
     EXPECT_EQ(c.changedSince(20).x2, 39);
 }
 
-// A row's runs are its drawn tiles within its outer columns: far-apart
-// drawings make separate runs, and what lies between them is neither
-// cleared nor copied.
-TEST(Context, RowsKeepTheirDrawnTilesAsSeparateRuns) {
+// A row keeps the tiles drawn on: far-apart drawings mark their own tiles,
+// and what lies between them is neither cleared nor copied.
+TEST(Context, RowsKeepTheTilesDrawnOn) {
     constexpr int T = Context::kTile;
-    Context c(40 * T, 10), screen(40 * T, 10);
+    Context c(40 * T + 3, 10), screen(40 * T + 3, 10);
     c.trackDamage(true);
     screen.trackDamage(true);
     c.clearDrawn(kBlue);
     blitChanges(screen, c);
-    auto runs = [&](int y) {
+    auto tiles = [&](const Context& k, int y) {
         std::vector<std::pair<int, int>> r;
-        c.forEachDrawnRun(y, [&](int a, int b) { r.emplace_back(a, b); });
+        k.forEachDrawnTile(y, [&](int a, int b) { r.emplace_back(a, b); });
         return r;
     };
     c.plot(2, 3, kRed);
-    c.hline(5 * T + 1, 7 * T + 2, 3, kRed);  // tiles 5 to 7
-    c.plot(8 * T, 3, kRed);                  // tile 8, joining them
-    c.plot(39 * T + 4, 3, kRed);             // the last tile
+    c.hline(5 * T + 1, 6 * T + 2, 3, kRed);  // tiles 5 and 6
+    c.plot(40 * T + 1, 3, kRed);             // the last tile, cut by the edge
     c.vline(20 * T, 2, 4, kRed);
     const std::vector<std::pair<int, int>> row3{
-        {2, T - 1}, {5 * T, 9 * T - 1}, {20 * T, 21 * T - 1}, {39 * T, 39 * T + 4}};
-    EXPECT_EQ(runs(3), row3);
-    EXPECT_EQ(runs(2), (std::vector<std::pair<int, int>>{{20 * T, 20 * T}}));
-    EXPECT_TRUE(runs(5).empty());
-    // Across a word of 64 tiles.
+        {0, T - 1}, {5 * T, 6 * T - 1}, {6 * T, 7 * T - 1}, {20 * T, 21 * T - 1}, {40 * T, 40 * T + 2}};
+    EXPECT_EQ(tiles(c, 3), row3);
+    EXPECT_EQ(tiles(c, 2), (std::vector<std::pair<int, int>>{{20 * T, 21 * T - 1}}));
+    EXPECT_TRUE(tiles(c, 5).empty());
+    EXPECT_EQ(c.rowDamage(3).x1, 2);  // the outer columns stay exact
+    EXPECT_EQ(c.rowDamage(3).x2, 40 * T + 1);
+    // Tiles in the second word of a row.
     Context wide(130 * T, 2);
     wide.trackDamage(true);
-    wide.hline(60 * T, 70 * T, 1, kRed);
-    std::vector<std::pair<int, int>> got;
-    wide.forEachDrawnRun(1, [&](int a, int b) { got.emplace_back(a, b); });
-    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{60 * T, 70 * T}}));
+    wide.hline(63 * T, 65 * T, 1, kRed);
+    EXPECT_EQ(tiles(wide, 1), (std::vector<std::pair<int, int>>{
+                                  {63 * T, 64 * T - 1}, {64 * T, 65 * T - 1}, {65 * T, 66 * T - 1}}));
 
-    // A pixel between two runs that the clear must leave: set behind the
-    // context's back, it survives the clear and is not copied.
+    // A pixel between two drawings that the clear must leave: set behind the
+    // context's back, it survives the clear and is not copied; the screen
+    // marks only the tiles it changed, and exactly the changed columns.
     blitChanges(screen, c);
+    screen.clearDamage();
     c.setPixel(12 * T, 3, kRed);
     c.clearDrawn(kBlue);
     EXPECT_EQ(c.pixel(12 * T, 3), kRed);
     EXPECT_EQ(c.pixel(6 * T, 3), kBlue);
     EXPECT_EQ(c.pixel(2, 3), kBlue);
+    c.plot(5 * T + 1, 3, kRed);  // drawn again the same
     blitChanges(screen, c);
     EXPECT_EQ(screen.pixel(12 * T, 3), kBlue);
-    EXPECT_EQ(screen.pixel(6 * T, 3), kBlue);
-    EXPECT_EQ(countColour(screen, kRed), 0);
+    EXPECT_EQ(countColour(screen, kRed), 1);
+    EXPECT_EQ(screen.rowDamage(3).x1, 2);
+    EXPECT_EQ(screen.rowDamage(3).x2, 40 * T + 1);
+    EXPECT_EQ(tiles(screen, 3), (std::vector<std::pair<int, int>>{
+                                    {0, T - 1}, {5 * T, 6 * T - 1}, {6 * T, 7 * T - 1}, {20 * T, 21 * T - 1},
+                                    {40 * T, 40 * T + 2}}));
 }
 
 // Only what changed goes over, and only that is marked; a present forgets
