@@ -138,6 +138,14 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
         for (long j = 0; j < m; ++j) out[j][k] = plane(s, c[j * dc], q[j * dq]);
         return;
     }
+    const bool compression = kind_ == PlaneWaveKind::Compression;
+    // A column farther from the centre than the wave reaches: all its dots
+    // are left alone (their squared distances are at least the place's).
+    const double cut = compression ? compCut_ : lgh0Cut_;
+    if (!eachPlace && c[0].place * c[0].place > cut) {
+        for (long j = 0; j < m; ++j) out[j][k] = Shift{};
+        return;
+    }
     // Dot j mirrors dot jm: the same distance from the centre at the same
     // time. A compression wave pushes the two in opposite directions across
     // the mirror.
@@ -145,7 +153,6 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
         if (eachPlace) return c[jm].ctime == c[j].ctime && c[jm].place == -c[j].place && !eachRow;
         return eachRow && q[jm] == -q[j];
     };
-    const bool compression = kind_ == PlaneWaveKind::Compression;
     for (long j = 0; j < m; ++j) {
         const long jm = mirror - j;
         if (jm >= 0 && jm < j && mirrors(j, jm)) {
