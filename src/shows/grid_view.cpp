@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shows/dot_writer.h"
 #include "state/program.h"
 
 namespace lw {
@@ -11,14 +12,16 @@ void drawDisplacedGrid(const Program& p, gfx::Context& sg, PlaneWaveKind kind) {
     const double ux = p.waves.ux, uy = p.waves.uy;
     const double width = p.screen.width;
     const gfx::Color colour = p.screen.coul;
+    DotWriter dots(sg);
     grid.gridPasses([&](double x, double y, const Shifts& s) {
         double X = x + pixelShiftX(s, ux);
         const double Y = y + pixelShiftY(s, uy);
         // No vertical wrap. Within the area the wrap takes 0 away: X / width
         // then rounds below 1.
         if (!(X > 0 && X < width)) X -= width * std::floor(X / width);
-        sg.plot(toPixel(X), toPixel(Y), colour);
+        dots.plot(toPixel(X), toPixel(Y), colour);
     });
+    dots.finish();
 }
 
 void drawGridView(const Program& p, gfx::Context& sg) {

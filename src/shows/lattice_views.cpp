@@ -1,5 +1,6 @@
 #include "shows/lattice_views.h"
 
+#include "shows/dot_writer.h"
 #include "shows/plane_grid.h"
 #include "shows/surface_view.h"
 #include "state/program.h"
@@ -15,7 +16,9 @@ int greyIndex(double z) {
 
 void drawSmallScreenView(const Program& p, gfx::Context& sg) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
-    grid.latticePass(liftedDot(p, sg));
+    DotWriter dots(sg);
+    grid.latticePass(liftedDot(p, dots));
+    dots.finish();
     drawProjectedRedMarks(p, sg);
 }
 
@@ -24,11 +27,13 @@ void drawGreyView(const Program& p, gfx::Context& sg) {
     const double ux = p.waves.ux, uy = p.waves.uy;
     const auto& griscol = p.screen.griscol;
     int quelgris = 0;  // the grey of the sample being drawn
+    DotWriter dots(sg);
     grid.latticePass([&](double x, double y, const Shifts& s) {
         quelgris = greyIndex(surfaceHeight(s, ux, uy));
         const ScreenPoint q = project(p, x, y, 0);
-        sg.plot(toPixel(q.x), toPixel(q.y), griscol[quelgris]);
+        dots.plot(toPixel(q.x), toPixel(q.y), griscol[quelgris]);
     });
+    dots.finish();
     drawProjectedRedMarks(p, sg);
 }
 

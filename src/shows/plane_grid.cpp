@@ -126,18 +126,43 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
 }
 
 // Flattened: the wave functions inlined into their loops.
-[[gnu::flatten]] void PlaneGrid::shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
-                         Shifts* out) const {
+[[gnu::flatten]] void PlaneGrid::shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q,
+                                          bool eachRow, long mirror, Shifts* out) const {
     const PlaneSystem& s = sys_[k];
     const long dc = eachPlace ? 1 : 0, dq = eachRow ? 1 : 0;
     if (!s.shown) {
         for (long j = 0; j < m; ++j) out[j][k] = Shift{};
-    } else if (!s.central) {
+        return;
+    }
+    if (!s.central) {
         for (long j = 0; j < m; ++j) out[j][k] = plane(s, c[j * dc], q[j * dq]);
-    } else if (kind_ == PlaneWaveKind::Compression) {
-        for (long j = 0; j < m; ++j) out[j][k] = centralCompression(c[j * dc], q[j * dq]);
-    } else {
-        for (long j = 0; j < m; ++j) out[j][k] = centralTransverse(c[j * dc], q[j * dq]);
+        return;
+    }
+    const bool compression = kind_ == PlaneWaveKind::Compression;
+    // A column farther from the centre than the wave reaches: all its dots
+    // are left alone (their squared distances are at least the place's).
+    const double cut = compression ? compCut_ : lgh0Cut_;
+    if (!eachPlace && c[0].place * c[0].place > cut) {
+        for (long j = 0; j < m; ++j) out[j][k] = Shift{};
+        return;
+    }
+    // Dot j mirrors dot jm: the same distance from the centre at the same
+    // time. A compression wave pushes the two in opposite directions across
+    // the mirror.
+    auto mirrors = [&](long j, long jm) {
+        if (eachPlace) return c[jm].ctime == c[j].ctime && c[jm].place == -c[j].place && !eachRow;
+        return eachRow && q[jm] == -q[j];
+    };
+    for (long j = 0; j < m; ++j) {
+        const long jm = mirror - j;
+        if (jm >= 0 && jm < j && mirrors(j, jm)) {
+            const Shift& t = out[jm][k];
+            out[j][k] = !compression ? t : eachPlace ? Shift{-t.dx, t.dy} : Shift{t.dx, -t.dy};
+        } else if (compression) {
+            out[j][k] = centralCompression(c[j * dc], q[j * dq]);
+        } else {
+            out[j][k] = centralTransverse(c[j * dc], q[j * dq]);
+        }
     }
 }
 

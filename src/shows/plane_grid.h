@@ -107,10 +107,21 @@ private:
 
     template <class Dot>
     void columnsPass(Dot&& dot, const Run& columns, const Run& rows) const;
+    // Dot j and dot mirror - j of a run of dots lie on either side of a
+    // system's centre, at opposite places in one row or at opposite row
+    // coordinates in one column, when the run is evenly spaced from `first`
+    // and the centre, at `centre`, lies on a dot or halfway between two; the
+    // dots of the run start at index `from` of the whole row or column. Only
+    // a guess: shiftRun checks that the two dots do mirror each other.
+    static long mirrorOf(double centre, const Run& dots, long from) {
+        return std::lround(2 * (centre - dots.first) / dots.step) - 2 * from;
+    }
     // System k's shifts of m dots into out[j][k]: the column places c[j]
     // (or c[0] for all) and the row coordinates q[j] (or q[0]); zero for a
-    // hidden system.
-    void shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow,
+    // hidden system. A dot whose mirror (dot mirror - j, with the same time
+    // and the opposite place or row coordinate) came before it in the run
+    // takes its shift from the mirror's: a central wave moves the two alike.
+    void shiftRun(int k, long m, const ColumnPlace* c, bool eachPlace, const double* q, bool eachRow, long mirror,
                   Shifts* out) const;
 
     static double squareCut(double radius);
@@ -160,7 +171,10 @@ void PlaneGrid::gridPasses(Dot&& dot) const {
             }
             for (int k = 0; k < 3; ++k) {
                 const double q = rowCoordinate(k, y);
-                shiftRun(k, m, places[k].data(), true, &q, false, shifts.data());
+                // S0's place is the column position, its time the same in
+                // every column: its wave is symmetric about its origin.
+                const long mirror = mirrorOf(-sys_[k].kplus, rowDots_, j0);
+                shiftRun(k, m, places[k].data(), true, &q, false, mirror, shifts.data());
             }
             for (long j = 0; j < m; ++j) dot(rowDots_.at(j0 + j), y, shifts[j]);
         }
@@ -194,7 +208,9 @@ void PlaneGrid::columnsPass(Dot&& dot, const Run& columns, const Run& rows) cons
                         for (long j = 0; j < m; ++j) q[k][j] = rowCoordinate(k, rows.at(j0 + j));
                 rowsFrom = j0;
             }
-            for (int k = 0; k < 3; ++k) shiftRun(k, m, &c[k], false, q[k].data(), true, shifts.data());
+            // Every system's wave is symmetric about its row.
+            for (int k = 0; k < 3; ++k)
+                shiftRun(k, m, &c[k], false, q[k].data(), true, mirrorOf(sys_[k].mid, rows, j0), shifts.data());
             for (long j = 0; j < m; ++j) dot(x, rows.at(j0 + j), shifts[j]);
         }
     }

@@ -17,7 +17,9 @@ void drawProjectedRedMarks(const Program& p, gfx::Context& sg) {
 void drawSurfaceView(const Program& p, gfx::Context& sg) {
     const PlaneGrid grid(p, PlaneWaveKind::Transverse);
     // No hidden lines: later dots over earlier ones.
-    grid.gridPasses(liftedDot(p, sg));
+    DotWriter dots(sg);
+    grid.gridPasses(liftedDot(p, dots));
+    dots.finish();
     drawProjectedRedMarks(p, sg);
 }
 

@@ -3,6 +3,7 @@
 // projection also serves the views of shows 6/7 and 7/7.
 #pragma once
 
+#include "shows/dot_writer.h"
 #include "shows/plane_grid.h"
 #include "state/program.h"
 
@@ -25,12 +26,12 @@ inline ScreenPoint project(const Program& p, double x, double y, double z) {
 
 // What the surface views draw for a dot: lifted by its height, through the
 // projection, in the line colour.
-inline auto liftedDot(const Program& p, gfx::Context& sg) {
+inline auto liftedDot(const Program& p, DotWriter& dots) {
     const double ux = p.waves.ux, uy = p.waves.uy;
     const gfx::Color colour = p.screen.coul;
-    return [&p, &sg, ux, uy, colour](double x, double y, const Shifts& s) {
+    return [&p, &dots, ux, uy, colour](double x, double y, const Shifts& s) {
         const ScreenPoint q = project(p, x, y, surfaceHeight(s, ux, uy));
-        sg.plot(toPixel(q.x), toPixel(q.y), colour);
+        dots.plot(toPixel(q.x), toPixel(q.y), colour);
     };
 }
 
