@@ -79,6 +79,7 @@ void Context::trackDamage(bool on) {
     cleared_.assign(rows, Rect{0, 0, w_ - 1, 0});
     drawnTiles_.assign(rows * static_cast<std::size_t>(words_), 0);
     clearedTiles_.assign(rows * static_cast<std::size_t>(words_), ~std::uint64_t{0});
+    copiedTiles_.assign(rows * static_cast<std::size_t>(words_), 0);
     damage_ = Rect{};
     touched_ = on ? Rect{0, 0, w_ - 1, h_ - 1} : Rect{};
     clearedOnce_ = false;
@@ -95,6 +96,7 @@ void Context::clearDamage() {
         for (int y = std::max(damage_.y1, 0); y <= std::min(damage_.y2, h_ - 1); ++y) {
             rows_[static_cast<std::size_t>(y)] = Rect{};
             std::fill_n(drawnTiles(y), words_, 0);
+            std::fill_n(copiedTiles(y), words_, 0);
         }
     damage_ = Rect{};
 }
@@ -357,6 +359,7 @@ void blitChanges(Context& dst, const Context& src) {
             continue;
         }
         std::uint64_t* marks = dst.track_ ? dst.drawnTiles(y) : nullptr;
+        std::uint64_t* copiedMarks = dst.track_ ? dst.copiedTiles(y) : nullptr;
         const std::uint64_t* drawn = src.drawnTiles(y);
         const std::uint64_t* cleared = src.clearedTiles(y);
         int first = cols, last = -1;  // the row's first and last differing pixels
@@ -381,7 +384,10 @@ void blitChanges(Context& dst, const Context& src) {
                 if (first == cols) first = x + __builtin_ctz(m);
                 last = x + 31 - __builtin_clz(m);
             }
-            if (marks && copied) marks[k] |= copied;
+            if (marks && copied) {
+                marks[k] |= copied;
+                copiedMarks[k] |= copied;
+            }
         }
         if (last < 0 || !dst.track_) continue;
         const Rect r{first, y, last, y};

@@ -87,6 +87,11 @@ public:
     // was not drawn there is the clear colour, or what the screen showed.
     template <class F>
     void forEachDrawnTile(int y, F&& f) const;
+    // The same, f(x1, x2, copied) telling whether a blitChanges into this
+    // context found the tile different from what it held and copied it: a
+    // present can send it on without comparing it again.
+    template <class F>
+    void forEachDamagedTile(int y, F&& f) const;
     void clearDamage();
     void markDamage(int x1, int y1, int x2, int y2);
     // All that was drawn since resetTouched() (or since tracking began: then
@@ -136,6 +141,8 @@ private:
     std::uint64_t* drawnTiles(int y) { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
     const std::uint64_t* drawnTiles(int y) const { return &drawnTiles_[static_cast<std::size_t>(y) * words_]; }
     const std::uint64_t* clearedTiles(int y) const { return &clearedTiles_[static_cast<std::size_t>(y) * words_]; }
+    std::uint64_t* copiedTiles(int y) { return &copiedTiles_[static_cast<std::size_t>(y) * words_]; }
+    const std::uint64_t* copiedTiles(int y) const { return &copiedTiles_[static_cast<std::size_t>(y) * words_]; }
     // Calls f(x1, x2) for each tile set in a | b (b may be null).
     template <class F>
     void forEachTile(const std::uint64_t* a, const std::uint64_t* b, F&& f) const;
@@ -152,7 +159,9 @@ private:
     // cleared (cleared_), as x1..x2 with y unused; and their tiles, words_
     // 64-bit words a row, tile i in bit i % 64 of word i / 64.
     std::vector<Rect> rows_, cleared_;
-    std::vector<std::uint64_t> drawnTiles_, clearedTiles_;
+    // copiedTiles_: of the drawn tiles, those a blitChanges copied because
+    // they differed; forgotten with the damage.
+    std::vector<std::uint64_t> drawnTiles_, clearedTiles_, copiedTiles_;
     int words_ = 0;
     bool clearedOnce_ = false;
     Color clearColour_ = 0;
@@ -174,6 +183,22 @@ void Context::forEachDrawnTile(int y, F&& f) const {
         return;
     }
     forEachTile(drawnTiles(y), nullptr, f);
+}
+
+template <class F>
+void Context::forEachDamagedTile(int y, F&& f) const {
+    if (!track_) {
+        for (int x = 0; x < w_; x += kTile) f(x, std::min(x + kTile, w_) - 1, false);
+        return;
+    }
+    const std::uint64_t* drawn = drawnTiles(y);
+    const std::uint64_t* copied = copiedTiles(y);
+    for (int k = 0; k < words_; ++k)
+        for (std::uint64_t bits = drawn[k]; bits != 0; bits &= bits - 1) {
+            const int t = __builtin_ctzll(bits);
+            const int x1 = (k * 64 + t) << kTileShift;
+            f(x1, std::min(x1 + kTile, w_) - 1, ((copied[k] >> t) & 1) != 0);
+        }
 }
 
 template <class F>

@@ -60,20 +60,26 @@ int copyChanged(const Context& screen, const Rect& area, const PixelRows& win, R
     int n = 0;
     Rect band;  // the band being gathered, empty until a row differs
     for (int y = area.y1; y <= area.y2; ++y) {
-        // Only the columns drawn on this row can differ, run by run.
+        // Only the columns drawn on this row can differ, tile by tile.
         const Rect drawn = screen.rowDamage(y);
         if (std::max(area.x1, drawn.x1) > std::min(area.x2, drawn.x2)) continue;
         const std::uint32_t* s = screen.row(y);
         std::uint32_t* d = win.row(y);
         Rect line{area.x2 + 1, y, area.x1 - 1, y};  // the row's copied columns
-        screen.forEachDrawnTile(y, [&](int x1, int x2) {
-            x1 = std::max(x1, area.x1);
-            x2 = std::min(x2, area.x2);
+        screen.forEachDamagedTile(y, [&](int x1, int x2, bool copied) {
+            x1 = std::max(x1, std::max(area.x1, drawn.x1));
+            x2 = std::min(x2, std::min(area.x2, drawn.x2));
             if (x1 > x2) return;
-            const int n = x2 - x1 + 1;
-            const unsigned m = n == Context::kTile ? differingTile(s + x1, d + x1) : differingPixels(s + x1, d + x1, n);
-            if (m == 0) return;
-            const int a = x1 + __builtin_ctz(m), b = x1 + 31 - __builtin_clz(m);
+            int a = x1, b = x2;
+            if (!copied) {
+                // Drawn, but perhaps the same as before.
+                const int n = x2 - x1 + 1;
+                const unsigned m =
+                    n == Context::kTile ? differingTile(s + x1, d + x1) : differingPixels(s + x1, d + x1, n);
+                if (m == 0) return;
+                a = x1 + __builtin_ctz(m);
+                b = x1 + 31 - __builtin_clz(m);
+            }
             std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
             line.x1 = std::min(line.x1, a);
             line.x2 = b;
