@@ -73,6 +73,9 @@ void drawClocks(const Program& p, gfx::Context& sg, int system) {
     const bool flat = sh.whatisshow <= 3;
     const double half = flat ? s.hpl : s.hpl * sh.reducp;
 
+    // The labels of a row of clocks lie over the same rows: their damage is
+    // marked a few times, not once a label.
+    gfx::DamageBatch damage(sg);
     // S0's clocks all read its own time.
     Text time;
     int timeLength = 0;
@@ -90,12 +93,12 @@ void drawClocks(const Program& p, gfx::Context& sg, int system) {
             if (system != 0) {
                 timeLength = formatReading(time, sizeof time, 4, clockTime(p.motion, system, x));
             }
-            gfx::drawString(sg, time, timeLength, cx - 3, cy - 15, s.optc);
+            gfx::drawString(sg, time, timeLength, cx - 3, cy - 15, s.optc, damage);
         }
         if (k.showunits != 0) {
             Text unit;
             const int length = formatReading(unit, sizeof unit, 2, x - k.orru);
-            gfx::drawString(sg, unit, length, cx - 3, cy + 10, s.optu);
+            gfx::drawString(sg, unit, length, cx - 3, cy + 10, s.optu, damage);
         }
     }
 }
