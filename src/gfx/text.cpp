@@ -64,7 +64,7 @@ public:
             }
     }
     const Font* font() const { return font_; }
-    std::uint16_t column(unsigned char code, int c) const { return cols_[static_cast<std::size_t>(code * 8 + c)]; }
+    const std::uint16_t* columns(unsigned char code) const { return &cols_[static_cast<std::size_t>(code * 8)]; }
 
 private:
     const Font* font_;
@@ -112,37 +112,44 @@ const ByteSpans& byteSpans(Color fg, Color bg) {
     return t.emplace(fg, bg);
 }
 
+// One screen row of an upward cell: n pixels from glyph row `first` of the
+// glyph column `bits`.
+inline void upRow(std::uint32_t* px, const ByteSpans& spans, unsigned bits, int first, int n) {
+    if (first == 0 && n == 8) {
+        std::memcpy(px, spans.span(bits & 0xFF), 8 * sizeof *px);
+        return;
+    }
+    std::uint32_t line[16];
+    std::memcpy(line, spans.span(bits & 0xFF), 8 * sizeof *line);
+    std::memcpy(line + 8, spans.span(bits >> 8), 8 * sizeof *line);
+    std::memcpy(px, line + first, static_cast<std::size_t>(n) * sizeof *px);
+}
+
 void drawUp(Context& ctx, const unsigned char* text, const Font& f, const Box& b, int cx1, int cx2,
             int cy1, int cy2, Color fg, Color bg) {
     // The first character sits at the bottom; within a cell, glyph column c is
     // c rows above the cell's bottom and glyph row r is r pixels from the left.
     const TurnedGlyphs& g = turned(f);
+    const ByteSpans& spans = byteSpans(fg, bg);
     const int first = static_cast<int>(cx1 - b.x1);
     const int n = cx2 - cx1 + 1;
-    const ByteSpans& spans = byteSpans(fg, bg);
-    // A whole row of a font eight high is one span.
-    const bool whole = first == 0 && n == 8 && f.height == 8;
-    // Cell by cell from the bottom row of the clipped box up.
     const int width = f.width;
     const long long fromBottom = b.y2 - cy2;
     long long cell = fromBottom / width;
     int c = static_cast<int>(fromBottom % width);
+    // Cell by cell from the bottom row of the clipped box up.
     const std::ptrdiff_t stride = ctx.width();
     std::uint32_t* px = ctx.row(cy2) + cx1;
-    for (int sy = cy2; sy >= cy1; --sy, px -= stride) {
-        const unsigned bits = g.column(text[cell], c);
-        if (whole) {
-            std::memcpy(px, spans.span(bits), 8 * sizeof *px);
-        } else {
-            std::uint32_t line[16];
-            std::memcpy(line, spans.span(bits & 0xFF), 8 * sizeof *line);
-            std::memcpy(line + 8, spans.span(bits >> 8), 8 * sizeof *line);
-            std::memcpy(px, line + first, static_cast<std::size_t>(n) * sizeof *px);
+    for (int sy = cy2; sy >= cy1; ++cell, c = 0) {
+        const std::uint16_t* cols = g.columns(text[cell]) + c;
+        const int rows = std::min(width - c, sy - cy1 + 1);  // of this cell in the box
+        sy -= rows;
+        if (rows == 8 && first == 0 && n == 8) {
+            // A whole cell of eight rows of eight pixels, the common case.
+            for (int i = 0; i < 8; ++i, px -= stride) std::memcpy(px, spans.span(cols[i] & 0xFF), 8 * sizeof *px);
+            continue;
         }
-        if (++c == width) {
-            c = 0;
-            ++cell;
-        }
+        for (int i = 0; i < rows; ++i, px -= stride) upRow(px, spans, cols[i], first, n);
     }
 }
 
