@@ -41,15 +41,9 @@ std::uint64_t scaledMagnitude(double value, int decimals) {
     return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
 }
 
-}  // namespace
-
-int formatFixed(char* out, int size, double value, int decimals) {
-    if (decimals < 0 || decimals > kFixedDecimals || !(std::fabs(value) < kLimit[decimals]))
-        return std::snprintf(out, static_cast<std::size_t>(size), "%.*f", decimals, value);
-    std::uint64_t n = scaledMagnitude(value, decimals);
-    // Digits from the right: the decimals, the point, then at least one digit.
-    char text[32];
-    char* end = text + sizeof text;
+// Writes n / 10^decimals with its decimals, and the sign, ending just before
+// `end`; returns where the text begins.
+char* writeBackward(char* end, std::uint64_t n, int decimals, bool negative) {
     char* at = end;
     for (int i = 0; i < decimals; ++i) {
         *--at = static_cast<char>('0' + n % 10);
@@ -60,12 +54,34 @@ int formatFixed(char* out, int size, double value, int decimals) {
         *--at = static_cast<char>('0' + n % 10);
         n /= 10;
     } while (n != 0);
-    if (std::signbit(value)) *--at = '-';
-    const int length = static_cast<int>(end - at);
-    if (size > 0) {
-        const int kept = length < size ? length : size - 1;
-        std::memcpy(out, at, static_cast<std::size_t>(kept));
-        out[kept] = '\0';
+    if (negative) *--at = '-';
+    return at;
+}
+
+// The length of that text.
+int textLength(std::uint64_t n, int decimals, bool negative) {
+    int digits = 1;
+    for (std::uint64_t whole = n / kPow10[decimals]; whole >= 10; whole /= 10) ++digits;
+    return (negative ? 1 : 0) + digits + (decimals > 0 ? 1 + decimals : 0);
+}
+
+}  // namespace
+
+int formatFixed(char* out, int size, double value, int decimals) {
+    if (decimals < 0 || decimals > kFixedDecimals || !(std::fabs(value) < kLimit[decimals]))
+        return std::snprintf(out, static_cast<std::size_t>(size), "%.*f", decimals, value);
+    const std::uint64_t n = scaledMagnitude(value, decimals);
+    const bool negative = std::signbit(value);
+    const int length = textLength(n, decimals, negative);
+    if (length < size) {
+        out[length] = '\0';
+        writeBackward(out + length, n, decimals, negative);
+    } else if (size > 0) {
+        // Cut: what fits of the whole text.
+        char text[32];
+        writeBackward(text + length, n, decimals, negative);
+        std::memcpy(out, text, static_cast<std::size_t>(size - 1));
+        out[size - 1] = '\0';
     }
     return length;
 }
