@@ -1,7 +1,9 @@
 // The damage of many small drawings marked with few markDamage calls.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "gfx/context.h"
 
@@ -45,5 +47,17 @@ private:
     std::array<Rect, 8> kept_{};
     int n_ = 0;
 };
+
+// Context::vline with its damage given to `damage`.
+inline void vline(Context& ctx, int x, int y1, int y2, Color c, DamageBatch& damage) {
+    if (y1 > y2) std::swap(y1, y2);
+    const Rect& clip = ctx.clipBox();
+    if (x < clip.x1 || x > clip.x2) return;
+    y1 = std::max(y1, clip.y1);
+    y2 = std::min(y2, clip.y2);
+    if (y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) ctx.setPixel(x, y, c);
+    damage.add(Rect{x, y1, x, y2});
+}
 
 }  // namespace gfx

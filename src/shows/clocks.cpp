@@ -73,8 +73,8 @@ void drawClocks(const Program& p, gfx::Context& sg, int system) {
     const bool flat = sh.whatisshow <= 3;
     const double half = flat ? s.hpl : s.hpl * sh.reducp;
 
-    // The labels of a row of clocks lie over the same rows: their damage is
-    // marked a few times, not once a label.
+    // The ticks and labels of a row of clocks lie over the same rows: their
+    // damage is marked a few times, not once each.
     gfx::DamageBatch damage(sg);
     // S0's clocks all read its own time.
     Text time;
@@ -87,7 +87,7 @@ void drawClocks(const Program& p, gfx::Context& sg, int system) {
         ScreenPoint at{wrapColumn(s, clockOffset(p, system, x)), row};
         if (!flat) at = project(p, at.x, row, 0);
         const int cx = toPixel(at.x), cy = toPixel(at.y);
-        sg.vline(cx, toPixel(at.y - half), toPixel(at.y + half), s.coulinbox);
+        gfx::vline(sg, cx, toPixel(at.y - half), toPixel(at.y + half), s.coulinbox, damage);
         // The texts read upward, centred on the tick.
         if (k.nohideclocks != 0) {
             if (system != 0) {
