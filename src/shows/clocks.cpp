@@ -27,10 +27,6 @@ double clockOffset(const Program& p, int system, double x) {
     return Rd(ux * (x - p.motion.orr) * s.beta) + s.sorr;
 }
 
-}  // namespace
-
-namespace {
-
 // A tiny negative rounding error would read "-0.0000" on a clock at 0: a
 // minus followed only by zeros and points up to a blank or the end goes.
 int dropSignOfZero(char* out, int length) {
