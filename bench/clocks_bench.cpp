@@ -9,21 +9,19 @@
 #include "commands/third_system_keys.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
+#include "shows/clocks.h"
 #include "gfx/headless_display.h"
 #include "state/program.h"
 #include "wave/motion.h"
 
 namespace {
 
-// Ranges: show 0 or 2; clocks: 0 none, 1 the set of K, 2 a full table.
-void BM_ClockFrame(benchmark::State& state) {
-    gfx::HeadlessDisplay gx;
-    auto prog = std::make_unique<lw::Program>(gx);
-    lw::Program& p = *prog;
+// Three systems in show `show`, S1 and S2 moving apart, and the clocks:
+// 0 none, 1 the set of K, 2 a full table.
+void setUp(lw::Program& p, int show, int clocks) {
     lw::startup(p);
     p.loop.pace = 0;  // frames back to back
     p.autoshow.automatic = p.autoshow.suitesh = 0;
-    const int show = static_cast<int>(state.range(0));
     lw::thirdSystem(p);
     lw::ShowState& sh = p.shows;
     const lw::ScreenState& s = p.screen;
@@ -35,13 +33,22 @@ void BM_ClockFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) lw::stepSpeed(p.motion, p.motion.s1, 1);
     for (int i = 0; i < 20; ++i) lw::stepSpeed(p.motion, p.motion.s2, -1);
     lw::ClockState& k = p.clocks;
-    const int clocks = static_cast<int>(state.range(1));
     if (clocks == 1) lw::clockSet(p);
     if (clocks == 2) {
         k.nclk = lw::kMaxClocks;
         for (int i = 0; i < k.nclk; ++i) k.clk0[i] = -20 + i * 0.16;
     }
     p.motion.dt = 0.0025;
+}
+
+// Ranges: show 0 or 2; clocks as setUp takes them.
+void BM_ClockFrame(benchmark::State& state) {
+    gfx::HeadlessDisplay gx;
+    auto prog = std::make_unique<lw::Program>(gx);
+    lw::Program& p = *prog;
+    const int show = static_cast<int>(state.range(0));
+    setUp(p, show, static_cast<int>(state.range(1)));
+    const lw::ClockState& k = p.clocks;
     for (auto _ : state) {
         lw::frame(p);
         benchmark::DoNotOptimize(gx.screen().pixel(0, 0));
@@ -49,5 +56,23 @@ void BM_ClockFrame(benchmark::State& state) {
     state.SetLabel("show " + std::to_string(show + 1) + "/7, " + std::to_string(k.nclk) + " clocks");
 }
 BENCHMARK(BM_ClockFrame)->ArgsProduct({{0, 2}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+// The clock block alone with a full table, flat (show 1/7) and in the
+// projected plane (show 5/7): 750 ticks, 750 time labels, 750 unit labels.
+void BM_ClockBlock(benchmark::State& state) {
+    gfx::HeadlessDisplay gx;
+    auto prog = std::make_unique<lw::Program>(gx);
+    lw::Program& p = *prog;
+    const int show = static_cast<int>(state.range(0));
+    setUp(p, show, 2);
+    lw::frame(p);
+    for (auto _ : state) {
+        p.motion.t += p.motion.dt;  // the times of S1 and S2 change every frame
+        lw::drawClockBlock(p, p.screen.sg);
+        benchmark::DoNotOptimize(p.screen.sg.pixel(0, 0));
+    }
+    state.SetLabel("show " + std::to_string(show + 1) + "/7");
+}
+BENCHMARK(BM_ClockBlock)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -64,7 +64,7 @@ public:
             }
     }
     const Font* font() const { return font_; }
-    std::uint16_t column(unsigned char code, int c) const { return cols_[static_cast<std::size_t>(code * 8 + c)]; }
+    const std::uint16_t* columns(unsigned char code) const { return &cols_[static_cast<std::size_t>(code * 8)]; }
 
 private:
     const Font* font_;
@@ -83,48 +83,106 @@ const TurnedGlyphs& turned(const Font& f) {
     return *spare;
 }
 
+// The eight pixels of every byte of bits in one pair of colours, bit i in
+// pixel i: a screen row of an upward cell is one or two of these.
+class ByteSpans {
+public:
+    ByteSpans() = default;
+    ByteSpans(Color fg, Color bg) : fg_(fg), bg_(bg) {
+        for (int bits = 0; bits < 256; ++bits)
+            for (int i = 0; i < 8; ++i) px_[static_cast<std::size_t>(bits)][i] = ((bits >> i) & 1) ? fg : bg;
+    }
+    bool colours(Color fg, Color bg) const { return fg_ == fg && bg_ == bg; }
+    const std::uint32_t* span(unsigned bits) const { return px_[bits].data(); }
+
+private:
+    Color fg_ = 0, bg_ = 0;
+    std::array<std::array<std::uint32_t, 8>, 256> px_{};
+};
+
+// Made for the first Up text of each pair of colours; a few pairs are kept,
+// the oldest made again when another comes.
+const ByteSpans& byteSpans(Color fg, Color bg) {
+    static std::array<std::optional<ByteSpans>, 4> made;
+    static std::size_t next = 0;
+    for (auto& t : made)
+        if (t && t->colours(fg, bg)) return *t;
+    auto& t = made[next];
+    next = (next + 1) % made.size();
+    return t.emplace(fg, bg);
+}
+
+// One screen row of an upward cell: n pixels from glyph row `first` of the
+// glyph column `bits`.
+inline void upRow(std::uint32_t* px, const ByteSpans& spans, unsigned bits, int first, int n) {
+    if (first == 0 && n == 8) {
+        std::memcpy(px, spans.span(bits & 0xFF), 8 * sizeof *px);
+        return;
+    }
+    std::uint32_t line[16];
+    std::memcpy(line, spans.span(bits & 0xFF), 8 * sizeof *line);
+    std::memcpy(line + 8, spans.span(bits >> 8), 8 * sizeof *line);
+    std::memcpy(px, line + first, static_cast<std::size_t>(n) * sizeof *px);
+}
+
 void drawUp(Context& ctx, const unsigned char* text, const Font& f, const Box& b, int cx1, int cx2,
             int cy1, int cy2, Color fg, Color bg) {
     // The first character sits at the bottom; within a cell, glyph column c is
     // c rows above the cell's bottom and glyph row r is r pixels from the left.
     const TurnedGlyphs& g = turned(f);
+    const ByteSpans& spans = byteSpans(fg, bg);
     const int first = static_cast<int>(cx1 - b.x1);
     const int n = cx2 - cx1 + 1;
-    const std::uint32_t flip = fg ^ bg;
+    const int width = f.width;
+    const long long fromBottom = b.y2 - cy2;
+    long long cell = fromBottom / width;
+    int c = static_cast<int>(fromBottom % width);
     // Cell by cell from the bottom row of the clipped box up.
-    long long fromBottom = b.y2 - cy2;
-    long long cell = fromBottom / f.width;
-    int c = static_cast<int>(fromBottom % f.width);
-    for (int sy = cy2; sy >= cy1; --sy) {
-        const unsigned bits = static_cast<unsigned>(g.column(text[cell], c)) >> first;
-        std::uint32_t* px = ctx.row(sy) + cx1;
-        for (int i = 0; i < n; ++i) px[i] = bg ^ (flip & (0u - ((bits >> i) & 1u)));
-        if (++c == f.width) {
-            c = 0;
-            ++cell;
+    const std::ptrdiff_t stride = ctx.width();
+    std::uint32_t* px = ctx.row(cy2) + cx1;
+    for (int sy = cy2; sy >= cy1; ++cell, c = 0) {
+        const std::uint16_t* cols = g.columns(text[cell]) + c;
+        const int rows = std::min(width - c, sy - cy1 + 1);  // of this cell in the box
+        sy -= rows;
+        if (rows == 8 && first == 0 && n == 8) {
+            // A whole cell of eight rows of eight pixels, the common case.
+            for (int i = 0; i < 8; ++i, px -= stride) std::memcpy(px, spans.span(cols[i] & 0xFF), 8 * sizeof *px);
+            continue;
         }
+        for (int i = 0; i < rows; ++i, px -= stride) upRow(px, spans, cols[i], first, n);
     }
 }
 
-}  // namespace
-
-void drawString(Context& ctx, const char* text, int len, int x, int y, const TextOption& opt) {
-    if (text == nullptr || len <= 0 || opt.font == nullptr) return;
+// Draws the string and returns the box it wrote, clipped; empty when none.
+Rect drawUnmarked(Context& ctx, const char* text, int len, int x, int y, const TextOption& opt) {
+    if (text == nullptr || len <= 0 || opt.font == nullptr) return Rect{};
     const Font& f = *opt.font;
     const Box b = boundingBox(opt, len, x, y);
     const Rect& clip = ctx.clipBox();
-    if (clip.empty()) return;
+    if (clip.empty()) return Rect{};
     const int cx1 = static_cast<int>(std::max<long long>(b.x1, clip.x1));
     const int cx2 = static_cast<int>(std::min<long long>(b.x2, clip.x2));
     const int cy1 = static_cast<int>(std::max<long long>(b.y1, clip.y1));
     const int cy2 = static_cast<int>(std::min<long long>(b.y2, clip.y2));
-    if (cx1 > cx2 || cy1 > cy2) return;
+    if (cx1 > cx2 || cy1 > cy2) return Rect{};
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     if (opt.direction == TextDirection::Up)
         drawUp(ctx, bytes, f, b, cx1, cx2, cy1, cy2, opt.fg, opt.bg);
     else
         drawRight(ctx, bytes, f, b, cx1, cx2, cy1, cy2, opt.fg, opt.bg);
-    ctx.markDamage(cx1, cy1, cx2, cy2);
+    return Rect{cx1, cy1, cx2, cy2};
+}
+
+}  // namespace
+
+void drawString(Context& ctx, const char* text, int len, int x, int y, const TextOption& opt) {
+    const Rect r = drawUnmarked(ctx, text, len, x, y, opt);
+    if (!r.empty()) ctx.markDamage(r.x1, r.y1, r.x2, r.y2);
+}
+
+void drawString(Context& ctx, const char* text, int len, int x, int y, const TextOption& opt,
+                DamageBatch& damage) {
+    damage.add(drawUnmarked(ctx, text, len, x, y, opt));
 }
 
 int textWidth(const TextOption& opt, int len) {

@@ -4,6 +4,7 @@
 
 #include "gfx/color.h"
 #include "gfx/context.h"
+#include "gfx/damage_batch.h"
 #include "gfx/font.h"
 
 namespace gfx {
@@ -24,6 +25,9 @@ struct TextOption {
 // by the vertical alignment). Up text reads bottom to top, each glyph turned a
 // quarter turn counter-clockwise.
 void drawString(Context& ctx, const char* text, int len, int x, int y, const TextOption& opt);
+// The same, its damage given to `damage` to mark with that of other strings.
+void drawString(Context& ctx, const char* text, int len, int x, int y, const TextOption& opt,
+                DamageBatch& damage);
 
 // The size of `len` characters in `opt`: along the text for Right, across it
 // (the font height) for Up, and the other way for the height.

@@ -14,6 +14,8 @@ struct Program;
 // snprintf of one double with a "%.Nf" format into a fixed buffer; a value
 // that rounds to zero reads 0, never -0. Returns the length of the text.
 int formatReading(char* out, int size, const char* format, double value);
+// The same for "%.Nf" with N `decimals`, without printf for N up to 9.
+int formatReading(char* out, int size, int decimals, double value);
 
 // Each shown system in the order S0, S2, S1: its label, then its clocks.
 void drawClockBlock(const Program& p, gfx::Context& sg);

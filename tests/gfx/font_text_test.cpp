@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,64 @@ TEST(Text, ClippedAtContextEdgesAndTheClipBox) {
     EXPECT_EQ(countColour(ctx, kFg), 6 * 4);  // rows 4..7 of the cells, columns 4..9
     EXPECT_EQ(ctx.pixel(3, 5), kPaper);
     EXPECT_EQ(ctx.pixel(5, 8), kPaper);
+}
+
+// Upward strings of every font, cut at each edge of the context and of the
+// clip box, through a part of a cell or a whole one, later ones drawn over
+// earlier ones: each pixel as the turned glyphs give it. Drawn again with
+// their damage batched, the picture and the damage are the same.
+TEST(Text, UpTextIsCutAnywhereAndItsDamageBatchesExactly) {
+    std::mt19937 rng(5);
+    auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (const Font* f : {&gfx::font8x14(), &gfx::font8x16(), &gfx::font8x8(), &gfx::font6x8()}) {
+        SCOPED_TRACE(std::to_string(f->width) + "x" + std::to_string(f->height));
+        for (int round = 0; round < 60; ++round) {
+            Context drawn(30, 44), want(30, 44), batched(30, 44);
+            for (Context* c : {&drawn, &want, &batched}) {
+                c->clear(kPaper);
+                c->trackDamage(true);
+                c->clearDamage();
+                if (round % 3 != 0) c->setClipBox(3, 5, 24, 37);
+            }
+            gfx::DamageBatch batch(batched);
+            for (int k = 0; k < 8; ++k) {
+                char text[6];
+                const int len = any(1, 6);
+                for (int i = 0; i < len; ++i) text[i] = static_cast<char>(any(0, 255));
+                const TextVAlign v = any(0, 1) ? TextVAlign::Top : TextVAlign::Bottom;
+                const int x = any(-f->height, 30), y = any(-10, 54);
+                TextOption o = option(*f, TextDirection::Up, v);
+                if (k % 2) std::swap(o.fg, o.bg);
+                gfx::drawString(drawn, text, len, x, y, o);
+                gfx::drawString(batched, text, len, x, y, o, batch);
+                // Glyph column c of the character i is c rows above that
+                // character's bottom; glyph row r is r pixels right of x.
+                const int bottom = v == TextVAlign::Bottom ? y : y + len * f->width - 1;
+                for (int i = 0; i < len; ++i)
+                    for (int c = 0; c < f->width; ++c)
+                        for (int r = 0; r < f->height; ++r) {
+                            const bool on = text[i] != 0 && f->pixelOn(static_cast<std::uint8_t>(text[i]), c, r);
+                            want.plot(x + r, bottom - i * f->width - c, on ? o.fg : o.bg);
+                        }
+            }
+            batch.flush();
+            for (int y = 0; y < 44; ++y) {
+                for (int x = 0; x < 30; ++x) {
+                    ASSERT_EQ(drawn.pixel(x, y), want.pixel(x, y)) << round << ": " << x << "," << y;
+                    ASSERT_EQ(batched.pixel(x, y), want.pixel(x, y)) << round << ": " << x << "," << y;
+                }
+                const gfx::Rect a = drawn.rowDamage(y), b = batched.rowDamage(y), w = want.rowDamage(y);
+                ASSERT_TRUE(a.x1 == w.x1 && a.x2 == w.x2) << round << " row " << y;
+                ASSERT_TRUE(b.x1 == w.x1 && b.x2 == w.x2) << round << " row " << y;
+            }
+            for (const gfx::Rect& r : {drawn.damage(), batched.damage()}) {
+                EXPECT_EQ(r.x1, want.damage().x1);
+                EXPECT_EQ(r.y1, want.damage().y1);
+                EXPECT_EQ(r.x2, want.damage().x2);
+                EXPECT_EQ(r.y2, want.damage().y2);
+            }
+        }
+    }
 }
 
 TEST(Text, DrawingMarksTheDamagedArea) {

@@ -4,6 +4,7 @@
 // surface views.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -93,6 +94,29 @@ TEST(ClockFormat, ARoundedZeroReadsWithoutItsSign) {
     EXPECT_EQ(reading("%.2f", -2.5), "-2.50");
     EXPECT_EQ(reading("%.2f        ", -0.001), "0.00        ");
     EXPECT_EQ(reading("%.2f        ", -12.25), "-12.25        ");
+}
+
+// The reading by a number of decimals is the reading by its format, the
+// mend of a rounded zero, its length and a cut text included.
+TEST(ClockFormat, ByDecimalsReadsAsByFormat) {
+    struct Case {
+        int decimals;
+        const char* format;
+        double value;
+    };
+    const Case cases[] = {{4, "%.4f", -1e-17}, {4, "%.4f", -0.0},       {4, "%.4f", -0.00004},
+                          {4, "%.4f", -0.00005}, {4, "%.4f", 0.03125}, {4, "%.4f", -9.99995},
+                          {2, "%.2f", -0.004}, {2, "%.2f", -2.5},       {2, "%.2f", 1e300},
+                          {4, "%.4f", -1e300}, {4, "%.4f", -HUGE_VAL}, {0, "%.0f", -0.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (int size : {48, 5, 2}) {
+            char want[48], got[48];
+            const int wantLength = lw::formatReading(want, size, c.format, c.value);
+            EXPECT_EQ(lw::formatReading(got, size, c.decimals, c.value), wantLength);
+            EXPECT_STREQ(got, want) << size;
+        }
+    }
 }
 
 // After o every clock lying on a red point reads 0 in every system, however
