@@ -9,11 +9,12 @@
 
 namespace gfx {
 
-// Boxes over the same rows are joined into one box across them before they
-// are marked. That marks exactly what marking each box would: the damage of a
-// row is one span of columns, the bounding rectangle one rectangle, and both
-// only grow. What is kept is marked when the batch ends, or sooner when it
-// holds as many sets of rows as it has room for.
+// Boxes over the same rows whose tiles meet or touch are joined into one box
+// across them before they are marked. That marks exactly what marking each
+// box would: the outer columns of a row and the bounding rectangle only grow,
+// and the joined box covers no tile that the boxes leave out. What is kept is
+// marked when the batch ends, or sooner when it holds as many boxes as it has
+// room for.
 class DamageBatch {
 public:
     explicit DamageBatch(Context& ctx) : ctx_(ctx) {}
@@ -25,7 +26,7 @@ public:
         if (r.empty()) return;
         for (int i = 0; i < n_; ++i) {
             Rect& k = kept_[static_cast<std::size_t>(i)];
-            if (k.y1 == r.y1 && k.y2 == r.y2) {
+            if (k.y1 == r.y1 && k.y2 == r.y2 && tile(r.x1) <= tile(k.x2) + 1 && tile(k.x1) <= tile(r.x2) + 1) {
                 if (r.x1 < k.x1) k.x1 = r.x1;
                 if (r.x2 > k.x2) k.x2 = r.x2;
                 return;
@@ -43,6 +44,8 @@ public:
     }
 
 private:
+    static int tile(int x) { return x >> Context::kTileShift; }
+
     Context& ctx_;
     std::array<Rect, 8> kept_{};
     int n_ = 0;
