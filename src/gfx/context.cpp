@@ -138,13 +138,22 @@ void Context::clearDrawn(Color c) {
         if (all) {
             span(0, w_ - 1, y, c);
         } else if (!noColumns(drawn)) {
+            // Run by run of neighbouring tiles.
             std::uint32_t* r = row(y);
-            forEachTile(tiles, nullptr, [&](int x1, int x2) {
-                if (x2 - x1 + 1 == kTile)
-                    fillTile(r + x1, c);
-                else
-                    std::fill(r + x1, r + x2 + 1, c);
-            });
+            for (int k = 0; k < words_; ++k) {
+                std::uint64_t bits = tiles[k];
+                while (bits != 0) {
+                    const int t0 = __builtin_ctzll(bits);
+                    const std::uint64_t from = bits >> t0;
+                    const int n = ~from == 0 ? 64 - t0 : __builtin_ctzll(~from);
+                    bits = t0 + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (t0 + n));
+                    const int x1 = (k * 64 + t0) * kTile, x2 = std::min(x1 + n * kTile, w_);
+                    if (n == 1 && x2 - x1 == kTile)
+                        fillTile(r + x1, c);
+                    else
+                        std::fill(r + x1, r + x2, c);
+                }
+            }
         }
         cleared = drawn;
         drawn = Rect{};
@@ -341,6 +350,10 @@ void bitBlt(Context& dst, int dx, int dy, const Context& src, int sx1, int sy1, 
 void blitChanges(Context& dst, const Context& src) {
     static_assert(Context::kTile == kTilePixels, "a tile is compared at once");
     constexpr int kTile = Context::kTile;
+    // A run of this many tiles or more is compared as one span, from its
+    // first to its last difference: a dense picture (the plane shows) marks
+    // whole rows, where tile by tile would only add work.
+    constexpr int kLongRun = 4;
     const int rows = std::min(dst.height(), src.height());
     const int cols = std::min(dst.width(), src.width());
     const int fullTiles = cols / kTile;  // tiles wholly inside both
@@ -364,25 +377,47 @@ void blitChanges(Context& dst, const Context& src) {
         const std::uint64_t* cleared = src.clearedTiles(y);
         int first = cols, last = -1;  // the row's first and last differing pixels
         for (int k = 0; k < src.words_; ++k) {
-            std::uint64_t copied = 0;  // the tiles of this word that differed
-            for (std::uint64_t bits = drawn[k] | cleared[k]; bits != 0; bits &= bits - 1) {
-                const int t = k * 64 + __builtin_ctzll(bits), x = t * kTile;
-                unsigned m;
-                if (t < fullTiles) {
-                    m = differingTile(s + x, d + x);
-                    if (m == 0) continue;
-                    // Copying a pixel that is the same changes nothing.
-                    std::memcpy(d + x, s + x, kTile * sizeof *s);
-                } else {
-                    const int n = cols - x;
-                    if (n <= 0) break;
-                    m = differingPixels(s + x, d + x, n);
-                    if (m == 0) continue;
-                    std::memcpy(d + x, s + x, static_cast<std::size_t>(n) * sizeof *s);
+            std::uint64_t copied = 0;  // the tiles of this word that were copied
+            std::uint64_t bits = drawn[k] | cleared[k];
+            while (bits != 0) {
+                const int t0 = __builtin_ctzll(bits);
+                const std::uint64_t from = bits >> t0;
+                const int n = ~from == 0 ? 64 - t0 : __builtin_ctzll(~from);
+                bits = t0 + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (t0 + n));
+                const int x0 = (k * 64 + t0) * kTile;
+                if (x0 >= cols) break;
+                if (n >= kLongRun) {
+                    const int x2 = std::min(x0 + n * kTile, cols) - 1;
+                    const int a = firstDifference(s, d, x0, x2);
+                    if (a > x2) continue;
+                    const int b = lastDifference(s, d, a, x2);
+                    std::memcpy(d + a, s + a, static_cast<std::size_t>(b - a + 1) * sizeof *s);
+                    // The tiles from a to b: copying a pixel that is the same
+                    // changes nothing.
+                    const int ta = a / kTile - k * 64, tb = b / kTile - k * 64;
+                    copied |= (~std::uint64_t{0} >> (63 - tb)) & (~std::uint64_t{0} << ta);
+                    if (first == cols) first = a;
+                    last = b;
+                    continue;
                 }
-                copied |= std::uint64_t{1} << (t & 63);
-                if (first == cols) first = x + __builtin_ctz(m);
-                last = x + 31 - __builtin_clz(m);
+                for (int t = k * 64 + t0; t < k * 64 + t0 + n; ++t) {
+                    const int x = t * kTile;
+                    unsigned m;
+                    if (t < fullTiles) {
+                        m = differingTile(s + x, d + x);
+                        if (m == 0) continue;
+                        std::memcpy(d + x, s + x, kTile * sizeof *s);
+                    } else {
+                        const int w = cols - x;
+                        if (w <= 0) break;
+                        m = differingPixels(s + x, d + x, w);
+                        if (m == 0) continue;
+                        std::memcpy(d + x, s + x, static_cast<std::size_t>(w) * sizeof *s);
+                    }
+                    copied |= std::uint64_t{1} << (t & 63);
+                    if (first == cols) first = x + __builtin_ctz(m);
+                    last = x + 31 - __builtin_clz(m);
+                }
             }
             if (marks && copied) {
                 marks[k] |= copied;

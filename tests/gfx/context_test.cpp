@@ -270,6 +270,28 @@ TEST(Context, RowsKeepTheTilesDrawnOn) {
                                     {40 * T, 40 * T + 2}}));
 }
 
+// A long run of drawn tiles is copied from its first to its last difference:
+// the screen marks exactly those columns, and ends up holding the picture.
+TEST(Context, ALongRunOfTilesCopiesFromItsFirstToItsLastDifference) {
+    constexpr int T = Context::kTile;
+    Context sg(20 * T, 4), screen(20 * T, 4);
+    sg.trackDamage(true);
+    screen.trackDamage(true);
+    sg.clearDrawn(kBlue);
+    sg.hline(T, 15 * T, 2, kRed);
+    blitChanges(screen, sg);
+    screen.clearDamage();
+    sg.clearDrawn(kBlue);
+    sg.hline(T, 15 * T, 2, kRed);
+    sg.plot(3 * T + 5, 2, kBlue);    // two pixels of the line now differ
+    sg.plot(11 * T + 2, 2, kBlue);
+    blitChanges(screen, sg);
+    EXPECT_EQ(screen.rowDamage(2).x1, 3 * T + 5);
+    EXPECT_EQ(screen.rowDamage(2).x2, 11 * T + 2);
+    EXPECT_TRUE(screen.rowDamage(1).x1 > screen.rowDamage(1).x2);
+    for (int x = 0; x < 20 * T; ++x) ASSERT_EQ(screen.pixel(x, 2), sg.pixel(x, 2)) << x;
+}
+
 // Only what changed goes over, and only that is marked; a present forgets
 // the damage but not what was touched since the copy.
 TEST(Context, BlitChangesCopiesAndMarksOnlyTheChangedColumns) {
