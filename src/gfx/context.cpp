@@ -61,6 +61,14 @@ void setTiles(std::uint64_t* words, int t1, int t2) {
     words[k2] |= tail;
 }
 
+// Takes the lowest run of set bits off `bits`: its first bit and its length.
+void takeRun(std::uint64_t& bits, int& first, int& n) {
+    first = __builtin_ctzll(bits);
+    const std::uint64_t from = bits >> first;
+    n = ~from == 0 ? 64 - first : __builtin_ctzll(~from);
+    bits = first + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (first + n));
+}
+
 // Fills a tile, four pixels at a time.
 void fillTile(std::uint32_t* p, Color c) {
     static_assert(Context::kTile % 4 == 0, "a tile is quads");
@@ -143,10 +151,8 @@ void Context::clearDrawn(Color c) {
             for (int k = 0; k < words_; ++k) {
                 std::uint64_t bits = tiles[k];
                 while (bits != 0) {
-                    const int t0 = __builtin_ctzll(bits);
-                    const std::uint64_t from = bits >> t0;
-                    const int n = ~from == 0 ? 64 - t0 : __builtin_ctzll(~from);
-                    bits = t0 + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (t0 + n));
+                    int t0, n;
+                    takeRun(bits, t0, n);
                     const int x1 = (k * 64 + t0) * kTile, x2 = std::min(x1 + n * kTile, w_);
                     if (n == 1 && x2 - x1 == kTile)
                         fillTile(r + x1, c);
@@ -380,10 +386,8 @@ void blitChanges(Context& dst, const Context& src) {
             std::uint64_t copied = 0;  // the tiles of this word that were copied
             std::uint64_t bits = drawn[k] | cleared[k];
             while (bits != 0) {
-                const int t0 = __builtin_ctzll(bits);
-                const std::uint64_t from = bits >> t0;
-                const int n = ~from == 0 ? 64 - t0 : __builtin_ctzll(~from);
-                bits = t0 + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (t0 + n));
+                int t0, n;
+                takeRun(bits, t0, n);
                 const int x0 = (k * 64 + t0) * kTile;
                 if (x0 >= cols) break;
                 if (n >= kLongRun) {

@@ -103,12 +103,10 @@ public:
     // Clears to c what was drawn since the last call (everything the first
     // time, or when c is not that call's colour), and forgets the damage. What
     // it cleared is kept: changedSince(y) then gives the outer columns of row
-    // y that may differ from the picture before that clear, and
-    // forEachChangedTile their tiles (cleared or drawn on since).
+    // y that may differ from the picture before that clear (blitChanges also
+    // keeps to its tiles, cleared or drawn on since).
     void clearDrawn(Color c);
     Rect changedSince(int y) const;
-    template <class F>
-    void forEachChangedTile(int y, F&& f) const;
 
 private:
     void span(int x1, int x2, int y, Color c);  // already clipped, x1 <= x2
@@ -199,15 +197,6 @@ void Context::forEachDamagedTile(int y, F&& f) const {
             const int x1 = (k * 64 + t) << kTileShift;
             f(x1, std::min(x1 + kTile, w_) - 1, ((copied[k] >> t) & 1) != 0);
         }
-}
-
-template <class F>
-void Context::forEachChangedTile(int y, F&& f) const {
-    if (!track_) {
-        for (int x = 0; x < w_; x += kTile) f(x, std::min(x + kTile, w_) - 1);
-        return;
-    }
-    forEachTile(drawnTiles(y), clearedTiles(y), f);
 }
 
 // Copies into `dst` at (0, 0) the columns of `src` that changed since its
