@@ -8,7 +8,7 @@
 # to look at, never read back), work (this run's own scratch folder, removed
 # at exit), failures; fail, die, show_log, stop, start_xvfb, keep, pixel_of,
 # colour_count, colour_rows, differing, check, await, poll, fresh_dump,
-# await_dump, window_picture, await_launch_played.
+# await_dump, window_picture, window_part, await_launch_played.
 
 set -u
 
@@ -255,6 +255,15 @@ window_picture() {
         timeout 10 convert "$work/root.png" -crop "$((w * s))x$((h * s))+${win_x}+${win_y}" +repage \
             -sample "${w}x${h}!" "$1" 2>/dev/null
     fi
+}
+
+# Picture $2: part $1 (WxH+X+Y, the program's coordinates) of the window,
+# whose whole picture is left in $3 (default part.png of the scratch folder);
+# says why and fails when there is no picture.
+window_part() {
+    local whole=${3:-$work/part.png}
+    window_picture "$whole" && timeout 10 convert "$whole" -crop "$1" +repage "$2" ||
+        { echo "no picture of the window"; return 1; }
 }
 
 # Whether window picture $1 shows the end of the launch script that follows

@@ -112,11 +112,9 @@ remember_screen() { cp "$work/dump.ppm" "$before"; }
 # The wave area of two looks at the window a moment apart differs: it moves.
 area_moves() {
     local n
-    window_picture "$work/a.png" && timeout 10 convert "$work/a.png" -crop "$wave_area" +repage "$work/area_a.png" ||
-        { echo "no picture of the window"; return 1; }
+    window_part "$wave_area" "$work/area_a.png" "$work/a.png" || return 1
     sleep 0.3
-    window_picture "$work/b.png" && timeout 10 convert "$work/b.png" -crop "$wave_area" +repage "$work/area_b.png" ||
-        { echo "no picture of the window"; return 1; }
+    window_part "$wave_area" "$work/area_b.png" "$work/b.png" || return 1
     n=$(differing "$work/area_a.png" "$work/area_b.png") || n="?"
     [[ $n =~ ^[0-9]+$ ]] && ((n > 100)) && return 0
     echo "the wave area changed in $n pixels"
@@ -193,8 +191,7 @@ await_dump "nothing changed after Ok" changed_screen
 click $exit_box
 box5_changed() {
     local n
-    window_picture "$work/slot5.png" && timeout 10 convert "$work/slot5.png" -crop "$box5" +repage "$work/box5_after.png" ||
-        { echo "no picture of the window"; return 1; }
+    window_part "$box5" "$work/box5_after.png" "$work/slot5.png" || return 1
     n=$(differing "$work/box5_before.png" "$work/box5_after.png") || n="?"
     [[ $n =~ ^[0-9]+$ ]] && ((n > 20)) && return 0
     echo "box 5 differs in $n pixels"
