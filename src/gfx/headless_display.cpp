@@ -1,5 +1,8 @@
 #include "gfx/headless_display.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace gfx {
 
 void HeadlessDisplay::setMode(int width, int height) {
@@ -8,6 +11,42 @@ void HeadlessDisplay::setMode(int width, int height) {
     screen_.trackDamage(true);
     ++modeSets;
 }
+
+void HeadlessDisplay::openWindow(int W, int H) {
+    windowW_ = std::max(W, 1);
+    windowH_ = std::max(H, 1);
+    // A new buffer of exactly the window's size, as a new surface is.
+    window_.assign(static_cast<std::size_t>(windowW_) * static_cast<std::size_t>(windowH_), 0xFF00FFu);
+    window_.shrink_to_fit();
+    view_.layOut(screen_.width(), screen_.height(), windowW_, windowH_);
+}
+
+PixelRows HeadlessDisplay::windowPixels() const {
+    return PixelRows{const_cast<std::uint32_t*>(window_.data()), windowW_, windowH_,
+                     windowW_ * static_cast<int>(sizeof(std::uint32_t))};
+}
+
+void HeadlessDisplay::presentWindow() {
+    const CursorLook cursor{input_.cursorShown(), input_.x(), input_.y(), input_.cursorFg(), input_.cursorOutline()};
+    const WindowView::Sent sent = view_.present(screen_, screen_.damage(), cursor, windowPixels());
+    const Rect inside{0, 0, windowW_ - 1, windowH_ - 1};
+    for (int i = 0; i < sent.rects.n; ++i) {
+        const Rect& r = sent.rects.r[static_cast<std::size_t>(i)];
+        // What the server would refuse: a rectangle reaching out of the window.
+        if (r.empty() || r.x1 < inside.x1 || r.y1 < inside.y1 || r.x2 > inside.x2 || r.y2 > inside.y2)
+            throw std::logic_error("a present sent a rectangle outside the window");
+    }
+    if (sent.whole || sent.rects.n > 0) ++windowPresents;
+}
+
+void HeadlessDisplay::resizeWindow(int W, int H) { script_.push_back(Item{Item::Resize, W, H}); }
+void HeadlessDisplay::exposeWindow() { script_.push_back(Item{Item::Expose}); }
+void HeadlessDisplay::focusWindow(bool gained) {
+    Item it{Item::Focus};
+    it.down = gained;
+    script_.push_back(it);
+}
+void HeadlessDisplay::moveWindow(int x, int y) { script_.push_back(Item{Item::WindowMove, x, y}); }
 
 void HeadlessDisplay::key(int code) { script_.push_back(Item{Item::Key, code}); }
 
@@ -67,7 +106,10 @@ void HeadlessDisplay::waitEvent(std::int64_t until) {
 
 void HeadlessDisplay::pump(bool show) {
     ++polls;
-    if (show && !keepDamage) screen_.clearDamage();  // shown: there is no window to send it to
+    if (show && !keepDamage) {
+        if (hasWindow()) presentWindow();
+        screen_.clearDamage();
+    }
     uclock_ += uclockPerPoll;
     pauseMs_ += pauseMsPerPoll;
     if (feed()) return;
@@ -94,6 +136,12 @@ bool HeadlessDisplay::feedOne(const Item& it) {
         case Item::Move: input_.pointerMoved(it.a, it.b); break;
         case Item::Button: input_.buttonChanged(it.c, it.down, it.a, it.b); break;
         case Item::Clock: uclock_ += it.d; break;
+        case Item::Resize: openWindow(it.a, it.b); return true;
+        case Item::Expose:
+            if (hasWindow()) view_.forget();
+            return true;
+        case Item::Focus:
+        case Item::WindowMove: return true;  // nothing the picture depends on
         case Item::Burst:
             for (int n = 0; n < it.a && !script_.empty(); ++n) {
                 const Item next = script_.front();

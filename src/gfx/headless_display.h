@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 #include <stdexcept>
 
 #include "gfx/display.h"
+#include "gfx/window_view.h"
 
 namespace gfx {
 
@@ -71,6 +73,26 @@ public:
     // events queued while the program was busy.
     void burst(int n);
     std::size_t scriptLeft() const { return script_.size(); }
+
+    // A window around the screen, as the desktop has one: W x H pixels of its
+    // own (exactly that many, so that a write outside them is a memory
+    // error the sanitizers report), brought up to date through the desktop's
+    // own WindowView at every show of the screen. There is none until a test
+    // opens one; pointer events stay in program pixels either way.
+    void openWindow(int W, int H);
+    bool hasWindow() const { return !window_.empty(); }
+    PixelRows windowPixels() const;
+    const WindowView& windowView() const { return view_; }
+    int windowPresents = 0;  // presents that sent something
+    // The window events of the script: the user resizes the window to W x H
+    // (at least 1 x 1; one is opened if there is none), the server loses its
+    // pixels, the window gains or loses the focus, or is moved. Each is a
+    // poll that finds no event of the program's.
+    void resizeWindow(int W, int H);
+    void exposeWindow();
+    void focusWindow(bool gained);
+    void moveWindow(int x, int y);
+
     // Called when a modal loop has used up the script, before that fails: a
     // test may go on feeding events by what the program shows at that point.
     std::function<void()> onScriptUsedUp;
@@ -81,13 +103,17 @@ protected:
 private:
     bool feed();  // true when this poll is an idle one
     struct Item {
-        enum Kind { Key, Move, Button, Clock, Idle, Burst } kind;
+        enum Kind { Key, Move, Button, Clock, Idle, Burst, Resize, Expose, Focus, WindowMove } kind;
         int a = 0, b = 0, c = 0;
         bool down = false;
         std::int64_t d = 0;
     };
     bool feedOne(const Item& it);  // true when it makes this poll an idle one
+    void presentWindow();
     std::deque<Item> script_;
+    std::vector<std::uint32_t> window_;
+    int windowW_ = 0, windowH_ = 0;
+    WindowView view_;
     std::int64_t uclock_ = 0;
     std::int64_t pauseMs_ = 1000000;
     int modal_ = 0;

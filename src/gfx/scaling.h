@@ -34,11 +34,20 @@ struct Area {
     bool known() const { return w > 0 && h > 0; }
 };
 
+// What a window manager puts around a window: its title bar and borders, in
+// desktop pixels. All 0 without a manager, and until the manager has framed
+// the window.
+struct Frame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Frame&) const = default;
+};
+
 // The desktop the window opens on, as the window system describes it.
 struct Desktop {
     Area screen;   // the whole screen
     Area usable;   // without the desktop's panels and docks
     bool manager = true;  // a window manager places windows and makes them full screen
+    Frame frame;   // the frame the window has (or is taken to get)
 };
 
 // How the window for a w x h picture stands on the desktop.
@@ -53,15 +62,27 @@ struct WindowPlan {
 };
 
 // The window for a w x h picture: at the scale asked for (1 to kMaxScale) when
-// that fits the usable desktop, else (and when asked is 0) at the largest that
-// fits; centred on the usable desktop, and with its top left on it when even
-// scale 1 does not fit. A desktop of unknown size takes the request as it is.
+// that fits the usable desktop with the window's frame around it, else (and
+// when asked is 0) at the largest that fits; framed and centred on the usable
+// desktop, and with the frame's top left on it when even scale 1 does not
+// fit. A desktop of unknown size takes the request as it is. `window` is the
+// window's inside, without the frame.
 WindowPlan planWindow(int w, int h, int asked, const Desktop& d);
+
+// The window's inside `window` moved, as little as it takes, so that its
+// frame lies on the usable desktop; where the frame is larger than the
+// desktop, its top left is kept on it.
+Area keepOnDesktop(const Area& window, const Frame& f, const Area& usable);
 
 // The window rectangle that program rectangle r covers.
 Rect toWindow(const Rect& r, const Placement& p);
 
-// Copies program rectangle r of src, enlarged, into dst at its place.
+// The window rectangle that program rectangle r covers, cut to a W x H
+// window; empty when none of it is inside.
+Rect toWindow(const Rect& r, const Placement& p, int W, int H);
+
+// Copies program rectangle r of src, enlarged, into dst at its place; what
+// falls outside dst (a window smaller than the picture) is left out.
 void enlarge(const PixelRows& src, const Rect& r, const PixelRows& dst, const Placement& p);
 
 }  // namespace gfx

@@ -22,6 +22,7 @@
 #include "gfx/cp437.h"
 #include "gfx/present.h"
 #include "gfx/scaling.h"
+#include "gfx/window_view.h"
 
 // Last: on X it brings Xlib and its macros (None, Success, ...).
 #include <SDL_syswm.h>
@@ -144,9 +145,8 @@ private:
     WindowPlan plan(int width, int height);
     bool setFullscreen(bool on);
     void toggleFullscreen();
-    int programX(int windowX) const { return toProgram(windowX, place_.ox, place_.scale, screen_.width()); }
-    int programY(int windowY) const { return toProgram(windowY, place_.oy, place_.scale, screen_.height()); }
-    bool enlarged() const { return place_.scale != 1 || place_.ox != 0 || place_.oy != 0; }
+    int programX(int windowX) const { return view_.programX(windowX); }
+    int programY(int windowY) const { return view_.programY(windowY); }
     void handle(const SDL_Event& e);
     void takeEvents();
     void readRefreshRate();
@@ -162,19 +162,14 @@ private:
     // border, over the whole screen.
     bool ownFullscreen_ = false;
     int notedScale_ = 0;  // the lowered scale the last note named
-    Placement place_;     // where the picture stands in the window now
     int areaW_ = 0, areaH_ = 0;  // the part of the window surface the server really shows
-    // Enlarged, the window as it is at the program's size, and whether the
-    // whole window (its black border too) must be sent once.
-    std::vector<std::uint32_t> frame_;
-    bool sendWhole_ = false;
+    WindowView view_;            // the picture in that part, and what changed since it was sent
     int refresh_ = kUnknownRefresh;  // of the display the window is on
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned by the window
     // When the window's pixels are not laid out like ours, the comparison runs
     // on a copy of the window in our layout and SDL converts what changed.
     std::unique_ptr<SDL_Surface, SurfaceFree> shadow_;
-    Presenter presenter_;
 
     // After a warp the desktop pointer is not yet where the program put its
     // own: motion reported from the old place must not undo the warp. Until
@@ -278,7 +273,8 @@ void SdlDisplay::fetchSurface() {
     // it was asked for: a full-screen request nobody carried out, or a size
     // the window manager refused, leaves the window as it was. The largest
     // whole scale that fits, centred on black: a window the user enlarged
-    // shows a larger picture too.
+    // shows a larger picture too, one made smaller than the picture shows
+    // its top left.
     areaW_ = surface_->w;
     areaH_ = surface_->h;
     int w = 0, h = 0;
@@ -286,15 +282,7 @@ void SdlDisplay::fetchSurface() {
         areaW_ = std::min(areaW_, w);
         areaH_ = std::min(areaH_, h);
     }
-    place_ = placePicture(screen_.width(), screen_.height(), areaW_, areaH_, kMaxScale);
-    frame_.clear();
-    sendWhole_ = false;
-    if (enlarged() && screen_.valid()) {
-        frame_.assign(static_cast<std::size_t>(screen_.width()) * static_cast<std::size_t>(screen_.height()), 0);
-        SDL_FillRect(shadow_ ? shadow_.get() : surface_, nullptr, 0);  // black around the picture
-        sendWhole_ = true;
-    }
-    presenter_.forget();
+    view_.layOut(screen_.width(), screen_.height(), areaW_, areaH_);
 }
 
 // The screen the window is on, the part of it the desktop leaves to windows,
@@ -411,21 +399,10 @@ void SdlDisplay::present() {
     const bool mustLock = SDL_MUSTLOCK(pixels);
     if (mustLock && SDL_LockSurface(pixels) != 0) return;
     const PixelRows win{pixels->pixels, std::min(areaW_, pixels->w), std::min(areaH_, pixels->h), pixels->pitch};
-    // Enlarged, the comparison runs on the window as it is at the program's
-    // size, and what changed goes into the window enlarged.
-    const PixelRows frame{frame_.data(), screen_.width(), screen_.height(),
-                          screen_.width() * static_cast<int>(sizeof(std::uint32_t))};
-    SentRects sent = presenter_.present(screen_, screen_.damage(), cursor, enlarged() ? frame : win);
-    if (enlarged()) {
-        for (int i = 0; i < sent.n; ++i) {
-            Rect& r = sent.r[static_cast<std::size_t>(i)];
-            enlarge(frame, r, win, place_);
-            r = toWindow(r, place_);
-        }
-    }
+    const WindowView::Sent sent = view_.present(screen_, screen_.damage(), cursor, win);
     if (mustLock) SDL_UnlockSurface(pixels);
     screen_.clearDamage();
-    if (sent.n == 0 && !sendWhole_) {
+    if (sent.rects.n == 0 && !sent.whole) {
         if (dumpPath_ && unsettled_) dumpScreen(cursor);
         unsettled_ = false;
         return;
@@ -433,20 +410,19 @@ void SdlDisplay::present() {
     unsettled_ = true;
 
     int sdlResult;
-    if (sendWhole_) {  // the black border too, once
-        sendWhole_ = false;
+    if (sent.whole) {
         if (shadow_) SDL_BlitSurface(shadow_.get(), nullptr, surface_, nullptr);
         sdlResult = SDL_UpdateWindowSurface(window_);
     } else {
         std::array<SDL_Rect, kMaxChangedRects + 2> rects;
-        for (int i = 0; i < sent.n; ++i) {
-            rects[static_cast<std::size_t>(i)] = toSdl(sent.r[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < sent.rects.n; ++i) {
+            rects[static_cast<std::size_t>(i)] = toSdl(sent.rects.r[static_cast<std::size_t>(i)]);
             if (shadow_) {
                 SDL_Rect dst = rects[static_cast<std::size_t>(i)];
                 SDL_BlitSurface(shadow_.get(), &rects[static_cast<std::size_t>(i)], surface_, &dst);
             }
         }
-        sdlResult = SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.n);
+        sdlResult = SDL_UpdateWindowSurfaceRects(window_, rects.data(), sent.rects.n);
     }
     // The surface went stale (the window changed size under us): take the new
     // one and send everything next time.
@@ -556,8 +532,7 @@ void SdlDisplay::handle(const SDL_Event& e) {
                         // picture's present never sends again on its own (a
                         // window manager that takes a window to full screen in
                         // two steps left its old frame there).
-                        presenter_.forget();
-                        sendWhole_ = enlarged();
+                        view_.forget();
                     }
                     break;
                 }
@@ -623,8 +598,9 @@ void SdlDisplay::mouseWarp(int x, int y) {
 
 // The desktop pointer to the middle of the block of the program's pointer.
 void SdlDisplay::warpDesktopPointer() {
-    const int s = place_.scale;
-    SDL_WarpMouseInWindow(window_, place_.ox + input_.x() * s + s / 2, place_.oy + input_.y() * s + s / 2);
+    const Placement& p = view_.placement();
+    const int s = p.scale;
+    SDL_WarpMouseInWindow(window_, p.ox + input_.x() * s + s / 2, p.oy + input_.y() * s + s / 2);
 }
 
 void SdlDisplay::keepWarp(const SDL_MouseMotionEvent& e) {

@@ -38,8 +38,9 @@ const std::vector<int> kWaveKeys{'3', '3', 'a', 'F', 'N', '+', '+', 'r', 'R', 'm
 // The help keys, given more often, mostly downwards so that the text reaches its end.
 const std::vector<int> kHelpKeys{gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGUP};
 
-// A seeded storm of keys, clicks and drags in every screen mode must leave the
-// program running and sane (the sanitizers watch for the rest).
+// A seeded storm of keys, clicks and drags in every screen mode, with the
+// window resized to any shape, exposed, focused and moved meanwhile, must
+// leave the program running and sane (the sanitizers watch for the rest).
 TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
     const std::vector<int> keys = allKeys();
     for (int md = 0; md < 5; ++md) {
@@ -48,6 +49,10 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         h.p.screen.md = md;
         lw::lightCurrentWaveAndComponent(h.p);  // as a mode key does
         std::mt19937 rng(1234 + md);
+        // The window's events from a generator of their own, so that the
+        // storm's keys and clicks stay what they were without them.
+        std::mt19937 windowRng(4321 + md);
+        h.gx.openWindow(h.gx.screen().width(), h.gx.screen().height());
         // Inside the construction dialog, random clicks and drawings, then the way out.
         lwtest::DialogStorm dialogs(h, rng);
         std::array<int, 7> showKeysIn{};  // show keys given in each show
@@ -110,6 +115,21 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
                 }
                 case 7: h.gx.rightDown(bx, by); h.gx.rightUp(bx, by); break;
                 default: h.gx.clockStep(pick(600000)); break;
+            }
+            switch (windowRng() % 32) {
+                case 0: {
+                    const int w = 1 + static_cast<int>(windowRng() % 4096);
+                    h.gx.resizeWindow(w, 1 + static_cast<int>(windowRng() % 3072));
+                    break;
+                }
+                case 1: h.gx.exposeWindow(); break;
+                case 2: h.gx.focusWindow(windowRng() % 2 == 0); break;
+                case 3: {
+                    const int x = static_cast<int>(windowRng() % 3000) - 500;
+                    h.gx.moveWindow(x, static_cast<int>(windowRng() % 2000) - 500);
+                    break;
+                }
+                default: break;
             }
             h.runTurn(3);
             dialogs.settle();

@@ -36,6 +36,9 @@ constexpr std::array<int, 10> kAnswers{'y', 'Y', 'n', 'N', gfx::K_ESC, gfx::K_EN
 constexpr std::array<int, 24> kShowKeys{'L', 'I', 'x', 'X', 'y', 'Y', '+', '-', 'n', 'J', 'j', ',',
                                         ';', ':', '3', 'a', 'F', 'N', 'r', 'R', 'm', 'M', 'A', 'h'};
 
+// Still stretches from this byte on are window events.
+constexpr int kWindowEvents = 0xE0;
+
 // A modal loop given this many ways out without leaving is stuck.
 constexpr int kWaysOut = 400;
 // Turns played for one stretch of events before it counts as never ending.
@@ -156,7 +159,15 @@ private:
                 break;
             }
             case 13: gx_.clockStep(clock()); break;
-            case 14: gx_.idle(clock()); break;
+            case 14: {
+                // A still stretch; its longest ones are window events instead.
+                const int b = byte();
+                if (b >= kWindowEvents)
+                    queueWindowEvent(b - kWindowEvents);
+                else
+                    gx_.idle(static_cast<std::int64_t>(b) * b * 40);
+                break;
+            }
             default: {
                 // Into the construction dialog (its events follow in later
                 // bytes), or a drawing on its grid, held and moved up and down.
@@ -174,6 +185,27 @@ private:
                 gx_.leftUp(g.x0, g.cy);
                 break;
             }
+        }
+    }
+
+    // What the window system does to the window: resized to any size from
+    // 1 x 1 to four times the picture (the shapes that once broke the present
+    // among them), exposed, focused or not, moved; a storm of resizes as a
+    // border drag makes.
+    void queueWindowEvent(int kind) {
+        const int w = width(), h = height();
+        const auto size = [&](int n) {
+            const std::array<int, 8> s{1, 2, n / 3, n - 1, n, n + 1, n * 3 / 2, n * 4};
+            return pick(2) ? s[static_cast<std::size_t>(pick(static_cast<int>(s.size())))] : 1 + byte() * (n * 4) / 256;
+        };
+        switch (kind % 5) {
+            case 0: gx_.resizeWindow(size(w), size(h)); break;
+            case 1:
+                for (int i = pick(16) + 2; i > 0; --i) gx_.resizeWindow(size(w), size(h));
+                break;
+            case 2: gx_.exposeWindow(); break;
+            case 3: gx_.focusWindow(pick(2) == 0); break;
+            default: gx_.moveWindow(edge(4000), edge(3000)); break;
         }
     }
 

@@ -1,8 +1,10 @@
 // Bytes read as a stream of events for a whole program on the headless back
 // end: keys of every family, clicks and right clicks on boxes and at the
 // edges, held buttons, drags, clock steps, the construction dialog and the
-// exit question. The fuzzer feeds it what it makes up; the ordinary suite
-// replays the streams that once broke the program. Free of GoogleTest.
+// exit question, and what the window system does to the window (resizes to
+// any size, exposes, focus changes, moves). The fuzzer feeds it what it
+// makes up; the ordinary suite replays the streams that once broke the
+// program. Free of GoogleTest.
 #pragma once
 
 #include <cstddef>
