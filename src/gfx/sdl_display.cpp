@@ -140,6 +140,8 @@ private:
     void fetchSurface();
     void present();
     Desktop desktop() const;
+    Area usableArea() const;
+    void watchFrame();
     bool windowManagerRuns() const;
     bool serverSize(int* w, int* h) const;
     WindowPlan plan(int width, int height);
@@ -162,6 +164,11 @@ private:
     // border, over the whole screen.
     bool ownFullscreen_ = false;
     int notedScale_ = 0;  // the lowered scale the last note named
+    // The window manager's frame as it was when the window's size was last
+    // chosen, and that size: once the manager has framed the window, a size
+    // chosen without the frame is chosen again, unless the user resized it.
+    Frame frame_;
+    int plannedW_ = 0, plannedH_ = 0;
     int areaW_ = 0, areaH_ = 0;  // the part of the window surface the server really shows
     WindowView view_;            // the picture in that part, and what changed since it was sent
     int refresh_ = kUnknownRefresh;  // of the display the window is on
@@ -225,16 +232,15 @@ void SdlDisplay::setMode(int width, int height) {
     if (!window_) return;
     // Full screen keeps its window; the picture is laid out in it anew.
     if (!fullscreen_) {
-        // Each mode takes the scale asked for, or the largest that fits; the
-        // window moves only when it would leave the desktop.
+        // Each mode takes the scale asked for, or the largest that fits with
+        // the frame; the window keeps its top left, moved in only as far as
+        // its frame needs to stay on the desktop.
         const WindowPlan p = plan(width, height);
         SDL_SetWindowSize(window_, p.window.w, p.window.h);
         int x = 0, y = 0;
         SDL_GetWindowPosition(window_, &x, &y);
-        const Desktop d = desktop();
-        const Area& u = d.usable.known() ? d.usable : d.screen;
-        if (u.known() && (x < u.x || y < u.y || x + p.window.w > u.x + u.w || y + p.window.h > u.y + u.h))
-            SDL_SetWindowPosition(window_, p.window.x, p.window.y);
+        const Area kept = keepOnDesktop(Area{x, y, p.window.w, p.window.h}, frame_, usableArea());
+        if (kept.x != x || kept.y != y) SDL_SetWindowPosition(window_, kept.x, kept.y);
     }
     fetchSurface();
 }
@@ -246,6 +252,8 @@ void SdlDisplay::openWindow() {
                                known ? p.window.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), p.window.w,
                                p.window.h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) fail("cannot create the window");
+    plannedW_ = p.window.w;
+    plannedH_ = p.window.h;
     // The program draws its own cursor; the desktop's would show twice.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -295,7 +303,33 @@ Desktop SdlDisplay::desktop() const {
     if (SDL_GetDisplayBounds(index, &r) == 0) d.screen = Area{r.x, r.y, r.w, r.h};
     if (SDL_GetDisplayUsableBounds(index, &r) == 0) d.usable = Area{r.x, r.y, r.w, r.h};
     d.manager = windowManagerRuns();
+    d.frame = frame_;
     return d;
+}
+
+Area SdlDisplay::usableArea() const {
+    const Desktop d = desktop();
+    return d.usable.known() ? d.usable : d.screen;
+}
+
+// The window manager frames the window after it opens, and only then says
+// how large the frame is. A size chosen before is chosen again with the
+// frame (a scale that fitted the desktop may not fit it with a title bar),
+// and the window is moved in as far as its frame needs; a window whose size
+// the user chose keeps it.
+void SdlDisplay::watchFrame() {
+    if (fullscreen_) return;
+    Frame f;
+    if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0 || f == frame_) return;
+    frame_ = f;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != plannedW_ || h != plannedH_) return;
+    const WindowPlan p = plan(screen_.width(), screen_.height());
+    if (p.window.w != w || p.window.h != h) SDL_SetWindowSize(window_, p.window.w, p.window.h);
+    SDL_GetWindowPosition(window_, &x, &y);
+    const Area kept = keepOnDesktop(Area{x, y, p.window.w, p.window.h}, frame_, usableArea());
+    if (kept.x != x || kept.y != y) SDL_SetWindowPosition(window_, kept.x, kept.y);
 }
 
 // On X, a window manager owns the WM_Sn selection of its screen (older ones
@@ -348,9 +382,10 @@ bool SdlDisplay::serverSize(int* w, int* h) const {
 // had to be lowered is named in one line.
 WindowPlan SdlDisplay::plan(int width, int height) {
     const WindowPlan p = planWindow(width, height, options_.scale, desktop());
+    plannedW_ = p.window.w;
+    plannedH_ = p.window.h;
     if (p.lowered && p.scale != notedScale_) {
-        const Desktop d = desktop();
-        const Area& u = d.usable.known() ? d.usable : d.screen;
+        const Area u = usableArea();
         std::fprintf(stderr, "lorentzwaves: a %dx%d picture at --scale %d does not fit the %dx%d desktop; using scale %d\n",
                      width, height, p.lowered, u.w, u.h, p.scale);
         notedScale_ = p.scale;
@@ -470,6 +505,7 @@ void SdlDisplay::pump(bool show) {
     }
     if (show) present();
     takeEvents();
+    watchFrame();
 }
 
 void SdlDisplay::takeEvents() {
