@@ -22,6 +22,7 @@
 #include "gfx/cp437.h"
 #include "gfx/present.h"
 #include "gfx/scaling.h"
+#include "gfx/window_icon.h"
 
 // Last: on X it brings Xlib and its macros (None, Success, ...).
 #include <SDL_syswm.h>
@@ -251,6 +252,13 @@ void SdlDisplay::openWindow() {
                                known ? p.window.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), p.window.w,
                                p.window.h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) fail("cannot create the window");
+    // The title bar and the task switcher show the program's icon.
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(kWindowIcon.pixels), kWindowIcon.width, kWindowIcon.height, 32,
+            kWindowIcon.width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     // The program draws its own cursor; the desktop's would show twice.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
