@@ -205,6 +205,9 @@ void SdlDisplay::setMode(int width, int height) {
         // Ctrl+C and kill should end the program like any other, not become a
         // quit request that waits for the next poll.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The window's class, which the desktop entry's StartupWMClass names,
+        // whatever the executable is called (SDL reads it as the video starts).
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", "lorentzwaves", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(("cannot open " + wantedDisplay()).c_str());
         sdlUp_ = true;
         // Without a display SDL falls back on a driver that draws into memory,
