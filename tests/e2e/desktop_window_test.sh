@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program as a desktop program, in a real window under Xvfb with a window
-# manager: the command line, a window enlarged twice whose boxes answer
-# clicks, full screen on F11 and back, and a screenshot on F12. Every wait is
-# on what the program or the window manager shows, never a fixed time.
+# manager: the command line, the window's title, class and icon, a window
+# enlarged twice whose boxes answer clicks, full screen on F11 and back, and a
+# screenshot on F12. Every wait is on what the program or the window manager
+# shows, never a fixed time.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 require_tools Xvfb xdpyinfo xwininfo xprop xdotool import convert compare identify openbox timeout
 
