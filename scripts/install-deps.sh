@@ -2,7 +2,7 @@
 # Installs, with apt, what building, running and testing need and is missing.
 # --web: what the browser build and its test need; --test: everything.
 set -euo pipefail
-pkgs=(cmake g++ libsdl2-dev libx11-dev libpng-dev console-setup-linux libgtest-dev libbenchmark-dev)
+pkgs=(cmake g++ libsdl2-dev libx11-dev libpng-dev librsvg2-bin console-setup-linux libgtest-dev libbenchmark-dev)
 web=(emscripten nodejs npm chromium python3)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(xvfb xdotool imagemagick x11-utils desktop-file-utils openbox gettext appstream lintian dpkg-dev man-db file

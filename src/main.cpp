@@ -1,9 +1,11 @@
 // lorentzwaves: classical waves at rest and set in motion by the Lorentz formulas.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "core/command_line.h"
 #include "core/main_loop.h"
+#include "gfx/language.h"
 #include "gfx/sdl_display.h"
 #include "state/program.h"
 
@@ -19,7 +21,9 @@ int main(int argc, char* argv[]) {
         gfx::SdlOptions so;
         so.scale = o.scale;
         so.fullscreen = o.fullscreen;
-        std::unique_ptr<gfx::Display> display = gfx::makeSdlDisplay("lorentzwaves", so);
+        // The window is titled with the desktop entry's Name, in the user's language.
+        const std::string title = gfx::cp437ToUtf8(gfx::translate(o.language, "Lorentz waves"));
+        std::unique_ptr<gfx::Display> display = gfx::makeSdlDisplay(title.c_str(), so);
         auto program = std::make_unique<lw::Program>(*display);
         program->language = o.language;
         return lw::run(*program, lw::RunStart{o.mode - 1, o.demo, o.pace, o.fps});

@@ -22,6 +22,7 @@
 #include "gfx/cp437.h"
 #include "gfx/present.h"
 #include "gfx/scaling.h"
+#include "gfx/window_icon.h"
 #include "gfx/window_view.h"
 
 // Last: on X it brings Xlib and its macros (None, Success, ...).
@@ -206,6 +207,9 @@ void SdlDisplay::setMode(int width, int height) {
         // Ctrl+C and kill should end the program like any other, not become a
         // quit request that waits for the next poll.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The window's class, which the desktop entry's StartupWMClass names,
+        // whatever the executable is called (SDL reads it as the video starts).
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", "lorentzwaves", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(("cannot open " + wantedDisplay()).c_str());
         sdlUp_ = true;
         // Without a display SDL falls back on a driver that draws into memory,
@@ -254,6 +258,13 @@ void SdlDisplay::openWindow() {
     if (!window_) fail("cannot create the window");
     plannedW_ = p.window.w;
     plannedH_ = p.window.h;
+    // The title bar and the task switcher show the program's icon.
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(kWindowIcon.pixels), kWindowIcon.width, kWindowIcon.height, 32,
+            kWindowIcon.width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     // The program draws its own cursor; the desktop's would show twice.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();

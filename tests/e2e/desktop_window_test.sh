@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program as a desktop program, in a real window under Xvfb with a window
-# manager: the command line, a window enlarged twice whose boxes answer
-# clicks, full screen on F11 and back, and a screenshot on F12. Every wait is
-# on what the program or the window manager shows, never a fixed time.
+# manager: the command line, the window's title, class and icon, a window
+# enlarged twice whose boxes answer clicks, full screen on F11 and back, and a
+# screenshot on F12. Every wait is on what the program or the window manager
+# shows, never a fixed time.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 require_tools Xvfb xdpyinfo xwininfo xprop xdotool import convert compare identify openbox timeout
 
@@ -66,6 +67,28 @@ XDG_PICTURES_DIR="$work/pictures" "$prog" --scale 2 --no-demo >"$work/program.lo
 prog_pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$prog_pid" 2>/dev/null | head -n 1)
 [[ -n $win ]] || die "no window of the program within 30 s"
+# What the desktop knows the window by: the menu entry's name as its title,
+# the class the entry's StartupWMClass names, and the program's icon.
+entry="$(dirname "$prog")/lorentzwaves.desktop"
+[[ -s $entry ]] || die "no translated desktop entry beside the program ($entry)"
+entry_value() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
+display_name=$(entry_value Name)
+window_title() { timeout 5 xprop -id "$win" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+titled() {  # the window's title is $1
+    local t
+    t=$(window_title)
+    [[ $t == "$1" ]] && return 0
+    echo "the title is '$t'"
+    return 1
+}
+await "$wait_limit" "the window is not titled '$display_name'" titled "$display_name"
+class=$(timeout 5 xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[[ -n $class && $class == "$(entry_value StartupWMClass)" ]] ||
+    fail "the window's class '$class' is not the desktop entry's StartupWMClass '$(entry_value StartupWMClass)'"
+# Its own 64x64 one: openbox gives a window without an icon one of 48x48.
+icon=$(timeout 5 xprop -id "$win" _NET_WM_ICON | head -n 2)
+[[ $icon == *"Icon (64 x 64)"* ]] || fail "the window has no 64x64 icon: $icon"
+echo "window: titled '$display_name', class $class, a 64x64 icon"
 sized() {  # the window is $1
     local g
     g=$(geometry)
@@ -118,8 +141,17 @@ timeout 5 xdotool key F11
 await "$wait_limit" "after F11 again the window is not 2048x1536" sized 2048x1536
 echo "F11: full screen at 2560x1600 with the picture centred on black, and back"
 
-# F12: a file named on standard output, the program's own size.
+# F12: a file named on standard output, the program's own size; for a few
+# seconds the title tells where it went.
 timeout 5 xdotool key F12
+noted() {
+    local t
+    t=$(window_title)
+    [[ $t == "$display_name: "?* ]] && return 0
+    echo "the title is '$t'"
+    return 1
+}
+await 10 "the title does not tell of the screenshot" noted
 screenshot_named() {
     shot=$(grep -o '/.*lorentzwaves-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\?\.png' "$work/program.log" | head -n 1)
     [[ -n $shot && -s $shot ]] && return 0
@@ -149,6 +181,22 @@ else
     [[ $rc == 0 ]] || fail "the program ended with status $rc"
 fi
 grep -q 'Sanitizer' "$work/program.log" && fail "the sanitizers reported: $(grep -m1 Sanitizer "$work/program.log")"
+
+# In French the title is the entry's French name.
+LANGUAGE=fr "$prog" --no-demo >"$work/french.log" 2>&1 &
+prog_pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$prog_pid" 2>/dev/null | head -n 1)
+french_name=$(entry_value 'Name\[fr\]')
+if [[ -z $win ]]; then
+    fail "no window of the program in French within 30 s"
+elif [[ -z $french_name ]]; then
+    fail "the desktop entry has no Name[fr]"
+else
+    await "$wait_limit" "in French the window is not titled '$french_name'" titled "$french_name" &&
+        echo "in French: titled '$french_name'"
+fi
+stop "$prog_pid"
+prog_pid=""
 
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
