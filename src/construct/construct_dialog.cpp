@@ -12,6 +12,7 @@
 #include "gfx/text.h"
 #include "screen/box_highlight.h"
 #include "screen/box_names.h"
+#include "screen/box_table.h"
 #include "screen/mouse_keys.h"
 #include "state/program.h"
 
@@ -190,6 +191,36 @@ void dialogKey(Program& p, int key, int xm) {
     else if (key == 'e' && !k.hasy && k.hasx == 0) k.done = 1;
 }
 
+// The box of the phase's reachable ones that a typed key stands for: the one
+// whose key it is, else the one whose label shows it as its only letter (E
+// for Exit, y and x for the component worked on); -1 for none.
+int boxOfTypedKey(const Program& p, int key) {
+    const ConstructState& k = p.construct;
+    for (int b = k.bouton81; b <= k.bouton94; ++b)
+        if (boxkey[b] == key) return b;
+    for (int b = k.bouton81; b <= k.bouton94; ++b) {
+        const char* label = p.panel.bt[b].text[0].str;
+        if (label[0] == ' ' && static_cast<unsigned char>(label[1]) == key && label[2] == '\0') return b;
+    }
+    return -1;
+}
+
+// A key typed while the dialog waits: the click on the box it stands for, or
+// with Esc the end of the dialog from any phase. Nothing built, the slot is as
+// it was; once a profile exists the slot already holds it, and it is accepted,
+// as Exit and Ok accept it.
+void typedKey(Program& p, int key, int xm) {
+    // A box held by the mouse is let go first: the key may change the panel.
+    letGoHeldBox(p);
+    if (key == gfx::K_ESC) {
+        if (p.construct.hasy) accept(p);
+        else p.construct.done = 1;
+        return;
+    }
+    const int b = boxOfTypedKey(p, key);
+    if (b >= 0) dialogKey(p, boxkey[b], xm);
+}
+
 }  // namespace
 
 void ecritsmooth(Program& p, int count) {
@@ -217,7 +248,10 @@ void dialogwc(Program& p, int md) {
 
     while (k.done == 0) {
         p.loop.evt = p.loop.pacer.modalEvent(p.gx);
-        dialogKey(p, givemousekey(p, k.bouton81, k.bouton94), xm);
+        const int clicked = givemousekey(p, k.bouton81, k.bouton94);
+        // A key press wins over the mouse in the same event.
+        if (p.loop.evt.flags & gfx::M_KEYPRESS) typedKey(p, p.loop.evt.key, xm);
+        else dialogKey(p, clicked, xm);
     }
 
     k.bouton81 = kBoxDialogFirstKey;

@@ -6,9 +6,11 @@ namespace lw {
 
 struct Program;
 
-// Runs the dialog in screen mode md until the user accepts or leaves. Only
-// the mouse acts, on the dialog's panel over columns 4 to 6 of the box panel;
-// keys are ignored, except that one ends a transverse drawing.
+// Runs the dialog in screen mode md until the user accepts or leaves. It is
+// steered by clicks on its panel over columns 4 to 6 of the box panel, or by
+// the keys its boxes show, each only where the phase lets the pointer reach
+// its box; Esc ends it in every phase. During a transverse drawing any key
+// ends the drawing.
 void dialogwc(Program& p, int md);
 
 // The smoothing count in its field after "moothing:".

@@ -179,6 +179,18 @@ int helpTop(const Program& p) {
     return 3 * p.panel.bt[kBoxWave0].h + p.screen.height + 18;
 }
 
+namespace {
+
+// The last column the widest line of the text reaches, drawn whole from x = 0.
+int textRight(const Program& p) {
+    int widest = 0;
+    for (int k = 0; k < kHelpLines; ++k)
+        widest = std::max(widest, gfx::textWidth(p.screen.opt, static_cast<int>(std::strlen(helpLine(p.language, k)))));
+    return widest - 1;
+}
+
+}  // namespace
+
 void ecritsurecran(Program& p, int md, int step) {
     ScreenState& s = p.screen;
     gfx::Context& scr = p.scr();
@@ -190,8 +202,9 @@ void ecritsurecran(Program& p, int md, int step) {
     scr.setClipBox(0, y0, xr, bottom - 1);
     scr.clearClipBox(s.coulfond);
     scr.resetClipBox();
-    // The mouse wheel scrolls the text where it stands.
-    p.gx.setWheelArea(gfx::Rect{0, y0, xr, bottom - 1});
+    // The mouse wheel scrolls the text where it stands: the cleared area and
+    // every column a line of the text runs in, as far as the screen goes.
+    p.gx.setWheelArea(gfx::Rect{0, y0, std::min(std::max(xr, textRight(p)), scr.width() - 1), bottom - 1});
 
     int& nline = p.help.nline;
     nline = std::clamp(nline + step, 0, kHelpLines - 1);

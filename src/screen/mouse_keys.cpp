@@ -27,10 +27,8 @@ int givemousekey(Program& p, int first, int last) {
     const int hit = held >= 0 ? minwb(p, held, held) : minwb(p, first, last);
 
     if (hit < 0) {
-        if (held < 0) return -1;
         // The pointer has left the held box: it is let go without its key.
-        if (pn.bt[held].kind == kReleaseKey || pn.bt[held].kind == kRepeatKey) invertb(p, held);
-        pn.inwbcd = -1;
+        letGoHeldBox(p);
         return -1;
     }
 
@@ -81,6 +79,14 @@ int givemousekey(Program& p, int first, int last) {
         }
     }
     return -1;
+}
+
+void letGoHeldBox(Program& p) {
+    PanelState& pn = p.panel;
+    const int held = pn.inwbcd;
+    if (held < 0) return;
+    if (pn.bt[held].kind == kReleaseKey || pn.bt[held].kind == kRepeatKey) invertb(p, held);
+    pn.inwbcd = -1;
 }
 
 void rightButtonRules(Program& p) {

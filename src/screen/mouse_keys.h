@@ -15,6 +15,10 @@ int minwb(const Program& p, int first, int last);
 // keys the press and then, while held, after clkdly[0] and every clkdly[1].
 int givemousekey(Program& p, int first, int last);
 
+// The box held by the left button let go without its key, unlit again, as
+// when the pointer leaves it; nothing when no box is held.
+void letGoHeldBox(Program& p);
+
 // After the key of the turn is taken: a right click marks the current wave,
 // or stands for one of the keys ',', ';' and ':' on the s, S and H boxes.
 void rightButtonRules(Program& p);

@@ -257,31 +257,6 @@ TEST(ConstructDialog, SmoothingIsCountedAndCancelRestoresTheDrawnSamples) {
     ASSERT_TRUE(d.run());
 }
 
-// Keys typed while the dialog waits are ignored.
-TEST(ConstructDialog, TheKeyboardDoesNothingInTheDialog) {
-    Harness h(Start::Quiet);
-    DialogScript d(h);
-    d.open();
-    h.gx.keys("eyopPx");
-    h.gx.key(gfx::K_ESC);
-    d.then([&] {
-        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Source);
-        d.drawProfile(hump(20));
-        h.gx.keys("scoX&");
-        h.gx.key(gfx::K_RIGHT);
-    });
-    d.then([&] {
-        EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Work);
-        EXPECT_EQ(h.p.construct.dsmoothy, 0);
-        EXPECT_FALSE(h.p.construct.workx);
-        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], h.p.waves.swbpy);
-        d.click(lw::kBoxDialogOk);
-        d.click(lw::kBoxDialogExit);
-    });
-    ASSERT_TRUE(d.run());
-    EXPECT_TRUE(h.p.loop.running);
-}
-
 // Picking up the wave just accepted, still marked, copies it exactly into
 // another slot; with both profiles, the one along the string as well.
 TEST(ConstructDialog, PickingUpTheWaveJustBuiltCopiesItExactly) {

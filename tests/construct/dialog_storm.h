@@ -3,6 +3,7 @@
 // by what the dialog shows, the clicks that lead out of it.
 #pragma once
 
+#include <iterator>
 #include <random>
 
 #include "gfx/events.h"
@@ -95,7 +96,13 @@ private:
                     }
                     break;
                 }
-                case 5: h_.gx.key(pick(2) ? 'q' : gfx::K_ESC); break;
+                case 5: {
+                    // The keys of its boxes, Esc, and one it has no use for.
+                    static constexpr int kKeys[] = {'x', 'd', 'e', 'E', 'y', 'p', 'P', 's', 'c', gfx::K_RIGHT,
+                                                    gfx::K_LEFT, 'Y', 'X', 'o', '&', gfx::K_ESC, 'q'};
+                    h_.gx.key(kKeys[pick(static_cast<int>(std::size(kKeys)))]);
+                    break;
+                }
                 case 6: {
                     const int x = place.X + pick(place.Wd), y = place.Y + pick(place.Hd);
                     h_.gx.rightDown(x, y);

@@ -11,7 +11,9 @@
 #      closes and the new wave moves in the wave area;
 #   4. slot 5 chosen, f, the pick-up of the marked wave, Ok and Exit: the
 #      wave box of slot 5 changes;
-#   5. f again, and the window asked to close while the dialog runs: status 0.
+#   5. by the keyboard alone: slot 8 chosen, f, p (the pick-up), s (a smoothing
+#      pass), Esc: the dialog closes and the wave box of slot 8 changes;
+#   6. f again, and the window asked to close while the dialog runs: status 0.
 # Every step waits on what the program shows (its settled screen, or the
 # window while the waves move), never on a fixed time: the drawing takes one
 # column per step of the program's clock, however fast that runs. Pictures of
@@ -57,6 +59,7 @@ grid="501x151+250+121"
 draw_box="421 489"; exit_box="421 467"; pickup_box="421 517"; ok_box="573 517"
 wave_area="1000x392+0+0"
 box5="99x49+103+509"
+box8="99x49+205+509"
 
 # What the settled screen shows in each phase; each says what it saw otherwise.
 dialog_open() {  # the source boxes outlined, the empty grid drawn
@@ -201,7 +204,35 @@ await "$wait_limit" "wave box 5 did not change after the pick-up" box5_changed
 keep "$work/slot5.png" construct_8_slot5.png
 alive "after the pick-up"
 
-# --- 5. Close the window during the dialog -------------------------------------------
+# --- 5. The dialog by the keyboard ---------------------------------------------------
+timeout 10 convert "$work/slot5.png" -crop "$box8" +repage "$work/box8_before.png" || fail "could not crop box 8"
+fresh_dump
+send 8 f
+await_dump "the dialog did not open on f for slot 8" dialog_open
+fresh_dump
+send p
+await_dump "the key p did not pick up the marked wave" picked_up && shoot 9_picked_up_by_key
+remember_screen
+fresh_dump
+send s
+await_dump "nothing changed after the key s" changed_screen
+send Escape
+box8_changed() {
+    local n
+    window_part "$box8" "$work/box8_after.png" "$work/slot8.png" || return 1
+    n=$(differing "$work/box8_before.png" "$work/box8_after.png") || n="?"
+    [[ $n =~ ^[0-9]+$ ]] && ((n > 20)) && return 0
+    echo "box 8 differs in $n pixels"
+    return 1
+}
+await "$wait_limit" "wave box 8 did not change after Esc ended the dialog" box8_changed
+keep "$work/slot8.png" construct_10_slot8.png
+# The dialog's panel gone with it: no orange outline where the source one was.
+outline=$(pixel_of "$work/slot8.png" 408 470) || outline="?"
+[[ $outline != "$orange" && $outline != "?" ]] || fail "the dialog's outline is still there after Esc ($outline)"
+alive "after the dialog by the keyboard"
+
+# --- 6. Close the window during the dialog -------------------------------------------
 fresh_dump
 send f
 await_dump "the dialog did not open on f before closing" dialog_open

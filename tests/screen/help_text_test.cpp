@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/cp437.h"
 #include "gfx/events.h"
@@ -133,6 +134,39 @@ TEST(HelpText, TheMouseWheelScrollsThreeLinesANotchOverTheText) {
     h.gx.mouseWarp(10, y5 + 2);
     turnWheel(-1);
     EXPECT_EQ(p.help.nline, 3);
+}
+
+// The wheel reaches the whole text: a notch with the pointer on the last
+// column the widest line runs in (as far as the pointer goes) scrolls it, in
+// every screen mode and language, on the text's first and last rows.
+TEST(HelpText, TheMouseWheelScrollsOverTheTextsRightmostColumn) {
+    std::vector<gfx::Language> languages{gfx::Language{}};
+    for (int i = 0; i < gfx::kCatalogCount; ++i) languages.push_back(gfx::Language{&gfx::kCatalogs[i]});
+    for (const gfx::Language lang : languages) {
+        for (int md = 0; md < 5; ++md) {
+            SCOPED_TRACE(std::string("language ") + lang.code() + ", mode " + std::to_string(md));
+            Harness h(Start::Quiet);
+            lw::Program& p = h.p;
+            p.language = lang;
+            if (md != p.screen.md) h.press(gfx::K_F1 + md);
+            else lw::ecran(p, md);
+            ASSERT_EQ(p.screen.md, md);
+            int widest = 0;
+            for (int k = 0; k < lw::kHelpLines; ++k)
+                widest = std::max(widest, static_cast<int>(std::strlen(lw::helpLine(lang, k))));
+            const int right = std::min(widest * kHelpText.font->width, p.scr().width()) - 1;
+            const int y0 = lw::helpTop(p);
+            int expected = 0;
+            for (const int y : {y0, lw::scrh(md) - 1}) {
+                h.gx.mouseWarp(right, y);
+                h.gx.wheelTurned(-1);
+                EXPECT_EQ(h.gx.input().pending(), 3) << "pointer at (" << h.gx.input().x() << "," << y << ")";
+                for (int n = 0; h.gx.input().pending() > 0 && n < 100; ++n) h.runTurn();
+                expected += 3;
+                EXPECT_EQ(p.help.nline, expected);
+            }
+        }
+    }
 }
 
 TEST(HelpText, AModeChangeDrawsTheTextAgainFromTheSameLine) {
