@@ -86,14 +86,30 @@ picture_in_window() {
     return 1
 }
 
-# Resizes the window to $1 (WxH) and checks the picture after a key.
+# Resizes the window to $1 (WxH) and checks the picture once the screen has
+# settled in the new window (the present that fills a resized window unsettles
+# it); then key $2, if given, must change the picture.
 resize_and_check() {
-    local size=$1 picture=${2:-1024x768}
+    local size=$1 key=${2:-} picture=1024x768
+    fresh_dump
     timeout 5 xdotool windowsize "$win" "${size%x*}" "${size#*x}" || fail "could not resize the window to $size"
     await 30 "the window did not become $size" size_is "$size" || return
+    await_dump "the window of $size: the picture is not where the layout puts it" picture_in_window "$picture" "$size" ||
+        { screenshot "$work/root.png" && keep "$work/root.png" "window-sizes-$size.png"; return; }
+    [[ -n $key ]] || return
+    cp "$LW_SCREEN_DUMP" "$work/before.ppm"
     fresh_dump
-    timeout 5 xdotool key c || fail "could not send a key"
-    await_dump "the window of $size: the picture is not where the layout puts it" picture_in_window "$picture" "$size"
+    timeout 5 xdotool key "$key" || fail "could not send $key"
+    await_dump "the window of $size: key $key changed nothing" changed_from "$work/before.ppm"
+    await_dump "the window of $size after $key: the picture is not where the layout puts it" \
+        picture_in_window "$picture" "$size"
+}
+changed_from() {  # the settled screen $2 differs from $1
+    local n
+    n=$(differing "$1" "$2") || { echo "no comparison"; return 1; }
+    ((n > 0)) && return 0
+    echo "the screen is what it was"
+    return 1
 }
 
 # --- Without a window manager: every shape ---------------------------------
@@ -102,14 +118,14 @@ prog_pid=$!
 find_window
 timeout 5 xdotool windowfocus --sync "$win" || fail "could not give the window the keyboard focus"
 timeout 5 xdotool key p || fail "could not send p"  # paused, so the screen settles
+# Each shape, and the background colour changed in it (key c).
 for size in 1200x400 1100x700 2000x700 300x780 393x841 500x300 1x1 1x900 2500x1 2048x1536 2100x1600 1024x768; do
-    resize_and_check "$size"
+    resize_and_check "$size" c
 done
-# Inside the construction dialog and the exit question too.
+# Inside the construction dialog (left by Esc) and the exit question too.
 timeout 5 xdotool key f || fail "could not send f"
 for size in 1200x400 300x780; do resize_and_check "$size"; done
-timeout 5 xdotool key Escape
-timeout 5 xdotool windowsize "$win" 1024 768
+resize_and_check 1024x768 Escape
 timeout 5 xdotool key Escape
 for size in 2000x700 393x841 1024x768; do
     timeout 5 xdotool windowsize "$win" "${size%x*}" "${size#*x}"
