@@ -2,11 +2,11 @@
 
 #include <getopt.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
 #include "core/help_language.h"
+#include "gfx/shown_text.h"
 
 namespace lw {
 namespace {
@@ -53,75 +53,70 @@ const char* const kHelp =
     "again; the help text below the panel (PgUp, PgDn) explains every key and box.\n"
     "Esc, then y, leaves.\n";
 
-// A decimal number from lo to hi, all of the text (0 allowed too when
-// zeroToo); false otherwise.
+// Numbers are written in plain decimal digits: no sign (no option takes a
+// negative number), no space, no leading zero, no hexadecimal, no exponent.
+// The digits from text[i], how many.
+std::size_t digitsAt(const char* text, std::size_t i) {
+    std::size_t n = 0;
+    while (text[i + n] >= '0' && text[i + n] <= '9') ++n;
+    return n;
+}
+
+// A whole number in plain digits from lo to hi, all of the text; false otherwise.
+bool wholeNumber(const char* text, int lo, int hi, int* out) {
+    if (text == nullptr) return false;
+    const std::size_t n = digitsAt(text, 0);
+    if (n == 0 || text[n] != '\0' || (text[0] == '0' && n > 1)) return false;
+    long long v = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        v = v * 10 + (text[k] - '0');
+        if (v > hi) return false;  // also keeps a long run of digits from overflowing
+    }
+    if (v < lo) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// A decimal fraction in plain digits (2, 0.05, 10.0) from lo to hi, or 0 when
+// zeroToo, all of the text; false otherwise.
 bool decimalNumber(const char* text, double lo, double hi, bool zeroToo, double* out) {
-    if (text == nullptr || *text == '\0') return false;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    if (errno != 0 || *end != '\0' || !(v == v)) return false;
+    if (text == nullptr) return false;
+    const std::size_t whole = digitsAt(text, 0);
+    if (whole == 0 || (text[0] == '0' && whole > 1)) return false;
+    std::size_t end = whole;
+    if (text[end] == '.') {
+        const std::size_t fraction = digitsAt(text, end + 1);
+        if (fraction == 0) return false;
+        end += 1 + fraction;
+    }
+    if (text[end] != '\0') return false;
+    // Checked to be digits and a point, which strtod reads the same in every
+    // locale the program runs in (it never sets one).
+    const double v = std::strtod(text, nullptr);
     if (!(zeroToo && v == 0) && !(v >= lo && v <= hi)) return false;
     *out = v;
     return true;
 }
 
-// A whole number from lo to hi, all of the text; false otherwise.
-bool wholeNumber(const char* text, int lo, int hi, int* out) {
-    if (text == nullptr || *text == '\0') return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-    *out = static_cast<int>(v);
-    return true;
-}
-
-}  // namespace
-
-std::string escapeArgument(const std::string& arg) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    auto escaped = [&](unsigned char b) {
-        out += "\\x";
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    };
-    for (std::size_t i = 0; i < arg.size();) {
-        const auto b = static_cast<unsigned char>(arg[i]);
-        if (b == '\n') { out += "\\n"; ++i; continue; }
-        if (b == '\t') { out += "\\t"; ++i; continue; }
-        if (b == '\r') { out += "\\r"; ++i; continue; }
-        if (b == '\\') { out += "\\\\"; ++i; continue; }
-        if (b < 0x20 || b == 0x7F) { escaped(b); ++i; continue; }
-        if (b < 0x80) { out += static_cast<char>(b); ++i; continue; }
-        // A whole, shortest UTF-8 sequence passes; anything else byte by byte.
-        const int len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-        bool whole = len > 0 && i + static_cast<std::size_t>(len) <= arg.size();
-        for (int k = 1; whole && k < len; ++k)
-            whole = (static_cast<unsigned char>(arg[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80;
-        if (whole && len >= 3) {
-            const auto b1 = static_cast<unsigned char>(arg[i + 1]);
-            if (b == 0xE0 && b1 < 0xA0) whole = false;  // overlong
-            if (b == 0xED && b1 >= 0xA0) whole = false; // a surrogate
-            if (b == 0xF0 && b1 < 0x90) whole = false;  // overlong
-            if (b == 0xF4 && b1 >= 0x90) whole = false; // beyond U+10FFFF
-        }
-        // The C1 controls (U+0080 to U+009F) steer some terminals as ESC does.
-        if (whole && b == 0xC2 && static_cast<unsigned char>(arg[i + 1]) < 0xA0) whole = false;
-        if (!whole) { escaped(b); ++i; continue; }
-        out.append(arg, i, static_cast<std::size_t>(len));
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-namespace {
-
 // A word of the command line as a message shows it: one line, nothing the
 // terminal would take as a command.
-std::string shown(const char* word) { return escapeArgument(word ? word : ""); }
-std::string shown(const std::string& word) { return escapeArgument(word); }
+std::string shown(const char* word) { return gfx::shownText(word ? word : ""); }
+std::string shown(const std::string& word) { return gfx::shownText(word); }
+
+// -help, -mode=3: one dash, then more than one character.
+bool isSingleDashWord(const char* word) {
+    return word[0] == '-' && word[1] != '-' && word[1] != '\0' && word[2] != '\0';
+}
+
+// "unknown option '-help'", and the option the user may have meant when the
+// word names one with a single dash.
+std::string singleDashMessage(const std::string& word, const option* options) {
+    std::string message = "unknown option '" + shown(word) + "'";
+    const std::string name = word.substr(1, word.find('=') - 1);
+    for (const option* o = options; o->name != nullptr; ++o)
+        if (name == o->name) return message + "; did you mean '-" + shown(word) + "'?";
+    return message;
+}
 
 CommandLine bad(const std::string& message) {
     CommandLine c;
@@ -157,6 +152,11 @@ CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVari
     opterr = 0;  // the messages are ours
     bool help = false, version = false, langGiven = false;
     for (;;) {
+        // A word of one dash and several letters would go to getopt as a
+        // bundle of short options, and a message would name a single letter
+        // of it; the short options are -h and -V alone, so it is refused whole.
+        const int next = optind == 0 ? 1 : optind;
+        if (next < argc && isSingleDashWord(argv[next])) return bad(singleDashMessage(argv[next], kLong));
         const int o = getopt_long(argc, argv, "+:hV", kLong, nullptr);
         if (o == -1) break;
         // The word that went wrong: getopt has just stepped past it.

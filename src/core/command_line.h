@@ -31,12 +31,6 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, char* const argv[]);
 CommandLine parseCommandLine(int argc, char* const argv[], const gfx::LocaleVariables& locale);
 
-// A word of the command line as messages show it: control bytes as \n, \t,
-// \r or \xHH, a backslash doubled, and bytes that are not UTF-8 (and the C1
-// controls) as \xHH, so that a message stays one line and sends the
-// terminal nothing it would obey.
-std::string escapeArgument(const std::string& arg);
-
 // "usage: lorentzwaves [--help] ..." and a newline.
 std::string usageLine();
 

@@ -53,6 +53,16 @@ mode_t currentUmask() {
     return mask;
 }
 
+// Why nothing can be made in a folder. A folder removed while the program is
+// in it is still there for the program, empty and with no name, and the system
+// only says "No such file or directory" or "Operation not permitted".
+std::string cannotCreateIn(const std::string& folder, int err) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_nlink == 0)
+        return folder == "." ? "the current folder no longer exists" : "the folder no longer exists";
+    return systemError(err);
+}
+
 // A file of the folder with no name yet, or (where the file system cannot
 // make one) a hidden temporary name in it, which *temp then holds. -1 and
 // errno on failure.
@@ -106,7 +116,8 @@ PngCreate createPng(const Context& c, const std::string& path, std::string* erro
     std::string temp;
     const int fd = openNameless(folderOf(path), &temp);
     if (fd < 0) {
-        setError(error, systemError(errno));
+        const int err = errno;
+        setError(error, cannotCreateIn(folderOf(path), err));
         return PngCreate::Failed;
     }
     auto dropTemp = [&temp] {

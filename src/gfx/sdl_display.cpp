@@ -22,6 +22,7 @@
 #include "gfx/cp437.h"
 #include "gfx/present.h"
 #include "gfx/scaling.h"
+#include "gfx/shown_text.h"
 #include "gfx/window_icon.h"
 #include "gfx/window_view.h"
 
@@ -35,6 +36,63 @@ namespace {
 // Screens that do not say how often they refresh are taken to show 60
 // pictures a second.
 constexpr int kUnknownRefresh = 60;
+
+// --- The libraries' own messages ----------------------------------------
+// What SDL and Xlib would print on standard error goes out as the program's
+// own lines, each beginning with its name.
+
+constexpr const char* kProgramName = "lorentzwaves";
+
+// Before SDL starts: SDL tries every window system it knows, and libwayland,
+// asked for a display nobody named, complains in its own words about
+// XDG_RUNTIME_DIR on every desktop that has X alone. Wayland is left out of
+// the search unless WAYLAND_DISPLAY names a display; a driver the user asks
+// for by name (SDL_VIDEODRIVER) is tried as asked. True when the user did.
+bool chooseVideoDrivers() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return true;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return false;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || SDL_strcasecmp(driver, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return false;
+}
+
+void logWithName(void*, int, SDL_LogPriority priority, const char* message) {
+    const char* level = priority >= SDL_LOG_PRIORITY_ERROR  ? "error: "
+                        : priority == SDL_LOG_PRIORITY_WARN ? "warning: "
+                                                            : "";
+    std::fprintf(stderr, "%s: %s%s\n", kProgramName, level, message ? message : "");
+}
+
+#ifdef SDL_VIDEO_DRIVER_X11
+// Xlib's own handler prints "X connection to :0 broken" and ends the process;
+// this one says it as the program, and ends it too: Xlib must not go on with a
+// dead connection.
+[[noreturn]] int connectionLost(::Display* x) {
+    const char* name = x ? DisplayString(x) : nullptr;
+    std::fprintf(stderr, "%s: the connection to the X display \"%s\" was lost\n", kProgramName,
+                 shownText(name ? name : "").c_str());
+    std::exit(1);
+}
+#endif
+
+// Once SDL's video has started, and on X opened its display.
+void takeOverLibraryMessages() {
+    SDL_LogSetOutputFunction(logWithName, nullptr);
+#ifdef SDL_VIDEO_DRIVER_X11
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcasecmp(driver, "x11") == 0) XSetIOErrorHandler(connectionLost);
+#endif
+}
+
+// ---------------------------------------------------------------------------
 
 // Decodes one UTF-8 character starting at s[i], advancing i past it. Malformed
 // input gives -1 and skips one byte, so a broken sequence costs one character.
@@ -103,9 +161,9 @@ std::string wantedDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     std::string named;
-    if (x && *x) named = "the X display \"" + std::string(x) + "\"";
+    if (x && *x) named = "the X display \"" + shownText(x) + "\"";
     if (wayland && *wayland)
-        named += (named.empty() ? "" : " nor ") + std::string("the Wayland display \"") + wayland + "\"";
+        named += (named.empty() ? "" : " nor ") + std::string("the Wayland display \"") + shownText(wayland) + "\"";
     return named.empty() ? "a display: neither DISPLAY nor WAYLAND_DISPLAY is set" : named;
 }
 
@@ -210,14 +268,14 @@ void SdlDisplay::setMode(int width, int height) {
         // The window's class, which the desktop entry's StartupWMClass names,
         // whatever the executable is called (SDL reads it as the video starts).
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", "lorentzwaves", 0);
+        const bool driverAsked = chooseVideoDrivers();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(("cannot open " + wantedDisplay()).c_str());
         sdlUp_ = true;
         // Without a display SDL falls back on a driver that draws into memory,
         // and the program would run unseen for ever. Those drivers are for
         // those who ask for them by name.
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         const char* driver = SDL_GetCurrentVideoDriver();
-        if ((!asked || !*asked) && driver &&
+        if (!driverAsked && driver &&
             (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0)) {
             // SDL forgot why the window system's driver failed when it fell
             // back. Ask the one the environment names once more: a busy
@@ -228,6 +286,7 @@ void SdlDisplay::setMode(int width, int height) {
             if (SDL_VideoInit(named) != 0)
                 throw DisplayError("cannot open " + wantedDisplay() + " (" + named + ": " + SDL_GetError() + ")");
         }
+        takeOverLibraryMessages();
     }
     screen_ = Context(width, height);
     screen_.trackDamage(true);

@@ -40,6 +40,9 @@ TEST(CommandLine, GoodOnesGiveTheirOptions) {
         {{"--pace=0.05", "--fps", "30"}, 4, 0, 30, false, true, 0.05},
         {{"--pace", "2.5"}, 4, 0, 0, false, true, 2.5},
         {{"--pace", "10"}, 4, 0, 0, false, true, 10.0},
+        {{"--pace", "0.0"}, 4, 0, 0, false, true, 0.0},
+        {{"--pace=10.000", "--fps=1000"}, 4, 0, 1000, false, true, 10.0},
+        {{"--pace", "0.050"}, 4, 0, 0, false, true, 0.05},
     };
     for (const Case& c : cases) {
         const lw::CommandLine cl = parse(c.args);
@@ -84,6 +87,14 @@ TEST(CommandLine, BadOnesNameTheOptionGiveTheUsageAndStatus2) {
         {{"--scale", "2", "--bogus"}, "lorentzwaves: unknown option '--bogus'\n"},
         // A bad option wins over --help: nothing runs, nothing is shown.
         {{"--help", "--mode", "x"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not 'x'\n"},
+        // A word of one dash is named whole, with the option it may have meant.
+        {{"-help"}, "lorentzwaves: unknown option '-help'; did you mean '--help'?\n"},
+        {{"-mode=3"}, "lorentzwaves: unknown option '-mode=3'; did you mean '--mode=3'?\n"},
+        {{"--mode", "3", "-fullscreen"}, "lorentzwaves: unknown option '-fullscreen'; did you mean '--fullscreen'?\n"},
+        {{"-hV"}, "lorentzwaves: unknown option '-hV'\n"},
+        {{"-bogus"}, "lorentzwaves: unknown option '-bogus'\n"},
+        {{"--", "-help"}, "lorentzwaves: unexpected argument '-help'\n"},
+        {{"--mode", "-help"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not '-help'\n"},
     };
     for (const Case& c : cases) {
         const lw::CommandLine cl = parse(c.args);
@@ -91,6 +102,37 @@ TEST(CommandLine, BadOnesNameTheOptionGiveTheUsageAndStatus2) {
         EXPECT_EQ(cl.exitStatus, 2);
         EXPECT_EQ(cl.out, "");
         EXPECT_EQ(cl.err, std::string(c.message) + lw::usageLine());
+    }
+}
+
+// Numbers are plain decimal digits: no option takes a negative one, and
+// nothing else strtol or strtod would read passes.
+TEST(CommandLine, NumbersArePlainDecimalDigits) {
+    struct Case {
+        const char* option;
+        const char* value;
+    };
+    const Case refused[] = {
+        {"--mode", "04"},   {"--mode", " 4"},   {"--mode", "4 "},    {"--mode", "\t4"},  {"--mode", "+4"},
+        {"--mode", "-4"},   {"--mode", "0x4"},  {"--mode", "4.0"},   {"--mode", "4e0"},  {"--mode", "\xd9\xa4"},
+        {"--scale", "+2"},  {"--scale", "02"},  {"--scale", "\t4"},  {"--scale", "2 "},  {"--scale", "0b10"},
+        {"--fps", "+4"},    {"--fps", "060"},   {"--fps", "1e2"},    {"--fps", "-0"},    {"--fps", "99999999999"},
+        {"--pace", "0x4"},  {"--pace", "+1"},   {"--pace", "-0"},    {"--pace", " 1"},   {"--pace", "1 "},
+        {"--pace", "1e0"},  {"--pace", ".5"},   {"--pace", "5."},    {"--pace", "00.5"}, {"--pace", "0x1p-2"},
+        {"--pace", "inf"},  {"--pace", "1,5"},  {"--pace", "0..5"},  {"--pace", ""},     {"--pace", "-0.0"},
+    };
+    for (const Case& c : refused) {
+        const lw::CommandLine cl = parse({c.option, c.value});
+        SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
+        EXPECT_EQ(cl.exitStatus, 2);
+        EXPECT_EQ(cl.err.rfind(std::string("lorentzwaves: ") + c.option + " wants ", 0), 0u) << cl.err;
+    }
+    const Case accepted[] = {
+        {"--mode", "5"}, {"--scale", "8"}, {"--fps", "1000"}, {"--fps", "10"}, {"--pace", "0"}, {"--pace", "1.25"},
+    };
+    for (const Case& c : accepted) {
+        const lw::CommandLine cl = parse({c.option, c.value});
+        EXPECT_EQ(cl.exitStatus, -1) << c.option << " " << c.value << ": " << cl.err;
     }
 }
 
@@ -111,39 +153,35 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd) {
 }
 
 // What the user typed comes back in a message as one line, with nothing the
-// terminal would obey: control bytes, bytes that are not UTF-8 and the C1
-// controls escaped, a backslash doubled, whole UTF-8 characters as they are.
-TEST(CommandLine, AWordInAMessageIsShownEscaped) {
+// terminal would obey or that would turn the line around, and cut when long.
+TEST(CommandLine, AWordInAMessageIsShownEscapedAndCut) {
+    const std::string usage = lw::usageLine();
+    const std::string hundredKB(100000, '7');
     struct Case {
-        std::string given, shown;
+        std::vector<std::string> args;
+        std::string message;
     };
     const Case cases[] = {
-        {"plain --words=1", "plain --words=1"},
-        {"3\n4", "3\\n4"},
-        {"\x1b[31mred", "\\x1b[31mred"},
-        {"a\tb\rc\x7f\x01", "a\\tb\\rc\\x7f\\x01"},
-        {"back\\slash", "back\\\\slash"},
-        {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a"},
-        {"\xff\xfe", "\\xff\\xfe"},
-        {"\xc3", "\\xc3"},                         // cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},                 // overlong
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},         // a surrogate
-        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},          // U+009B, a terminal's CSI
-        {std::string("nul\0in", 6), "nul\\x00in"},
+        {{"--mode", "3\n4"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not '3\\n4'\n"},
+        {{"\x1b[31mred"}, "lorentzwaves: unexpected argument '\\x1b[31mred'\n"},
+        {{"--\x1b]0;x\x07"}, "lorentzwaves: unknown option '--\\x1b]0;x\\x07'\n"},
+        {{"--scale", "\x1b"}, "lorentzwaves: --scale wants a whole number from 1 to 8, not '\\x1b'\n"},
+        {{"--pace", "\x1b"}, "lorentzwaves: --pace wants 0 or a number from 0.05 to 10, not '\\x1b'\n"},
+        {{"--fps", "1\xe2\x80\xae" "0"}, "lorentzwaves: --fps wants a whole number from 1 to 1000, not '1\\u202e0'\n"},
+        {{"--lang", "\xe2\x81\xa6" "fr"}, "lorentzwaves: --lang wants en, fr or C, not '\\u2066fr'\n"},
+        {{"-\xe2\x80\x8fh"}, "lorentzwaves: unknown option '-\\u200fh'\n"},
+        {{"--mode", "\xff" "4\xc3"}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not '\\xff4\\xc3'\n"},
+        {{"caf\xc3\xa9"}, "lorentzwaves: unexpected argument 'caf\xc3\xa9'\n"},
+        {{"--mode", hundredKB}, "lorentzwaves: --mode wants a screen mode from 1 to 5, not '" + hundredKB.substr(0, 60) + "...'\n"},
+        {{"--" + hundredKB}, "lorentzwaves: unknown option '--" + hundredKB.substr(0, 58) + "...'\n"},
+        {{"-" + hundredKB}, "lorentzwaves: unknown option '-" + hundredKB.substr(0, 59) + "...'\n"},
+        {{hundredKB}, "lorentzwaves: unexpected argument '" + hundredKB.substr(0, 60) + "...'\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        EXPECT_EQ(lw::escapeArgument(c.given), c.shown);
-    }
-    // In the messages themselves.
-    EXPECT_EQ(parse({"--mode", "3\n4"}).err,
-              "lorentzwaves: --mode wants a screen mode from 1 to 5, not '3\\n4'\n" + lw::usageLine());
-    EXPECT_EQ(parse({"\x1b[31mred"}).err, "lorentzwaves: unexpected argument '\\x1b[31mred'\n" + lw::usageLine());
-    EXPECT_EQ(parse({"--\x1b]0;x\x07"}).err, "lorentzwaves: unknown option '--\\x1b]0;x\\x07'\n" + lw::usageLine());
-    for (const char* word : {"--scale", "--fps", "--pace"}) {
-        const std::string err = parse({word, "\x1b"}).err;
-        EXPECT_NE(err.find("'\\x1b'"), std::string::npos) << err;
-        EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+        const lw::CommandLine cl = parse(c.args);
+        SCOPED_TRACE(c.message.substr(0, 100));
+        EXPECT_EQ(cl.exitStatus, 2);
+        EXPECT_EQ(cl.err, c.message + usage);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "gfx/events.h"
@@ -148,6 +149,37 @@ TEST(PngFile, AFailedWriteGivesAReasonAndLeavesNoFile) {
         EXPECT_EQ(std::string::npos, error.find('\n')) << error;
     }
     EXPECT_FALSE(fs::exists(dir / "empty.png"));
+}
+
+// The process in a folder for the length of a test, back where it was after.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder() {
+        std::error_code ec;
+        fs::current_path(before_, ec);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path before_;
+};
+
+// Started in a folder removed since (from a shell whose folder was deleted),
+// the screenshot's last resort, the current folder, takes nothing: the reason
+// says so, not the system's "Operation not permitted".
+TEST(PngFile, ACurrentFolderRemovedIsSaidToBeGone) {
+    lwtest::TempDir dir;
+    fs::create_directory(dir / "gone");
+    const InFolder inside(dir / "gone");
+    fs::remove(dir / "gone");
+    const Context screen(8, 8);
+    std::string error;
+    EXPECT_EQ(PngCreate::Failed, gfx::createPng(screen, "shot.png", &error));
+    EXPECT_EQ(error, "the current folder no longer exists");
+    EXPECT_EQ(PngCreate::Failed, gfx::createPng(screen, "./shot.png", &error));
+    EXPECT_EQ(error, "the current folder no longer exists");
 }
 
 TEST(PngFile, ReadingWhatIsNoPictureGivesAReason) {
