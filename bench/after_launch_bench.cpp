@@ -9,8 +9,8 @@
 #include "core/automatic_show.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
-#include "gfx/events.h"
-#include "gfx/headless_display.h"
+#include "display/events.h"
+#include "display/headless_display.h"
 #include "state/program.h"
 
 namespace {

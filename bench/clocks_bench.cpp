@@ -10,7 +10,7 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "shows/clocks.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "state/program.h"
 #include "wave/motion.h"
 

@@ -6,7 +6,7 @@
 #include "core/main_loop.h"
 #include "state/program.h"
 #include "core/startup.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "screen/screen_modes.h"
 #include "commands/third_system_keys.h"
 

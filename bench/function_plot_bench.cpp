@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/startup.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "screen/function_plot.h"
 #include "screen/screen_modes.h"
 #include "screen/show_change.h"

@@ -6,7 +6,7 @@
 
 #include "state/program.h"
 #include "core/startup.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "screen/box_highlight.h"
 #include "screen/miniatures.h"
 #include "screen/screen_modes.h"

@@ -9,7 +9,7 @@
 #include "commands/third_system_keys.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "screen/screen_modes.h"
 #include "state/program.h"
 

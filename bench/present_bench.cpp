@@ -13,9 +13,9 @@
 
 #include "core/main_loop.h"
 #include "core/startup.h"
-#include "gfx/headless_display.h"
-#include "gfx/present.h"
-#include "gfx/scaling.h"
+#include "display/headless_display.h"
+#include "display/present.h"
+#include "display/scaling.h"
 #include "state/program.h"
 
 namespace {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The layers of src/, from the bottom: gfx, state, wave, shows, screen,
+# The layers of src/, from the bottom: gfx (the pixels), language (the
+# catalogs and the user's language), display (the back ends, input, scaling,
+# present, pacing, screenshots), state, wave, shows, screen,
 # construct, commands, core, and main.cpp on top. A file
 # includes only its own layer and those below it; where it seems to need a
 # higher one, the code is in the wrong layer. Two more rules keep the model
 # and the renderers honest:
 #   - the model (wave) never sees the back end: no state/program.h, no
-#     gfx/display.h; it takes the sub-states it works on;
+#     display/display.h; it takes the sub-states it works on;
 #   - the renderers (shows) are given a const Program& and the context to
 #     draw into, and never reach the back end through p.gx.
 # Every offending line is reported as file:line; any one fails the check.
@@ -16,7 +18,8 @@ set -u
 src=${1:?usage: check_layers.sh SRC_FOLDER}
 [[ -d $src ]] || { echo "check_layers: no folder $src" >&2; exit 2; }
 
-declare -A rank=([gfx]=0 [state]=1 [wave]=2 [shows]=3 [screen]=4 [construct]=5 [commands]=6 [core]=7 [main]=8)
+declare -A rank=([gfx]=0 [language]=1 [display]=2 [state]=3 [wave]=4 [shows]=5 [screen]=6 [construct]=7 [commands]=8
+                 [core]=9 [main]=10)
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+)/([^"]+)"'
 backend_re='(^|[^A-Za-z0-9_])gx\.'
 
@@ -48,7 +51,7 @@ while IFS= read -r -d '' path; do
                 report "$rel" "$n" "$line" "includes from $target, which is in no layer"
             elif ((rank[$target] > own)); then
                 report "$rel" "$n" "$line" "$layer is below $target: includes run only downwards"
-            elif [[ $layer == wave && ($header == state/program.h || $header == gfx/display.h) ]]; then
+            elif [[ $layer == wave && ($header == state/program.h || $header == display/display.h) ]]; then
                 report "$rel" "$n" "$line" "the model never sees the back end: pass it the sub-states it works on"
             fi
         elif [[ $layer == shows && $line =~ $backend_re ]]; then

@@ -9,7 +9,7 @@ target_link_options(fontgen PRIVATE -sNODERAWFS=1)
 # So does the catalog converter (the desktop entry it writes is not used here).
 target_link_options(po_catalog PRIVATE -sNODERAWFS=1)
 
-file(GLOB LW_WEB_GFX_SOURCES CONFIGURE_DEPENDS src/gfx/*.cpp)
+file(GLOB LW_WEB_GFX_SOURCES CONFIGURE_DEPENDS src/gfx/*.cpp src/language/*.cpp src/display/*.cpp)
 # The window, the test back end, and the PNG files (the one shared function of
 # the desktop's screenshots is defined by the canvas back end).
 list(FILTER LW_WEB_GFX_SOURCES EXCLUDE REGEX "/(sdl_display|headless_display|png_file|screenshot)\\.cpp$")
@@ -42,7 +42,7 @@ add_custom_target(web_page ALL DEPENDS ${LW_WEB_DIR}/index.html)
 # (tests/web/measure.js runs them in the browser): as the page is built, and
 # without ASYNCIFY to see what it costs.
 foreach(variant frame_cost frame_cost_plain)
-  add_executable(${variant} tools/frame_cost.cpp src/gfx/headless_display.cpp ${LW_WEB_GFX_SOURCES}
+  add_executable(${variant} tools/frame_cost.cpp src/display/headless_display.cpp ${LW_WEB_GFX_SOURCES}
     ${LW_WEB_CORE_SOURCES} ${LW_FONT_SOURCES} ${LW_CATALOG_SOURCES})
   target_include_directories(${variant} PRIVATE src)
   target_compile_definitions(${variant} PRIVATE LW_VERSION="${PROJECT_VERSION}")

@@ -5,8 +5,8 @@
 
 #include "core/command_line.h"
 #include "core/main_loop.h"
-#include "gfx/language.h"
-#include "gfx/sdl_display.h"
+#include "language/language.h"
+#include "display/sdl_display.h"
 #include "state/program.h"
 
 int main(int argc, char* argv[]) {

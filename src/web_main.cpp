@@ -5,7 +5,7 @@
 
 #include "core/command_line.h"
 #include "core/main_loop.h"
-#include "gfx/web_display.h"
+#include "display/web_display.h"
 #include "state/program.h"
 
 int main(int argc, char* argv[]) {

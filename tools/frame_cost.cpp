@@ -16,7 +16,7 @@
 #include "core/automatic_show.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "state/program.h"
 
 namespace {

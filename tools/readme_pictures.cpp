@@ -11,10 +11,10 @@
 
 #include "core/main_loop.h"
 #include "core/startup.h"
-#include "gfx/events.h"
-#include "gfx/headless_display.h"
-#include "gfx/language.h"
-#include "gfx/png_file.h"
+#include "display/events.h"
+#include "display/headless_display.h"
+#include "language/language.h"
+#include "display/png_file.h"
 #include "state/program.h"
 
 namespace {

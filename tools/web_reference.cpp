@@ -19,9 +19,9 @@
 #include "core/automatic_show.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
-#include "gfx/events.h"
-#include "gfx/headless_display.h"
-#include "gfx/present.h"
+#include "display/events.h"
+#include "display/headless_display.h"
+#include "display/present.h"
 #include "state/program.h"
 
 namespace {

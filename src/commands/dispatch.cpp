@@ -17,7 +17,7 @@
 #include "commands/third_system_keys.h"
 #include "commands/timing_keys.h"
 #include "commands/wave_selection.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "state/program.h"
 
 namespace lw {

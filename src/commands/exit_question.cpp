@@ -1,6 +1,6 @@
 #include "commands/exit_question.h"
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/text.h"
 #include "state/program.h"
 

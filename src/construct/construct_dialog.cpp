@@ -8,7 +8,7 @@
 #include "construct/freehand_capture.h"
 #include "construct/pick_up.h"
 #include "construct/smoothing.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/text.h"
 #include "screen/box_highlight.h"
 #include "screen/box_names.h"

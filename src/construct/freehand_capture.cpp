@@ -6,7 +6,7 @@
 
 #include "construct/dialog_phases.h"
 #include "construct/drawing_grid.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/text.h"
 #include "state/program.h"
 #include "wave/selection.h"

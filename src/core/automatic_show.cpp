@@ -2,7 +2,7 @@
 
 #include "commands/dispatch.h"
 #include "core/show_script.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/function_plot.h"
 #include "state/program.h"
 #include "wave/motion.h"

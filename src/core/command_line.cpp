@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/help_language.h"
-#include "gfx/shown_text.h"
+#include "language/shown_text.h"
 
 namespace lw {
 namespace {

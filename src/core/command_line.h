@@ -6,7 +6,7 @@
 
 #include "state/loop_state.h"
 
-#include "gfx/language.h"
+#include "language/language.h"
 
 namespace lw {
 

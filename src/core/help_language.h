@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gfx/language.h"
+#include "language/language.h"
 
 namespace lw {
 

@@ -7,7 +7,7 @@
 #include "commands/screen_mode_keys.h"
 #include "core/automatic_show.h"
 #include "core/startup.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/mouse_keys.h"
 #include "screen/wave_area_layout.h"

@@ -1,6 +1,6 @@
 #include "core/show_script.h"
 
-#include "gfx/events.h"
+#include "display/events.h"
 
 namespace lw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "state/screen_state.h"
 
 namespace lw {

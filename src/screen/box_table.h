@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "gfx/language.h"
+#include "language/language.h"
 #include "screen/box_names.h"
 #include "state/panel_state.h"
 

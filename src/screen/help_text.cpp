@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gfx/language.h"
+#include "language/language.h"
 #include "screen/box_names.h"
 #include "state/program.h"
 

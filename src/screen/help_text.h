@@ -3,7 +3,7 @@
 // a time.
 #pragma once
 
-#include "gfx/language.h"
+#include "language/language.h"
 
 namespace lw {
 

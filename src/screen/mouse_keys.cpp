@@ -1,6 +1,6 @@
 #include "screen/mouse_keys.h"
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "gfx/events.h"
-#include "gfx/frame_pacer.h"
+#include "display/events.h"
+#include "display/frame_pacer.h"
 
 namespace lw {
 

@@ -2,8 +2,8 @@
 // back end it draws on.
 #pragma once
 
-#include "gfx/display.h"
-#include "gfx/language.h"
+#include "display/display.h"
+#include "language/language.h"
 #include "state/autoshow_state.h"
 #include "state/clock_state.h"
 #include "state/construct_state.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "state/constants.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"

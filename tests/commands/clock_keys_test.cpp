@@ -8,7 +8,7 @@
 
 #include "commands/clock_keys.h"
 #include "commands/third_system_keys.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"

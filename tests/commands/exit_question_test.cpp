@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/main_loop.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 

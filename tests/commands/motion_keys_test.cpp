@@ -9,7 +9,7 @@
 #include "commands/third_system_keys.h"
 #include "core/main_loop.h"
 #include "gfx/context.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/text.h"
 #include "screen/screen_modes.h"
 #include "screen/wave_area_layout.h"

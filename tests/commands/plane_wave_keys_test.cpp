@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/box_table.h"
 #include "state/constants.h"

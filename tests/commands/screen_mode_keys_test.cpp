@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/main_loop.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"

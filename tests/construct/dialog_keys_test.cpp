@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "construct/dialog_phases.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/box_table.h"
 #include "support/names.h"

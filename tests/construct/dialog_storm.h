@@ -6,7 +6,7 @@
 #include <iterator>
 #include <random>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "construct/dialog_script.h"
 

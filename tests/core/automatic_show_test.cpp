@@ -12,7 +12,7 @@
 #include "commands/dispatch.h"
 #include "core/main_loop.h"
 #include "core/show_script.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "state/program.h"
 #include "support/harness.h"

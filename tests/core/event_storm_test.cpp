@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "construct/dialog_storm.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/screen_modes.h"

@@ -10,8 +10,8 @@
 
 #include "commands/dispatch.h"
 #include "core/main_loop.h"
-#include "gfx/events.h"
-#include "gfx/frame_pacer.h"
+#include "display/events.h"
+#include "display/frame_pacer.h"
 #include "screen/box_table.h"
 #include "support/harness.h"
 #include "wave/motion.h"

@@ -14,7 +14,7 @@
 #include <stdlib.h>
 
 #include "support/event_stream.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "screen/box_names.h"
 #include "state/program.h"
 #include "support/invariants.h"

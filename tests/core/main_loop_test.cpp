@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "support/harness.h"
 #include "support/pixels.h"
 

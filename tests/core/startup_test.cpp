@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "state/constants.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "support/harness.h"

@@ -65,7 +65,7 @@ construct/dialog.cpp|#include "commands/dispatch.h"|construct is below commands
 commands/dispatch.cpp|#include "core/main_loop.h"|commands is below core
 core/main_loop.cpp|#include "tools/fontgen.h"|includes from tools, which is in no layer
 wave/motion.h|#include "state/program.h"|the model never sees the back end
-wave/places.cpp|#include "gfx/display.h"|the model never sees the back end
+wave/places.cpp|#include "display/display.h"|the model never sees the back end
 shows/line_view.cpp|    p.gx.screen().plot(0, 0, 0);|never through the back end
 tools/helper.cpp|int x;|in no layer
 CASES

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_table.h"
 #include "state/panel_state.h"
 #include "screen/screen_modes.h"

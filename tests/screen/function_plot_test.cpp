@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/main_loop.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/show_change.h"
 #include "state/program.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/cp437.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/font.h"
 #include "screen/box_names.h"
 #include "screen/screen_modes.h"

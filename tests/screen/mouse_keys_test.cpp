@@ -16,7 +16,7 @@
 
 #include "commands/dispatch.h"
 #include "core/main_loop.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "gfx/text.h"
 #include "screen/mouse_keys.h"
 #include "support/harness.h"

@@ -12,9 +12,9 @@
 
 #include "core/command_line.h"
 #include "core/startup.h"
-#include "gfx/events.h"
-#include "gfx/headless_display.h"
-#include "gfx/language.h"
+#include "display/events.h"
+#include "display/headless_display.h"
+#include "language/language.h"
 #include "screen/box_names.h"
 #include "screen/box_table.h"
 #include "screen/help_text.h"

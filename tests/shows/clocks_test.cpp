@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/third_system_keys.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "shows/clocks.h"
 #include "shows/surface_view.h"
 #include "support/alloc_counter.h"

@@ -8,7 +8,7 @@
 #include "core/main_loop.h"
 #include "state/program.h"
 #include "core/startup.h"
-#include "gfx/headless_display.h"
+#include "display/headless_display.h"
 #include "support/names.h"
 
 namespace lwtest {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "gfx/events.h"
+#include "display/events.h"
 #include "screen/box_names.h"
 
 namespace lwtest {

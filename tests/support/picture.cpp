@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "gfx/png_file.h"
+#include "display/png_file.h"
 
 namespace lwtest {
 

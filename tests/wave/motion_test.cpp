@@ -11,7 +11,7 @@
 #include "commands/motion_keys.h"
 #include "commands/third_system_keys.h"
 #include "core/main_loop.h"
-#include "gfx/events.h"
+#include "display/events.h"
 #include "support/harness.h"
 #include "support/speeds.h"
 #include "wave/motion.h"
