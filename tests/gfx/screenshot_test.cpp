@@ -416,6 +416,177 @@ TEST(Screenshot, AProgramKilledWhileSavingLeavesNoPartFile) {
     std::cout << "[ NOTE     ] " << whole << " whole pictures written before the 16 kills\n";
 }
 
+// A save by a program of its own (save_screenshot) on a file system that
+// refuses nameless files, as FAT and many network shares do: the hidden part
+// file's way. With stopBeforeNaming it stops itself once the picture is
+// written and before it has its name; ignoredSignal is ignored as under nohup.
+pid_t startSaveWithoutTmpfile(const std::string& folder, bool stopBeforeNaming, int ignoredSignal = 0) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0 &&
+            entry.rfind("LW_STOP_IN_FSYNC=", 0) != 0)
+            environment.push_back(entry);
+    }
+    environment.push_back(std::string("LD_PRELOAD=") + LW_NO_TMPFILE_SHIM);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") +
+                          LW_PRELOAD_ASAN_OPTIONS);
+    if (stopBeforeNaming) environment.push_back("LW_STOP_IN_FSYNC=1");
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = LW_SAVE_SCREENSHOT, where = folder;
+    char* argv[] = {program.data(), where.data(), nullptr};
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::umask(022);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, s == ignoredSignal ? SIG_IGN : SIG_DFL);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// A child not waited for by the end of a scope (a failed assertion) is
+// killed, so that none stays stopped.
+class ChildReaper {
+public:
+    explicit ChildReaper(pid_t child) : child_(child) {}
+    ~ChildReaper() {
+        if (child_ > 0 && ::waitpid(child_, nullptr, WNOHANG) == 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    ChildReaper(const ChildReaper&) = delete;
+    ChildReaper& operator=(const ChildReaper&) = delete;
+
+private:
+    pid_t child_;
+};
+
+// The child's status once it has stopped (WUNTRACED) or ended, waiting at
+// most 30 s.
+int waitForChild(pid_t child, int options = 0) {
+    int status = 0;
+    for (int i = 0; i < 6000; ++i) {
+        if (::waitpid(child, &status, options | WNOHANG) == child) return status;
+        ::usleep(5000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ADD_FAILURE() << "the save neither stopped nor ended within 30 s";
+    return status;
+}
+
+bool isPartName(const std::string& name) { return matches(name, ".lorentzwaves-??????.part"); }
+
+// Where the folder's file system has no nameless files the picture is
+// written under a hidden name, and named, readable by all, once whole; the
+// hidden one is gone then.
+TEST(Screenshot, WithoutNamelessFilesThePictureIsWrittenUnderAHiddenNameFirst) {
+    lwtest::TempDir dir;
+    const pid_t save = startSaveWithoutTmpfile(dir.str(), true);
+    ASSERT_GT(save, 0);
+    ChildReaper reaper(save);
+    int status = waitForChild(save, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the save ended before naming its file: " << status;
+    std::vector<std::string> names = entries(dir);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(isPartName(names[0])) << names[0];
+
+    ::kill(save, SIGCONT);
+    status = waitForChild(save);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    names = entries(dir);
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_TRUE(isPictureName(names[0])) << names[0];
+    EXPECT_EQ(modeOf(dir / names[0]), 0644u);
+    Context back;
+    std::string error;
+    ASSERT_TRUE(gfx::readPng(dir / names[0], &back, &error)) << error;
+    EXPECT_EQ(back.width(), 320);
+    EXPECT_EQ(back.height(), 200);
+    EXPECT_EQ(back.pixel(300, 100), 0x2C6448u);  // the helper's picture: (x, y, x ^ y)
+}
+
+// Ended in the middle by Ctrl+C, kill or a closed terminal, the save takes
+// its hidden file with it, and the program still ends by that signal. A
+// signal the program ignores does not end the save.
+TEST(Screenshot, ASignalEndingTheProgramDuringASaveTakesTheHiddenFileWithIt) {
+    struct Case {
+        const char* what;
+        int signal;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", SIGINT, false},
+        {"kill", SIGTERM, false},
+        {"the terminal closed", SIGHUP, false},
+        {"the terminal closed under nohup", SIGHUP, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        lwtest::TempDir dir;
+        const pid_t save = startSaveWithoutTmpfile(dir.str(), true, k.ignored ? k.signal : 0);
+        ASSERT_GT(save, 0);
+        ChildReaper reaper(save);
+        int status = waitForChild(save, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(status)) << status;
+        ASSERT_EQ(entries(dir).size(), 1u);
+        ::kill(save, k.signal);
+        ::kill(save, SIGCONT);
+        status = waitForChild(save);
+        const std::vector<std::string> names = entries(dir);
+        if (k.ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            ASSERT_EQ(names.size(), 1u);
+            EXPECT_TRUE(isPictureName(names[0])) << names[0];
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == k.signal) << status;
+            EXPECT_EQ(names, std::vector<std::string>{});
+        }
+    }
+}
+
+// SIGKILL cannot be caught: the hidden file stays, until the next save into
+// the folder finds it over a minute old.
+TEST(Screenshot, APartFileAKillLeavesGoesWithTheNextSaveOnceAMinuteOld) {
+    lwtest::TempDir dir;
+    const pid_t killed = startSaveWithoutTmpfile(dir.str(), true);
+    ASSERT_GT(killed, 0);
+    ChildReaper reaper(killed);
+    ASSERT_TRUE(WIFSTOPPED(waitForChild(killed, WUNTRACED)));
+    ::kill(killed, SIGKILL);
+    const int status = waitForChild(killed);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::vector<std::string> left = entries(dir);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_TRUE(isPartName(left[0])) << left[0];
+
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, (dir / left[0]).c_str(), times, 0));
+
+    const pid_t next = startSaveWithoutTmpfile(dir.str(), false);
+    ASSERT_GT(next, 0);
+    ChildReaper nextReaper(next);
+    const int nextStatus = waitForChild(next);
+    ASSERT_TRUE(WIFEXITED(nextStatus) && WEXITSTATUS(nextStatus) == 0) << nextStatus;
+    const std::vector<std::string> names = entries(dir);
+    ASSERT_EQ(names.size(), 1u) << "the killed save's part file is still there";
+    EXPECT_TRUE(isPictureName(names[0])) << names[0];
+}
+
 }  // namespace
 
 namespace {
