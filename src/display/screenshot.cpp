@@ -1,6 +1,10 @@
 #include "display/screenshot.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +46,24 @@ bool taken(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+// The folder and its missing parents, made as xdg-user-dirs makes the
+// desktop's folders: mode 0755 under the umask. true when it is a folder
+// now; false and why not.
+bool makeFolder(const std::string& path, std::string* reason) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    for (std::size_t end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '/') continue;
+        if (::mkdir(path.substr(0, end).c_str(), 0755) != 0 && errno != EEXIST) {
+            *reason = std::strerror(errno);
+            return false;
+        }
+    }
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    *reason = std::strerror(EEXIST);  // a file, or a link to nowhere, of that name
+    return false;
+}
+
 void cannotWrite(std::ostream& err, const std::string& path, const std::string& reason) {
     err << "lorentzwaves: cannot write the screenshot " << path << ": " << reason << '\n';
 }
@@ -81,21 +103,26 @@ std::string picturesDirFromUserDirs(std::istream& text, const std::string& home)
     return found;
 }
 
-std::string screenshotFolder(const char* xdgPicturesDir, const char* xdgConfigHome, const char* home) {
-    std::error_code ec;
-    if (xdgPicturesDir && *xdgPicturesDir && fs::is_directory(xdgPicturesDir, ec)) return xdgPicturesDir;
-    const std::string homeDir = home && *home == '/' ? home : "";
-    // A relative XDG_CONFIG_HOME is not to be used.
-    std::string config = xdgConfigHome && *xdgConfigHome == '/' ? xdgConfigHome : "";
-    if (config.empty() && !homeDir.empty()) config = homeDir + "/.config";
-    if (!config.empty()) {
-        std::ifstream file(config + "/user-dirs.dirs");
-        if (file) {
-            const std::string pictures = picturesDirFromUserDirs(file, homeDir);
-            if (!pictures.empty() && fs::is_directory(pictures, ec)) return pictures;
+ScreenshotFolder screenshotFolder(const char* xdgPicturesDir, const char* xdgConfigHome, const char* home) {
+    std::string pictures;
+    if (xdgPicturesDir && *xdgPicturesDir == '/') {
+        pictures = xdgPicturesDir;
+    } else {
+        const std::string homeDir = home && *home == '/' ? home : "";
+        std::string config = xdgConfigHome && *xdgConfigHome == '/' ? xdgConfigHome : "";
+        if (config.empty() && !homeDir.empty()) config = homeDir + "/.config";
+        if (!config.empty()) {
+            std::ifstream file(config + "/user-dirs.dirs");
+            if (file) pictures = picturesDirFromUserDirs(file, homeDir);
         }
     }
-    return ".";
+    if (pictures.empty()) return ScreenshotFolder();
+    std::string reason;
+    if (makeFolder(pictures, &reason)) return ScreenshotFolder(pictures);
+    ScreenshotFolder instead;
+    instead.missing = pictures;
+    instead.reason = reason;
+    return instead;
 }
 
 std::string screenshotPath(const std::string& folder, std::time_t now) {
@@ -107,7 +134,7 @@ std::string screenshotPath(const std::string& folder, std::time_t now) {
     return {};
 }
 
-bool takeScreenshot(const Context& screen, std::time_t now, const char* picturesFolder, std::ostream& out,
+bool takeScreenshot(const Context& screen, std::time_t now, const ScreenshotFolder& folder, std::ostream& out,
                     std::ostream& err, std::string* note) {
     std::string path;
     if (note) note->clear();
@@ -116,18 +143,21 @@ bool takeScreenshot(const Context& screen, std::time_t now, const char* pictures
         if (note) *note = "screenshot not saved: " + reason;
     };
     try {
-        const std::string folder = screenshotFolder(picturesFolder);
         const std::string s = stem(now);
         // A name found free may be taken before the file is made; the
         // exclusive create tells, and the next name is tried.
         for (int n = 1; n <= kScreenshotNames; ++n) {
-            path = nthName(folder, s, n);
+            path = nthName(folder.path, s, n);
             if (taken(path)) continue;
             std::string reason;
             switch (createPng(screen, path, &reason)) {
                 case PngCreate::Written:
-                    out << path << '\n' << std::flush;
-                    if (note) *note = "saved " + path;
+                    out << path;
+                    if (!folder.missing.empty())
+                        out << " (in the current folder: the pictures folder " << folder.missing
+                            << " is missing and cannot be created: " << folder.reason << ')';
+                    out << '\n' << std::flush;
+                    if (note) *note = "saved " + path + (folder.missing.empty() ? "" : ", no pictures folder");
                     return true;
                 case PngCreate::Exists:
                     continue;
@@ -136,7 +166,7 @@ bool takeScreenshot(const Context& screen, std::time_t now, const char* pictures
                     return false;
             }
         }
-        path = nthName(folder, s, 1);
+        path = nthName(folder.path, s, 1);
         failed("every name up to -" + std::to_string(kScreenshotNames) + " is taken");
     } catch (const std::exception& e) {
         try {
@@ -151,10 +181,10 @@ bool takeScreenshot(const Context& screen, std::time_t now, const char* pictures
 // F12 on the desktop: the file in the pictures folder, its name printed and
 // shown. (The browser's back end has its own: a download.)
 void Display::saveScreenshot() {
-    const std::string folder =
+    const ScreenshotFolder folder =
         screenshotFolder(std::getenv("XDG_PICTURES_DIR"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     std::string note;
-    takeScreenshot(screen_, std::time(nullptr), folder.c_str(), std::cout, std::cerr, &note);
+    takeScreenshot(screen_, std::time(nullptr), folder, std::cout, std::cerr, &note);
     std::cout.flush();
     announce(note);
 }

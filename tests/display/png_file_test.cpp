@@ -1,10 +1,14 @@
 // PNG files through libpng: what is written reads back pixel for pixel, the
-// file is 8-bit RGB, an existing file is never touched, and failures come back
-// as a reason rather than a crash or a file left behind.
+// file is 8-bit RGB, an existing file is never touched, failures come back
+// as a reason rather than a crash or a file left behind, and the part files
+// of saves ended outright are cleared away.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -180,6 +184,72 @@ TEST(PngFile, ACurrentFolderRemovedIsSaidToBeGone) {
     EXPECT_EQ(error, "the current folder no longer exists");
     EXPECT_EQ(PngCreate::Failed, gfx::createPng(screen, "./shot.png", &error));
     EXPECT_EQ(error, "the current folder no longer exists");
+}
+
+// Sets the times of a file, or of a link itself, `seconds` back.
+void setBack(const std::string& path, int seconds) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW)) << path;
+}
+
+// What a save killed outright leaves goes once it is over a minute old; a
+// younger one may be another copy's, still being written. Nothing that is
+// not exactly such a file, in exactly that folder, is touched.
+TEST(PngFile, OnlyThePartFilesOfSavesEndedOverAMinuteAgoAreRemoved) {
+    lwtest::TempDir dir;
+    fs::create_directory(dir / "other");
+    const std::string elsewhere = dir / "other/.lorentzwaves-m3N4o5.part";
+    writeFile(elsewhere, {'o', 'l', 'd'});
+    setBack(elsewhere, 600);
+
+    enum class Kind { File, Folder, Link };
+    struct Case {
+        const char* what;
+        const char* name;
+        Kind kind;
+        int age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"an old part file", ".lorentzwaves-a1B2c3.part", Kind::File, 600, true},
+        {"one just over a minute old", ".lorentzwaves-Zz9Yy8.part", Kind::File, 62, true},
+        {"a young one, perhaps another copy's", ".lorentzwaves-d4E5f6.part", Kind::File, 30, false},
+        {"five random letters", ".lorentzwaves-a1B2c.part", Kind::File, 600, false},
+        {"seven random letters", ".lorentzwaves-a1B2c3d.part", Kind::File, 600, false},
+        {"a dash among them", ".lorentzwaves-a1-2c3.part", Kind::File, 600, false},
+        {"not hidden", "lorentzwaves-a1B2c3.part", Kind::File, 600, false},
+        {"another ending", ".lorentzwaves-a1B2c3.part.png", Kind::File, 600, false},
+        {"a user's picture", "lorentzwaves-19700101-000000.png", Kind::File, 600, false},
+        {"a folder of that name", ".lorentzwaves-g7H8i9.part", Kind::Folder, 600, false},
+        {"a link to an old part file elsewhere", ".lorentzwaves-j0K1l2.part", Kind::Link, 600, false},
+    };
+    for (const Case& k : cases) {
+        const std::string path = dir / k.name;
+        if (k.kind == Kind::File) writeFile(path, {'p', 'a', 'r', 't'});
+        if (k.kind == Kind::Folder) fs::create_directory(path);
+        if (k.kind == Kind::Link) fs::create_symlink(elsewhere, path);
+        setBack(path, k.age);
+    }
+
+    EXPECT_EQ(2, gfx::removeStalePartFiles(dir.str(), std::time(nullptr)));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(!k.removed, fs::exists(fs::symlink_status(dir / k.name)));
+    }
+    EXPECT_TRUE(fs::exists(elsewhere)) << "the link is not followed, the folder below not searched";
+    EXPECT_EQ((std::vector<unsigned char>{'o', 'l', 'd'}), fileBytes(elsewhere));
+
+    // A save into the folder clears them away itself.
+    const std::string another = dir / ".lorentzwaves-p6Q7r8.part";
+    writeFile(another, {'p'});
+    setBack(another, 600);
+    std::string error;
+    ASSERT_TRUE(gfx::writePng(Context(2, 2), dir / "shot.png", &error)) << error;
+    EXPECT_FALSE(fs::exists(another));
+    EXPECT_TRUE(fs::exists(dir / ".lorentzwaves-d4E5f6.part"));
 }
 
 TEST(PngFile, ReadingWhatIsNoPictureGivesAReason) {

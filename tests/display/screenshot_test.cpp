@@ -1,8 +1,10 @@
 // Screenshots: the folder, the name from the local time with a suffix rather
 // than overwrite, the file equal to the screen, and a failed write reported in
 // one line while the program goes on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,20 +53,56 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(Screenshot, TheFolderIsThePicturesFolderOnlyWhenItIsAnExistingDirectory) {
+// Sets the umask for one test and puts the old one back.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// XDG_PICTURES_DIR, when absolute, is the folder: made with its parents as
+// the desktop makes its own when missing, named with the reason when it
+// cannot be made, and the current folder is used instead.
+TEST(Screenshot, TheEnvironmentsPicturesFolderIsUsedOrMade) {
     lwtest::TempDir dir;
     touch(dir / "file");
-    const std::string existing = dir.str(), missing = dir / "missing", file = dir / "file";
+    const std::string existing = dir.str(), made = dir / "new/parent/Pictures", file = dir / "file",
+                      underFile = dir / "file/Pictures";
     struct Case {
         const char* xdg;
-        std::string folder;
+        std::string folder, missing, reason;
     };
     const Case cases[] = {
-        {nullptr, "."}, {"", "."}, {missing.c_str(), "."}, {file.c_str(), "."}, {existing.c_str(), existing},
+        {nullptr, ".", "", ""},
+        {"", ".", "", ""},
+        {"Pictures", ".", "", ""},  // relative: no folder of the user's
+        {existing.c_str(), existing, "", ""},
+        {made.c_str(), made, "", ""},
+        {file.c_str(), ".", file, "File exists"},
+        {underFile.c_str(), ".", underFile, "Not a directory"},
     };
+    Umask umask(003);  // tells 0755 under it (0754) from 0777 under it and from 0755 as is
     for (const Case& k : cases) {
         SCOPED_TRACE(k.xdg ? k.xdg : "(unset)");
-        EXPECT_EQ(k.folder, gfx::screenshotFolder(k.xdg));
+        const gfx::ScreenshotFolder folder = gfx::screenshotFolder(k.xdg);
+        EXPECT_EQ(folder.path, k.folder);
+        EXPECT_EQ(folder.missing, k.missing);
+        EXPECT_EQ(folder.reason, k.reason);
+    }
+    EXPECT_FALSE(fs::exists("Pictures")) << "a relative folder is not made";
+    for (const std::string& folder : {dir / "new", dir / "new/parent", made}) {
+        SCOPED_TRACE(folder);
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_EQ(modeOf(folder), 0754u) << "0755 under the umask";
     }
 }
 
@@ -110,8 +148,8 @@ TEST(Screenshot, TheUserDirsFileNamesThePicturesFolder) {
     EXPECT_EQ(gfx::picturesDirFromUserDirs(homeless, ""), "");
 }
 
-// The folder: the environment's when it names a folder, else the desktop's
-// from user-dirs.dirs in XDG_CONFIG_HOME or ~/.config, else the current one.
+// The folder: the environment's when it names one, else the desktop's from
+// user-dirs.dirs in XDG_CONFIG_HOME or ~/.config, else the current one.
 TEST(Screenshot, TheFolderComesFromTheDesktopsUserDirsFile) {
     lwtest::TempDir home;
     fs::create_directories(home / ".config");
@@ -121,7 +159,7 @@ TEST(Screenshot, TheFolderComesFromTheDesktopsUserDirsFile) {
     std::ofstream(home / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     std::ofstream(home / "cfg/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << home.str() << "/Elsewhere\"\n";
     const std::string h = home.str(), cfg = home / "cfg", env = home / "Elsewhere";
-    const std::string bilder = home / "Bilder", missing = home / "missing";
+    const std::string bilder = home / "Bilder", missing = home / "missing", made = home / "made";
     struct Case {
         const char* what;
         const char *xdg, *config, *home;
@@ -132,17 +170,25 @@ TEST(Screenshot, TheFolderComesFromTheDesktopsUserDirsFile) {
         {"XDG_CONFIG_HOME", nullptr, cfg.c_str(), h.c_str(), env},
         {"a relative XDG_CONFIG_HOME is not used", nullptr, "cfg", h.c_str(), bilder},
         {"the environment first", bilder.c_str(), cfg.c_str(), h.c_str(), bilder},
-        {"a missing folder in the environment", missing.c_str(), nullptr, h.c_str(), bilder},
+        {"a missing folder in the environment is made", made.c_str(), nullptr, h.c_str(), made},
         {"no file", nullptr, missing.c_str(), missing.c_str(), "."},
         {"no home", nullptr, nullptr, nullptr, "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(gfx::screenshotFolder(c.xdg, c.config, c.home), c.folder);
+        EXPECT_EQ(gfx::screenshotFolder(c.xdg, c.config, c.home).path, c.folder);
     }
-    // A file naming a folder that does not exist: the current one.
+    // A file naming a folder that does not exist: it is made.
     std::ofstream(home / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Gone\"\n";
-    EXPECT_EQ(gfx::screenshotFolder(nullptr, nullptr, h.c_str()), ".");
+    EXPECT_EQ(gfx::screenshotFolder(nullptr, nullptr, h.c_str()).path, home / "Gone");
+    EXPECT_TRUE(fs::is_directory(home / "Gone"));
+    // One that cannot be made: named, with the reason.
+    touch(home / "plain");
+    std::ofstream(home / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/plain/Bilder\"\n";
+    const gfx::ScreenshotFolder instead = gfx::screenshotFolder(nullptr, nullptr, h.c_str());
+    EXPECT_EQ(instead.path, ".");
+    EXPECT_EQ(instead.missing, home / "plain/Bilder");
+    EXPECT_EQ(instead.reason, "Not a directory");
 }
 
 TEST(Screenshot, TheNameIsTheLocalDateAndTime) {
@@ -199,8 +245,8 @@ TEST(Screenshot, TwoShotsInOneSecondGiveTwoFilesEqualToTheScreen) {
     lwtest::TempDir dir;
 
     std::ostringstream out, err;
-    ASSERT_TRUE(gfx::takeScreenshot(screen, 1700000000, dir.str().c_str(), out, err));
-    ASSERT_TRUE(gfx::takeScreenshot(screen, 1700000000, dir.str().c_str(), out, err));
+    ASSERT_TRUE(gfx::takeScreenshot(screen, 1700000000, gfx::ScreenshotFolder(dir.str()), out, err));
+    ASSERT_TRUE(gfx::takeScreenshot(screen, 1700000000, gfx::ScreenshotFolder(dir.str()), out, err));
     const std::string first = dir / "lorentzwaves-20231114-221320.png";
     const std::string second = dir / "lorentzwaves-20231114-221320-2.png";
     EXPECT_EQ(first + "\n" + second + "\n", out.str());
@@ -226,7 +272,7 @@ TEST(Screenshot, WhenEveryNameOfTheSecondIsTakenItSaysSoAndStops) {
     EXPECT_EQ("", gfx::screenshotPath(dir.str(), 0));
 
     std::ostringstream out, err;
-    EXPECT_FALSE(gfx::takeScreenshot(Context(4, 4), 0, dir.str().c_str(), out, err));
+    EXPECT_FALSE(gfx::takeScreenshot(Context(4, 4), 0, gfx::ScreenshotFolder(dir.str()), out, err));
     EXPECT_EQ("", out.str());
     EXPECT_EQ("lorentzwaves: cannot write the screenshot " + (dir / "lorentzwaves-19700101-000000.png") +
                   ": every name up to -1000 is taken\n",
@@ -268,7 +314,7 @@ TEST(Screenshot, AFailedWriteIsOneLineAndLeavesNoFile) {
             std::cout << "[ NOTE     ] the folder stays writable for this user; that case is left out\n";
         } else {
             std::ostringstream out, err;
-            EXPECT_FALSE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
+            EXPECT_FALSE(gfx::takeScreenshot(screen, 0, gfx::ScreenshotFolder(dir.str()), out, err));
             EXPECT_EQ("", out.str());
             EXPECT_EQ("lorentzwaves: cannot write the screenshot " + (dir / name) + ": Permission denied\n", err.str());
         }
@@ -279,13 +325,13 @@ TEST(Screenshot, AFailedWriteIsOneLineAndLeavesNoFile) {
         std::ostringstream out, err;
         {
             FileSizeLimit limit(2000);
-            EXPECT_FALSE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
+            EXPECT_FALSE(gfx::takeScreenshot(screen, 0, gfx::ScreenshotFolder(dir.str()), out, err));
         }
         EXPECT_EQ("", out.str());
         EXPECT_EQ("lorentzwaves: cannot write the screenshot " + (dir / name) + ": File too large\n", err.str());
         EXPECT_FALSE(fs::exists(dir / name)) << "the half-written file is removed";
         // The next shot, with room again, works.
-        EXPECT_TRUE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err));
+        EXPECT_TRUE(gfx::takeScreenshot(screen, 0, gfx::ScreenshotFolder(dir.str()), out, err));
         EXPECT_EQ(dir / name + "\n", out.str());
     }
 }
@@ -297,6 +343,20 @@ std::vector<std::string> entries(const lwtest::TempDir& dir) {
     return names;
 }
 
+// Whether name is made of `pattern`'s characters, where # is any digit and
+// ? any ASCII letter or digit.
+bool matches(const std::string& name, const std::string& pattern) {
+    if (name.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool digit = c >= '0' && c <= '9', letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (pattern[i] == '#' ? !digit : pattern[i] == '?' ? !(digit || letter) : c != pattern[i]) return false;
+    }
+    return true;
+}
+
+bool isPictureName(const std::string& name) { return matches(name, "lorentzwaves-########-######.png"); }
+
 // A failed write leaves nothing at all behind, not even a hidden temporary
 // file; one that worked leaves the picture alone.
 TEST(Screenshot, AFailedWriteLeavesTheFolderAsItWas) {
@@ -307,16 +367,16 @@ TEST(Screenshot, AFailedWriteLeavesTheFolderAsItWas) {
     std::string note;
     {
         FileSizeLimit limit(1000);
-        EXPECT_FALSE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err, &note));
+        EXPECT_FALSE(gfx::takeScreenshot(screen, 0, gfx::ScreenshotFolder(dir.str()), out, err, &note));
     }
     EXPECT_EQ(entries(dir), std::vector<std::string>{});
     EXPECT_EQ(note, "screenshot not saved: File too large");
-    EXPECT_TRUE(gfx::takeScreenshot(screen, 0, dir.str().c_str(), out, err, &note));
+    EXPECT_TRUE(gfx::takeScreenshot(screen, 0, gfx::ScreenshotFolder(dir.str()), out, err, &note));
     EXPECT_EQ(entries(dir), std::vector<std::string>{"lorentzwaves-19700101-000000.png"});
     EXPECT_EQ(note, "saved " + (dir / "lorentzwaves-19700101-000000.png"));
     // Files the user made are kept, and an existing name is not overwritten.
     touch(dir / "lorentzwaves-19700101-000001.png");
-    EXPECT_TRUE(gfx::takeScreenshot(screen, 1, dir.str().c_str(), out, err));
+    EXPECT_TRUE(gfx::takeScreenshot(screen, 1, gfx::ScreenshotFolder(dir.str()), out, err));
     std::ifstream kept(dir / "lorentzwaves-19700101-000001.png");
     std::string text;
     kept >> text;
@@ -337,7 +397,7 @@ TEST(Screenshot, AProgramKilledWhileSavingLeavesNoPartFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             std::ostringstream out, err;
-            for (std::time_t t = 0;; ++t) gfx::takeScreenshot(screen, t, dir.str().c_str(), out, err);
+            for (std::time_t t = 0;; ++t) gfx::takeScreenshot(screen, t, gfx::ScreenshotFolder(dir.str()), out, err);
         }
         ::usleep(std::uniform_int_distribution<int>(0, 250000)(random));
         ::kill(child, SIGKILL);
@@ -354,6 +414,177 @@ TEST(Screenshot, AProgramKilledWhileSavingLeavesNoPartFile) {
         }
     }
     std::cout << "[ NOTE     ] " << whole << " whole pictures written before the 16 kills\n";
+}
+
+// A save by a program of its own (save_screenshot) on a file system that
+// refuses nameless files, as FAT and many network shares do: the hidden part
+// file's way. With stopBeforeNaming it stops itself once the picture is
+// written and before it has its name; ignoredSignal is ignored as under nohup.
+pid_t startSaveWithoutTmpfile(const std::string& folder, bool stopBeforeNaming, int ignoredSignal = 0) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0 &&
+            entry.rfind("LW_STOP_IN_FSYNC=", 0) != 0)
+            environment.push_back(entry);
+    }
+    environment.push_back(std::string("LD_PRELOAD=") + LW_NO_TMPFILE_SHIM);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") +
+                          LW_PRELOAD_ASAN_OPTIONS);
+    if (stopBeforeNaming) environment.push_back("LW_STOP_IN_FSYNC=1");
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = LW_SAVE_SCREENSHOT, where = folder;
+    char* argv[] = {program.data(), where.data(), nullptr};
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::umask(022);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, s == ignoredSignal ? SIG_IGN : SIG_DFL);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// A child not waited for by the end of a scope (a failed assertion) is
+// killed, so that none stays stopped.
+class ChildReaper {
+public:
+    explicit ChildReaper(pid_t child) : child_(child) {}
+    ~ChildReaper() {
+        if (child_ > 0 && ::waitpid(child_, nullptr, WNOHANG) == 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    ChildReaper(const ChildReaper&) = delete;
+    ChildReaper& operator=(const ChildReaper&) = delete;
+
+private:
+    pid_t child_;
+};
+
+// The child's status once it has stopped (WUNTRACED) or ended, waiting at
+// most 30 s.
+int waitForChild(pid_t child, int options = 0) {
+    int status = 0;
+    for (int i = 0; i < 6000; ++i) {
+        if (::waitpid(child, &status, options | WNOHANG) == child) return status;
+        ::usleep(5000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ADD_FAILURE() << "the save neither stopped nor ended within 30 s";
+    return status;
+}
+
+bool isPartName(const std::string& name) { return matches(name, ".lorentzwaves-??????.part"); }
+
+// Where the folder's file system has no nameless files the picture is
+// written under a hidden name, and named, readable by all, once whole; the
+// hidden one is gone then.
+TEST(Screenshot, WithoutNamelessFilesThePictureIsWrittenUnderAHiddenNameFirst) {
+    lwtest::TempDir dir;
+    const pid_t save = startSaveWithoutTmpfile(dir.str(), true);
+    ASSERT_GT(save, 0);
+    ChildReaper reaper(save);
+    int status = waitForChild(save, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the save ended before naming its file: " << status;
+    std::vector<std::string> names = entries(dir);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(isPartName(names[0])) << names[0];
+
+    ::kill(save, SIGCONT);
+    status = waitForChild(save);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    names = entries(dir);
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_TRUE(isPictureName(names[0])) << names[0];
+    EXPECT_EQ(modeOf(dir / names[0]), 0644u);
+    Context back;
+    std::string error;
+    ASSERT_TRUE(gfx::readPng(dir / names[0], &back, &error)) << error;
+    EXPECT_EQ(back.width(), 320);
+    EXPECT_EQ(back.height(), 200);
+    EXPECT_EQ(back.pixel(300, 100), 0x2C6448u);  // the helper's picture: (x, y, x ^ y)
+}
+
+// Ended in the middle by Ctrl+C, kill or a closed terminal, the save takes
+// its hidden file with it, and the program still ends by that signal. A
+// signal the program ignores does not end the save.
+TEST(Screenshot, ASignalEndingTheProgramDuringASaveTakesTheHiddenFileWithIt) {
+    struct Case {
+        const char* what;
+        int signal;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", SIGINT, false},
+        {"kill", SIGTERM, false},
+        {"the terminal closed", SIGHUP, false},
+        {"the terminal closed under nohup", SIGHUP, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        lwtest::TempDir dir;
+        const pid_t save = startSaveWithoutTmpfile(dir.str(), true, k.ignored ? k.signal : 0);
+        ASSERT_GT(save, 0);
+        ChildReaper reaper(save);
+        int status = waitForChild(save, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(status)) << status;
+        ASSERT_EQ(entries(dir).size(), 1u);
+        ::kill(save, k.signal);
+        ::kill(save, SIGCONT);
+        status = waitForChild(save);
+        const std::vector<std::string> names = entries(dir);
+        if (k.ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            ASSERT_EQ(names.size(), 1u);
+            EXPECT_TRUE(isPictureName(names[0])) << names[0];
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == k.signal) << status;
+            EXPECT_EQ(names, std::vector<std::string>{});
+        }
+    }
+}
+
+// SIGKILL cannot be caught: the hidden file stays, until the next save into
+// the folder finds it over a minute old.
+TEST(Screenshot, APartFileAKillLeavesGoesWithTheNextSaveOnceAMinuteOld) {
+    lwtest::TempDir dir;
+    const pid_t killed = startSaveWithoutTmpfile(dir.str(), true);
+    ASSERT_GT(killed, 0);
+    ChildReaper reaper(killed);
+    ASSERT_TRUE(WIFSTOPPED(waitForChild(killed, WUNTRACED)));
+    ::kill(killed, SIGKILL);
+    const int status = waitForChild(killed);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::vector<std::string> left = entries(dir);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_TRUE(isPartName(left[0])) << left[0];
+
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, (dir / left[0]).c_str(), times, 0));
+
+    const pid_t next = startSaveWithoutTmpfile(dir.str(), false);
+    ASSERT_GT(next, 0);
+    ChildReaper nextReaper(next);
+    const int nextStatus = waitForChild(next);
+    ASSERT_TRUE(WIFEXITED(nextStatus) && WEXITSTATUS(nextStatus) == 0) << nextStatus;
+    const std::vector<std::string> names = entries(dir);
+    ASSERT_EQ(names.size(), 1u) << "the killed save's part file is still there";
+    EXPECT_TRUE(isPictureName(names[0])) << names[0];
 }
 
 }  // namespace
@@ -411,6 +642,50 @@ TEST_F(F12, SavesTheScreenPixelForPixel) {
     for (int y = 0; y < scr.height(); ++y)
         for (int x = 0; x < scr.width(); ++x) wrong += back.pixel(x, y) != scr.pixel(x, y);
     EXPECT_EQ(wrong, 0);
+}
+
+// The current folder changed for one test, and put back.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& folder) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
+
+TEST_F(F12, MakesAMissingPicturesFolder) {
+    const std::string pictures = dir / "home/Pictures";
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    lwtest::Harness h;
+    h.gx.key(gfx::K_F12);
+    std::string out;
+    turnCatching(h, &out);
+    ASSERT_TRUE(std::filesystem::is_directory(pictures));
+    const auto saved = std::filesystem::directory_iterator(pictures);
+    ASSERT_NE(saved, std::filesystem::directory_iterator());
+    EXPECT_EQ(out, saved->path().string() + "\n");
+}
+
+// One that cannot be made is named, with the reason, on the line that says
+// where the file went instead: the current folder.
+TEST_F(F12, NamesAPicturesFolderItCannotMakeAndSavesInTheCurrentFolder) {
+    std::ofstream(dir / "file") << "not a folder";
+    const std::string pictures = dir / "file/Pictures";
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    CurrentFolder here(dir.str());
+    lwtest::Harness h;
+    h.gx.key(gfx::K_F12);
+    std::string out;
+    turnCatching(h, &out);
+    const std::string name = out.substr(0, out.find(' '));
+    ASSERT_TRUE(name.size() > 2 && isPictureName(name.substr(2))) << out;
+    EXPECT_EQ(out, name + " (in the current folder: the pictures folder " + pictures +
+                       " is missing and cannot be created: Not a directory)\n");
+    EXPECT_EQ(name.substr(0, 2), "./");
+    EXPECT_TRUE(std::filesystem::exists(dir / name.substr(2)));
 }
 
 TEST_F(F12, DoesNotStopTheAutomaticShow) {
