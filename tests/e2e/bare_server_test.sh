@@ -24,10 +24,16 @@ stop() {  # pid: TERM, then KILL after two seconds
     [[ -z $pid ]] && return
     kill "$pid" 2>/dev/null || return
     for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
+    # Gone, its number may already be another process's.
+    kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
-cleanup() { stop "$prog_pid"; stop "$xvfb_pid"; rm -rf "$work"; }
+cleanup() {
+    local rc=$?
+    stop "$prog_pid"; stop "$xvfb_pid"
+    ((rc != 0)) && [[ -n ${LW_E2E_KEEP:-} ]] && cp -r "$work" "$LW_E2E_KEEP" 2>/dev/null
+    rm -rf "$work"
+}
 trap cleanup EXIT
 trap 'echo "interrupted" >&2; exit 3' INT TERM HUP
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

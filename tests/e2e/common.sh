@@ -52,14 +52,22 @@ stop() {  # pid: TERM, then KILL if it does not go within two seconds
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -9 "$pid" 2>/dev/null
+    # Once it has gone its number is free for any new process on the machine,
+    # such as another test's X server: KILL only what is still there.
+    kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
 
+# A run that fails leaves its scratch folder (the program's output, the X
+# server's log, the pictures) in $LW_E2E_KEEP when that is set.
 cleanup() {
+    local rc=$?
     stop "$prog_pid"
     stop "$wm_pid"
     stop "$xvfb_pid"
+    if ((rc != 0)) && [[ -n ${LW_E2E_KEEP:-} ]]; then
+        cp -r "$work" "$LW_E2E_KEEP" 2>/dev/null
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -103,6 +111,12 @@ start_xvfb() {
     done
     if [[ -z $display ]]; then
         cat "$work/xvfb.log" >&2
+        if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+            wait "$xvfb_pid"
+            local status=$?
+            xvfb_pid=""
+            die "the virtual X server ended at start with status $status"
+        fi
         die "the virtual X server did not start within 10 s"
     fi
     export DISPLAY=":$display"

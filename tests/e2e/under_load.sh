@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The window tests again and again on a loaded machine: RUNS runs of each of
 # the three, JOBS at a time, while a busy loop spins on every core. Prints one
-# line per run and the count of passes; the logs of failed runs are kept.
+# line per run and the count of passes; a failed run keeps its output and its
+# scratch folder (the program's output, the X server's log, the pictures).
 #
 # Usage: under_load.sh BUILD_DIR [RUNS [JOBS [TESTS]]]
-#   defaults: 100 runs, 6 at a time, TESTS "x11_window construct_dialog desktop_window"
+#   defaults: 100 runs, 6 at a time, TESTS "x11_window construct_dialog desktop_window";
+#   bare_server may be named in TESTS too
 # BUILD_DIR holds lorentzwaves and tests/close_window, as configured by
 # scripts/test.sh.
 
@@ -40,17 +42,19 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 one_run() {  # test index
     local test=$1 i=$2 log="$logs/$1.$2.log" start rc
     start=$SECONDS
+    export LW_E2E_KEEP="$logs/$test.$i.work"
     case $test in
         x11_window) "$here/x11_window_test.sh" "$prog" "$closer" >"$log" 2>&1 ;;
         construct_dialog) "$here/construct_dialog_test.sh" "$prog" "$closer" >"$log" 2>&1 ;;
         desktop_window) "$here/desktop_window_test.sh" "$prog" >"$log" 2>&1 ;;
+        bare_server) "$here/bare_server_test.sh" "$prog" >"$log" 2>&1 ;;
     esac
     rc=$?
     if ((rc == 0)); then
         echo "PASS $test $i $((SECONDS - start)) s"
         rm -f "$log"
     else
-        echo "FAIL $test $i $((SECONDS - start)) s (status $rc, log $log)"
+        echo "FAIL $test $i $((SECONDS - start)) s (status $rc, log $log, scratch folder $LW_E2E_KEEP)"
     fi
 }
 export -f one_run
