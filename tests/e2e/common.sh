@@ -7,7 +7,7 @@
 # After sourcing: prog, outdir (pictures kept next to the program for a person
 # to look at, never read back), work (this run's own scratch folder, removed
 # at exit), failures; fail, die, show_log, stop, start_xvfb, keep, pixel_of,
-# colour_count, colour_rows, differing, check, await, poll, fresh_dump,
+# colour_count, colour_rows, differing, check, await, poll, await_exit, fresh_dump,
 # await_dump, window_picture, window_part, await_launch_played.
 
 set -u
@@ -126,6 +126,25 @@ start_xvfb() {
         sleep 0.1
     done
     ((answered)) || die "the virtual X server on $DISPLAY does not answer"
+}
+
+# await_exit SECONDS: waits up to SECONDS for the program to end. Sets status
+# to its exit status and succeeds, or leaves status empty and fails when it
+# still runs.
+await_exit() {
+    local tenths=$(($1 * 10))
+    for _ in $(seq "$tenths"); do
+        kill -0 "$prog_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$prog_pid" 2>/dev/null; then
+        status=""
+        return 1
+    fi
+    wait "$prog_pid"
+    status=$?
+    prog_pid=""
+    return 0
 }
 
 # --- Pictures -------------------------------------------------------------------

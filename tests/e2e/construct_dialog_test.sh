@@ -238,13 +238,9 @@ send f
 await_dump "the dialog did not open on f before closing" dialog_open
 [[ -n $closer && -x $closer ]] || die "no helper to ask the window to close"
 timeout 5 "$closer" "$win" || fail "could not ask the window to close"
-for _ in $(seq 300); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog_pid" 2>/dev/null; then
+if ! await_exit 30; then
     fail "the program still runs 30 s after its window was asked to close during the dialog"
 else
-    wait "$prog_pid"
-    status=$?
-    prog_pid=""
     [[ $status == 0 ]] || { show_log; fail "closed during the dialog, the program ended with status $status"; }
     echo "closed during the dialog: status $status"
 fi

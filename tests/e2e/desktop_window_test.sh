@@ -171,14 +171,10 @@ kill -0 "$prog_pid" 2>/dev/null || die "the program ended during the desktop key
 # The exit question reads the keys in order after Escape: no wait between.
 timeout 5 xdotool key Escape
 timeout 5 xdotool key y
-for _ in $(seq 300); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog_pid" 2>/dev/null; then
+if ! await_exit 30; then
     fail "the program still runs after Escape, y"
 else
-    wait "$prog_pid"
-    rc=$?
-    prog_pid=""
-    [[ $rc == 0 ]] || fail "the program ended with status $rc"
+    [[ $status == 0 ]] || fail "the program ended with status $status"
 fi
 grep -q 'Sanitizer' "$work/program.log" && fail "the sanitizers reported: $(grep -m1 Sanitizer "$work/program.log")"
 

@@ -36,12 +36,8 @@ size_is() { local now; now=$(window_size); [[ $now == "$1" ]] && return 0; echo 
 
 ended_well() {  # what: the program must have ended with status 0, no report
     local what=$1
-    for _ in $(seq 300); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$prog_pid" 2>/dev/null; then fail "$what: the program did not end"; return; fi
-    wait "$prog_pid"
-    local rc=$?
-    prog_pid=""
-    ((rc == 0)) || { fail "$what: the program ended with status $rc"; show_log; }
+    await_exit 30 || { fail "$what: the program did not end"; return; }
+    ((status == 0)) || { fail "$what: the program ended with status $status"; show_log; }
     if grep -q 'Sanitizer\|runtime error' "$work/program.log"; then
         fail "$what: a sanitizer report"
         show_log

@@ -89,27 +89,11 @@ find_window() {
     echo "window $win at ($win_x, $win_y), ${WIDTH}x${HEIGHT}"
 }
 
-# Waits up to $1 seconds for the program to end; sets status.
-wait_exit() {
-    local tenths=$(($1 * 10))
-    for _ in $(seq "$tenths"); do
-        kill -0 "$prog_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$prog_pid" 2>/dev/null; then
-        status=""
-        return 1
-    fi
-    wait "$prog_pid"
-    status=$?
-    prog_pid=""
-    return 0
-}
 
 # The program must end, with status 0, after what was done ($1). A busy
 # machine may take a while to tear down the sanitizers; 30 s bounds it.
 expect_clean_exit() {
-    if ! wait_exit 30; then
+    if ! await_exit 30; then
         die "the program is still running 30 s after $1"
     fi
     if [[ $status != 0 ]]; then
