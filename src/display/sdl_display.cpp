@@ -384,9 +384,9 @@ Area SdlDisplay::usableArea() const {
 
 // The window manager frames the window after it opens, and only then says
 // how large the frame is. A size chosen before is chosen again with the
-// frame (a scale that fitted the desktop may not fit it with a title bar),
-// and the window is moved in as far as its frame needs; a window whose size
-// the user chose keeps it.
+// frame (a scale that fitted the desktop may not fit it with a title bar,
+// and the smaller window is centred again), or else the window is moved in
+// as far as its frame needs; a window whose size the user chose keeps it.
 void SdlDisplay::watchFrame() {
     if (fullscreen_) return;
     Frame f;
@@ -396,7 +396,12 @@ void SdlDisplay::watchFrame() {
     SDL_GetWindowSize(window_, &w, &h);
     if (w != plannedW_ || h != plannedH_) return;
     const WindowPlan p = plan(screen_.width(), screen_.height());
-    if (p.window.w != w || p.window.h != h) SDL_SetWindowSize(window_, p.window.w, p.window.h);
+    if (p.window.w != w || p.window.h != h) {
+        // A smaller window, centred again as it was placed at first.
+        SDL_SetWindowSize(window_, p.window.w, p.window.h);
+        SDL_SetWindowPosition(window_, p.window.x, p.window.y);
+        return;
+    }
     SDL_GetWindowPosition(window_, &x, &y);
     const Area kept = keepOnDesktop(Area{x, y, p.window.w, p.window.h}, frame_, usableArea());
     if (kept.x != x || kept.y != y) SDL_SetWindowPosition(window_, kept.x, kept.y);

@@ -213,3 +213,71 @@ TEST(WindowPlan, ThePictureLiesInsideTheRealWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the window manager's frame: the scale is the largest at which the
+// window and its frame fit the usable desktop, and the frame is centred on it
+// (or has its top left on it where even scale 1 does not fit).
+TEST(WindowPlan, TheFrameCountsInTheScaleAndThePlace) {
+    struct Case {
+        const char* name;
+        int sw, sh, top;  // the screen, a panel of that height at its top
+        int w, h;         // the mode's picture
+        gfx::Frame f;
+        int scale, x, y;  // the window's inside
+    };
+    const gfx::Frame openbox{1, 20, 1, 5};
+    const Case cases[] = {
+        {"F1 on 1280x800: 4 would fill the screen, 3 fits with the frame", 1280, 800, 0, 320, 200, openbox, 3, 160, 107},
+        {"F5 on 1600x1200", 1600, 1200, 0, 800, 600, openbox, 1, 400, 307},
+        {"F1 on 2560x1600", 2560, 1600, 0, 320, 200, openbox, 7, 160, 107},
+        {"no frame known yet: the whole desktop", 1280, 800, 0, 320, 200, gfx::Frame{}, 4, 0, 0},
+        {"F4 on 1024x768: the frame's top left on the screen", 1024, 768, 0, 1024, 768, openbox, 1, 1, 20},
+        {"F4 on 1366x768 below a panel", 1366, 768, 30, 1024, 768, openbox, 1, 171, 50},
+        {"F5 on 1366x768 below a panel", 1366, 768, 30, 800, 600, openbox, 1, 283, 106},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfx::Desktop d;
+        d.screen = gfx::Area{0, 0, c.sw, c.sh};
+        d.usable = gfx::Area{0, c.top, c.sw, c.sh - c.top};
+        d.frame = c.f;
+        const gfx::WindowPlan p = gfx::planWindow(c.w, c.h, 0, d);
+        EXPECT_EQ(p.scale, c.scale);
+        EXPECT_EQ(p.window.x, c.x);
+        EXPECT_EQ(p.window.y, c.y);
+        EXPECT_GE(p.window.x - c.f.left, d.usable.x);
+        EXPECT_GE(p.window.y - c.f.top, d.usable.y);
+    }
+}
+
+// A mode change keeps the window where it is, moved in only as far as its
+// frame must be to stay on the desktop; where the frame is larger than the
+// desktop, its top left stays on it.
+TEST(WindowPlan, AModeChangeMovesTheWindowInOnlyAsFarAsItsFrameNeeds) {
+    const gfx::Frame f{1, 20, 1, 5};
+    const gfx::Area usable{0, 30, 1600, 1170};
+    struct Case {
+        const char* name;
+        gfx::Area window;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"inside: not moved", {100, 200, 800, 600}, 100, 200},
+        {"past the right and bottom: moved in", {1200, 900, 800, 600}, 799, 595},
+        {"title bar above the desktop: moved down", {300, 30, 800, 600}, 300, 50},
+        {"left of the desktop: moved right", {-50, 200, 800, 600}, 1, 200},
+        {"larger than the desktop: the frame's top left on it", {500, 500, 2048, 1536}, 1, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const gfx::Area a = gfx::keepOnDesktop(c.window, f, usable);
+        EXPECT_EQ(a.x, c.x);
+        EXPECT_EQ(a.y, c.y);
+        EXPECT_EQ(a.w, c.window.w);
+        EXPECT_EQ(a.h, c.window.h);
+    }
+}
+
+}  // namespace
