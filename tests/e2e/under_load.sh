@@ -6,7 +6,7 @@
 #
 # Usage: under_load.sh BUILD_DIR [RUNS [JOBS [TESTS]]]
 #   defaults: 100 runs, 6 at a time, TESTS "x11_window construct_dialog desktop_window";
-#   bare_server may be named in TESTS too
+#   bare_server and window_sizes may be named in TESTS too
 # BUILD_DIR holds lorentzwaves and tests/close_window, as configured by
 # scripts/test.sh.
 
@@ -48,6 +48,8 @@ one_run() {  # test index
         construct_dialog) "$here/construct_dialog_test.sh" "$prog" "$closer" >"$log" 2>&1 ;;
         desktop_window) "$here/desktop_window_test.sh" "$prog" >"$log" 2>&1 ;;
         bare_server) "$here/bare_server_test.sh" "$prog" >"$log" 2>&1 ;;
+        window_sizes) "$here/window_sizes_test.sh" "$prog" >"$log" 2>&1 ;;
+        *) echo "no window test named $test" >"$log"; false ;;
     esac
     rc=$?
     if ((rc == 0)); then
