@@ -25,15 +25,13 @@ void clockCaptions(Program& p, bool blankS2) {
 }  // namespace
 
 void clockAtRedPoint(Program& p) {
-    const ClockBoxes before = clockBoxes(p);
     toggleClockAtRedPoint(p.clocks, p.motion.orr, p.waves.ux);
-    relightClockBoxes(p, before);
+    showLitBoxes(p);
     clockCaptions(p, true);
 }
 
 void clockSet(Program& p) {
     ClockState& k = p.clocks;
-    const ClockBoxes before = clockBoxes(p);
     if (k.nclk != 0) {
         // All clocks go; the labels will be shown with the next ones.
         k.nclk = 0;
@@ -42,7 +40,7 @@ void clockSet(Program& p) {
     } else {
         layClockSet(k, p.waves, p.shows);
     }
-    relightClockBoxes(p, before);
+    showLitBoxes(p);
     clockCaptions(p, p.motion.thirds != 0);
 }
 
@@ -51,9 +49,8 @@ namespace {
 // A setting of the clock labels turned, while there are clocks, with its box.
 void toggleLabels(Program& p, int& flag) {
     if (p.clocks.nclk == 0) return;
-    const ClockBoxes before = clockBoxes(p);
     flag = flag == 0 ? 1 : 0;
-    relightClockBoxes(p, before);
+    showLitBoxes(p);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 
 #include "commands/wave_selection.h"
 #include "screen/box_highlight.h"
-#include "screen/box_names.h"
 #include "state/program.h"
 
 namespace lw {
 
 void componentKey(Program& p, int ncomp) {
     ShowState& sh = p.shows;
-    invertb(p, kBoxComponent0 + sh.ncomp);
     sh.ncomp = ncomp;
-    invertb(p, kBoxComponent0 + ncomp);
+    showLitBoxes(p);
     changewshow(p, p.waves.nw, sh.ncomp, p.screen.md);
 }
 

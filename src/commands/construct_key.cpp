@@ -18,10 +18,10 @@ void constructKey(Program& p) {
     // The wave boxes drawn again, with the new wave's mark: every highlight
     // of theirs is gone.
     drawfctsinboxes(p, w.groupofw, w.groupofw + kBoxWaveLast, kBoxWave0, md);
-    for (int b = kBoxWave0; b <= kBoxWaveLast; ++b) p.panel.isbtinvert[b] = 0;
+    forgetLitBoxes(p, kBoxWave0, kBoxWaveLast);
     // The code of the turn is f: no swap of the slot's profiles here.
     changewshow(p, w.nw, p.shows.ncomp, md);
-    invertb(p, kBoxWave0 + w.nw - w.groupofw);
+    showLitBoxes(p);
 }
 
 }  // namespace lw

@@ -1,7 +1,6 @@
 #include "commands/motion_keys.h"
 
 #include "screen/box_highlight.h"
-#include "screen/box_names.h"
 #include "screen/status_fields.h"
 #include "screen/wave_area_layout.h"
 #include "state/program.h"
@@ -21,12 +20,10 @@ void redPointKey(Program& p, int dir) {
 
 // A system drawn or hidden by its key; when none would be left, `other`
 // comes back.
-void toggleShown(Program& p, int& flag, int box, int other) {
-    const bool panel = p.screen.md != 0;
+void toggleShown(Program& p, int& flag, int other) {
     flag = flag == 0 ? 1 : 0;
-    if (panel) invertb(p, box);
-    const int back = keepOneShown(p.motion, other);
-    if (back >= 0 && panel) invertb(p, back == 0 ? kBoxS0 : kBoxS1);
+    keepOneShown(p.motion, other);
+    showLitBoxes(p);
 }
 
 }  // namespace
@@ -48,22 +45,10 @@ void resetSystems(Program& p) {
     const int md = s.md;
 
     // Each setting goes back to its start value, its box with it.
-    struct Setting {
-        const int& flag;
-        Box box;
-        int before;
-    };
-    const Setting settings[] = {{m.followsv, kBoxFollow, m.followsv},
-                                {m.nohides0, kBoxS0, m.nohides0},
-                                {m.s1.nohidesv, kBoxS1, m.s1.nohidesv}};
-    // The boxes of the clocks' labels are lit only while there are clocks.
-    const ClockBoxes clockBoxesBefore = clockBoxes(p);
     resetMotion(m, k);
     resetOrigins(s);
     s.origin = s.originshow[p.shows.whatisshow];
-    for (const Setting& st : settings)
-        if (st.flag != st.before) invertb(p, st.box);
-    relightClockBoxes(p, clockBoxesBefore);
+    showLitBoxes(p);
 
     if (md != 0) {
         ecritvb(p, 1);
@@ -87,10 +72,10 @@ void resetSystems(Program& p) {
 void observerFollows(Program& p) {
     MotionState& m = p.motion;
     m.followsv = m.followsv == 0 ? 1 : 0;
-    if (p.screen.md != 0) invertb(p, kBoxFollow);
+    showLitBoxes(p);
 }
 
-void toggleS0(Program& p) { toggleShown(p, p.motion.nohides0, kBoxS0, 1); }
-void toggleS1(Program& p) { toggleShown(p, p.motion.s1.nohidesv, kBoxS1, 0); }
+void toggleS0(Program& p) { toggleShown(p, p.motion.nohides0, 1); }
+void toggleS1(Program& p) { toggleShown(p, p.motion.s1.nohidesv, 0); }
 
 }  // namespace lw

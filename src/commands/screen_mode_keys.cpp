@@ -29,7 +29,7 @@ void screenModeKey(Program& p, int n) {
     s.md = n;
     ecran(p, n);
     if (n == 0 || n == 2) ecran(p, n);
-    lightCurrentWaveAndComponent(p);
+    showLitBoxes(p);
 }
 
 }  // namespace lw

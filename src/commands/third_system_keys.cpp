@@ -16,7 +16,6 @@ void switchOn(Program& p) {
     MotionState& m = p.motion;
     const int md = p.screen.md;
 
-    invertb(p, kBoxThird);
     p.panel.lastbox = kBoxS2Last;  // the mouse reaches S2's boxes
     switchToThreeSystemRows(p.screen, m);
     if (m.firstthirds != 0) {
@@ -28,8 +27,7 @@ void switchOn(Program& p) {
     ecritvb(p, 2);
     ecritcT(p, md);
     m.s2.nohidesv = 1;
-    p.panel.isbtinvert[kBoxS2] = 0;
-    invertb(p, kBoxS2);
+    showLitBoxes(p);
     if (p.clocks.nclk != 0) drawDistanceCaption(p, 2);
 }
 
@@ -38,7 +36,6 @@ void switchOff(Program& p) {
 
     m.s2.nohidesv = 0;
     m.thirds = 0;
-    invertb(p, kBoxThird);
     hideThirdSystemPanel(p);
     switchToTwoSystemRows(p.screen, m);
     p.panel.lastbox = kBoxMainLast;
@@ -46,7 +43,8 @@ void switchOff(Program& p) {
     // its release must not draw it lit where the panel was.
     if (p.panel.inwbcd > kBoxMainLast) p.panel.inwbcd = -1;
     blankDistanceCaption(p, 2);
-    if (keepOneShown(m, 0) >= 0) invertb(p, kBoxS0);
+    keepOneShown(m, 0);
+    showLitBoxes(p);
 }
 
 void speedKeyT(Program& p, int dir) {
@@ -64,7 +62,7 @@ void thirdSystem(Program& p) {
         rescaleTimeStep(m, s.md, 3);
         s.md = 3;
         ecran(p, 3);
-        lightCurrentWaveAndComponent(p);
+        showLitBoxes(p);
     }
     if (m.thirds == 0)
         switchOn(p);
@@ -82,8 +80,8 @@ void twins(Program& p) {
 void toggleS2(Program& p) {
     MotionState& m = p.motion;
     m.s2.nohidesv = m.s2.nohidesv == 0 ? 1 : 0;
-    invertb(p, kBoxS2);
-    if (keepOneShown(m, 0) >= 0 && p.screen.md != 0) invertb(p, kBoxS0);
+    keepOneShown(m, 0);
+    showLitBoxes(p);
     if (m.s2.nohidesv == 0)
         blankDistanceCaption(p, 2);
     else if (p.clocks.nclk != 0)

@@ -1,21 +1,10 @@
 #include "commands/timing_keys.h"
 
 #include "screen/box_highlight.h"
-#include "screen/box_names.h"
 #include "screen/status_fields.h"
 #include "state/program.h"
 
 namespace lw {
-namespace {
-
-// The pause and move boxes change places as the lit one.
-void swapPauseAndMove(Program& p) {
-    invertb(p, kBoxPause);
-    invertb(p, kBoxMove);
-}
-
-}  // namespace
-
 void delayUp(Program& p) {
     LoopState& lp = p.loop;
     lp.delai += lp.ddelai;
@@ -51,14 +40,14 @@ void pauseOrStep(Program& p) {
         m.t += m.sdt;  // one single step while paused
     } else {
         m.dt = 0;
-        swapPauseAndMove(p);
+        showLitBoxes(p);
     }
 }
 
 void resumeMotion(Program& p) {
     MotionState& m = p.motion;
-    if (m.dt == 0) swapPauseAndMove(p);
     m.dt = m.sdt;
+    showLitBoxes(p);
     if (p.screen.md != 0) ecritdt(p);
 }
 

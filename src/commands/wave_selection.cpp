@@ -15,9 +15,8 @@ namespace {
 void drawGroup(Program& p, int md) {
     const int first = p.waves.groupofw;
     drawfctsinboxes(p, first, first + numberofwaves - 1, kBoxWave0, md);
+    forgetLitBoxes(p, kBoxWave0, kBoxWaveLast);  // drawn again unlit
 }
-
-int currentBox(const WaveState& w) { return kBoxWave0 + w.nw - w.groupofw; }
 
 }  // namespace
 
@@ -42,10 +41,9 @@ void changewshow(Program& p, int wave, int ncomp, int md) {
 
 void waveKey(Program& p, int k) {
     WaveState& w = p.waves;
-    invertb(p, currentBox(w));
     w.nw = w.groupofw + k;
     changewshow(p, w.nw, p.shows.ncomp, p.screen.md);
-    invertb(p, currentBox(w));
+    showLitBoxes(p);
     w.clicked = p.loop.ch;
 }
 
@@ -53,11 +51,10 @@ void switchGroupKey(Program& p) {
     WaveState& w = p.waves;
     const int md = p.screen.md;
     switchGroup(w);
-    // The boxes are drawn again unlit, with the new group's slots.
-    for (int b = kBoxWave0; b <= kBoxWaveLast; ++b) p.panel.isbtinvert[b] = 0;
+    // The boxes are drawn again, with the new group's slots.
     drawGroup(p, md);
     changewshow(p, w.nw, p.shows.ncomp, md);
-    invertb(p, currentBox(w));
+    showLitBoxes(p);
 }
 
 bool secondGroupShown(const Program& p) { return p.waves.groupofw > 0; }

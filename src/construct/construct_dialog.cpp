@@ -52,7 +52,8 @@ void accept(Program& p) {
 void drawTransverse(Program& p, int xm) {
     ConstructState& k = p.construct;
     cleanPanel(p);
-    invertb(p, kBoxDrawY);
+    k.capturing = 0;
+    showLitBoxes(p);
     drawgridcw(p, 0, 0, 0);
     message(p, xm, tr(p, kDrawYMessage));
     if (!constructwxy(p, 0)) {
@@ -63,22 +64,23 @@ void drawTransverse(Program& p, int xm) {
         return;
     }
     k.dsmoothy = 0;
-    invertb(p, kBoxWorkY);
     k.hasy = k.ydrawn = true;
+    showLitBoxes(p);
 }
 
 void drawLongitudinal(Program& p, int xm) {
     ConstructState& k = p.construct;
     cleanPanel(p);
-    invertb(p, sourceBox(p));
-    invertb(p, kBoxDrawX);
+    k.capturing = 1;
+    showLitBoxes(p);
     drawgridcw(p, p.waves.lenwbpy, 0, 0);
     message(p, xm, tr(p, kDrawXMessage));
     constructwxy(p, 1);
     k.dsmoothx = 0;
-    invertb(p, kBoxWorkX);
     k.hasx = 1;
     k.workx = true;
+    k.alongFrom = AlongSource::Drawn;
+    showLitBoxes(p);
 }
 
 // The profile along the string taken equal to the transverse one.
@@ -87,8 +89,10 @@ void longitudinalAsTransverse(Program& p) {
     ConstructState& k = p.construct;
     const int nw = w.nw, n = w.lenwbpy;
     cleanPanel(p);
-    invertb(p, sourceBox(p));
-    invertb(p, kBoxXEqualsY);
+    k.hasx = 1;
+    k.workx = true;
+    k.alongFrom = AlongSource::AsTransverse;
+    showLitBoxes(p);
     const std::size_t size = static_cast<std::size_t>(n) + 1;
     w.wbp[nw + 24].assign(size, 0.0);
     w.swbpx.assign(size, 0.0);
@@ -101,9 +105,6 @@ void longitudinalAsTransverse(Program& p) {
     w.iscallocwbpx = 1;
     w.lxw[nw] = w.slxwc[nw] = kXSamplesProfile;
     w.per[kXSamplesProfile] = w.per[nw];
-    k.hasx = 1;
-    k.workx = true;
-    invertb(p, kBoxWorkX);
     enterWorkPhase(p);
     drawgridcw(p, n, 1, k.showxy);
     k.dsmoothx = k.dsmoothy;
@@ -120,8 +121,8 @@ void pickUpMarked(Program& p, bool both) {
     k.hasx = both ? 1 : 0;
     k.hasy = true;
     k.workx = false;
-    invertb(p, both ? kBoxPickUpXY : kBoxPickUpY);
-    invertb(p, kBoxWorkY);
+    k.alongFrom = both ? AlongSource::PickedUp : AlongSource::None;
+    showLitBoxes(p);
     enterWorkPhase(p);
     drawgridcw(p, w.lenwbpy, k.hasx, k.showxy);
     ecritsmooth(p, k.dsmoothy);
@@ -162,19 +163,17 @@ void dialogKey(Program& p, int key, int xm) {
     }
     if (key == 'Y' && k.workx) {
         k.workx = false;
-        invertb(p, kBoxWorkX);
-        invertb(p, kBoxWorkY);
+        showLitBoxes(p);
         ecritsmooth(p, k.dsmoothy);
     }
     if (key == 'X' && k.hasx != 0 && !k.workx) {
         k.workx = true;
-        invertb(p, kBoxWorkX);
-        invertb(p, kBoxWorkY);
+        showLitBoxes(p);
         ecritsmooth(p, k.dsmoothx);
     }
     if (key == '&' && k.hasy && k.hasx != 0) {
         k.showxy = 1 - k.showxy;
-        invertb(p, kBoxShowXY);
+        showLitBoxes(p);
         redraw(p);
     }
     if (key == gfx::K_RIGHT) {
@@ -237,6 +236,7 @@ void dialogwc(Program& p, int md) {
     k.hasy = k.ydrawn = k.workx = false;
     k.hasx = k.showxy = k.done = 0;
     k.capturing = -1;
+    k.alongFrom = AlongSource::None;
     gfx::ModalScope modal(p.gx);
 
     const int xm = (s.width - gfx::textWidth(s.opt, static_cast<int>(std::strlen(tr(p, kDrawYMessage))))) / 2;
@@ -258,6 +258,7 @@ void dialogwc(Program& p, int md) {
     k.bouton94 = kBoxDialogLast;
     k.phase = DialogPhase::Closed;
     gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.ssbtcw, 0, 0, d.Wd - 1, d.Hd - 1);
+    forgetLitBoxes(p, kBoxDialog, kBoxDialogLast);  // the dialog's panel is gone
     p.gx.mouseSetLimits(0, heigh(md) + 12, widt(md) - 1, scrh(md) - 1);
 }
 

@@ -37,7 +37,7 @@ void warpToBox(Program& p, int b) {
 void cleanPanel(Program& p) {
     const DialogPlace d = dialogPlace(p);
     gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.sbtcw, 0, 0, d.Wd - 1, d.Hd - 1);
-    for (int b = kBoxDialog; b <= kBoxDialogLast; ++b) p.panel.isbtinvert[b] = 0;
+    forgetLitBoxes(p, kBoxDialog, kBoxDialogLast);  // the stored panel is unlit
 }
 
 void enterSourcePhase(Program& p) {
@@ -76,13 +76,10 @@ void enterLongitudinalChoice(Program& p) {
     const int bottom = d.Y + e.y + e.h + 2;
     p.gx.mouseSetLimits(d.X, d.Y, d.X + d.Wd / 2, bottom);
     cleanPanel(p);
-    invertb(p, sourceBox(p));
-    invertb(p, kBoxWorkY);
+    showLitBoxes(p);
     confine(p, d.X, d.Y, d.X + d.Wd / 2, bottom, d.X + d.Wd / 2, bottom, kBoxDrawX, kBoxDialogExit);
     p.construct.phase = DialogPhase::LongitudinalChoice;
     warpToBox(p, kBoxDialogExit);
 }
-
-int sourceBox(const Program& p) { return p.construct.ydrawn ? kBoxDrawY : kBoxPickUpY; }
 
 }  // namespace lw

@@ -33,8 +33,4 @@ void enterWorkPhase(Program& p);
 // the transverse one, or accept without.
 void enterLongitudinalChoice(Program& p);
 
-// Box 84 when the transverse profile was drawn, else 85: the source box
-// lit again on a clean panel.
-int sourceBox(const Program& p);
-
 }  // namespace lw

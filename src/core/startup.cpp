@@ -112,7 +112,7 @@ void startup(Program& p) {
     ecran(p, s.md);
 
     // The current wave's box and the component box are lit.
-    lightCurrentWaveAndComponent(p);
+    showLitBoxes(p);
 
     // The automatic show's first pause starts now; it is that of entry 0,
     // nothing, so the first frame already asks for the show's first key.

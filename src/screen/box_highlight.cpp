@@ -1,11 +1,112 @@
 #include "screen/box_highlight.h"
 
+#include "screen/box_names.h"
 #include "screen/box_panel.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"
 #include "state/program.h"
 
 namespace lw {
+namespace {
+
+// The box the transverse profile came from: drawn, or picked up alone or
+// with its profile along the string.
+int transverseSourceBox(const ConstructState& k) {
+    if (k.ydrawn) return kBoxDrawY;
+    return k.alongFrom == AlongSource::PickedUp ? kBoxPickUpXY : kBoxPickUpY;
+}
+
+// The dialog's boxes: the source of each profile made so far, the component
+// worked on, and the path of the string's points while it is shown.
+void litDialogBoxes(const ConstructState& k, LitBoxes& lit) {
+    if (k.capturing == 0) {
+        lit[kBoxDrawY] = true;
+        return;
+    }
+    if (!k.hasy) return;
+    lit[transverseSourceBox(k)] = true;
+    if (k.capturing == 1) {
+        lit[kBoxDrawX] = true;
+        return;
+    }
+    if (k.alongFrom == AlongSource::Drawn) lit[kBoxDrawX] = true;
+    if (k.alongFrom == AlongSource::AsTransverse) lit[kBoxXEqualsY] = true;
+    lit[k.workx ? kBoxWorkX : kBoxWorkY] = true;
+    if (k.showxy != 0) lit[kBoxShowXY] = true;
+}
+
+// The panel the box belongs to is on the screen now.
+bool panelShown(const Program& p, int b) {
+    if (b >= kBoxDialog) return p.construct.phase != DialogPhase::Closed;
+    if (b > kBoxMainLast) return p.motion.thirds != 0;
+    return true;
+}
+
+}  // namespace
+
+LitBoxes litBoxes(const Program& p) {
+    const MotionState& m = p.motion;
+    const WaveState& w = p.waves;
+    const ClockState& k = p.clocks;
+    const int md = p.screen.md;
+    LitBoxes lit{};
+
+    const int wave = w.nw - w.groupofw;
+    if (wave >= 0 && wave <= kBoxWaveLast) lit[kBoxWave0 + wave] = true;
+    lit[m.dt == 0 ? kBoxPause : kBoxMove] = true;
+    if (md >= 0 && md < 5) lit[kBoxMode0 + md] = true;
+    if (p.shows.ncomp >= 0 && p.shows.ncomp < 3) lit[kBoxComponent0 + p.shows.ncomp] = true;
+    // The third system runs in the large screen modes only.
+    const bool third = m.thirds != 0 && md > 2;
+    lit[kBoxThird] = third;
+    lit[kBoxS2] = third && m.s2.nohidesv != 0;
+    // Screen mode 0 draws none of these small boxes.
+    if (md != 0) {
+        lit[kBoxUnits] = k.nclk > 0 && k.showunits == 0;
+        lit[kBoxClocks] = k.nclk > 0 && k.nohideclocks == 0;
+        lit[kBoxFollow] = m.followsv != 0;
+        lit[kBoxS0] = m.nohides0 != 0;
+        lit[kBoxS1] = m.s1.nohidesv != 0;
+        lit[kBoxPlaneWave] = p.shows.planewave != 0;
+    }
+    if (p.construct.phase != DialogPhase::Closed) litDialogBoxes(p.construct, lit);
+
+    // A key box held with the mouse shows the other way round until it is let go.
+    const int held = p.panel.inwbcd;
+    if (held >= 0 && held < 95 && panelShown(p, held)) {
+        const int kind = p.panel.bt[held].kind;
+        if (kind == kReleaseKey || kind == kRepeatKey) lit[held] = !lit[held];
+    }
+    return lit;
+}
+
+namespace {
+
+void showLitBoxesAmong(Program& p, const LitBoxes& among) {
+    const LitBoxes lit = litBoxes(p);
+    for (int b = 0; b < 95; ++b)
+        if (among[b] && (p.panel.isbtinvert[b] != 0) != lit[b]) invertb(p, b);
+}
+
+}  // namespace
+
+void showLitBoxes(Program& p) {
+    LitBoxes every;
+    every.fill(true);
+    showLitBoxesAmong(p, every);
+}
+
+void showSettingBoxes(Program& p) {
+    LitBoxes settings;
+    settings.fill(true);
+    for (int b = kBoxWave0; b <= kBoxWaveLast; ++b) settings[b] = false;
+    for (int b = kBoxComponent0; b < kBoxComponent0 + 3; ++b) settings[b] = false;
+    showLitBoxesAmong(p, settings);
+}
+
+void forgetLitBoxes(Program& p, int first, int last) {
+    for (int b = first; b <= last; ++b) p.panel.isbtinvert[b] = 0;
+}
 
 void invertb(Program& p, int b) {
     PanelState& pn = p.panel;
@@ -17,7 +118,7 @@ void invertb(Program& p, int b) {
         const BoxRec& r = pn.bt[b];
         gfx::bitBlt(p.scr(), a.x + 1, a.y + 1, pn.sbt, 1, 1, r.w - 1, r.h - 1, gfx::BlitOp::Xor);
     } else if (b <= kBoxWaveLast) {
-        newinvertfctsinboxes(p, p.waves.nw, b);
+        newinvertfctsinboxes(p, p.waves.groupofw + b - kBoxWave0, b);
     } else {
         newinvertb(p, b, a.x, a.y);
     }
@@ -36,37 +137,6 @@ void newinvertfctsinboxes(Program& p, int wave, int b) {
     const ScreenState& s = p.screen;
     const int lit = p.panel.isbtinvert[b];
     drawMiniature(p, wave, b, s.coulfgbtfct[lit], s.coulbkbtfct[lit], s.md);
-}
-
-void lightCurrentWaveAndComponent(Program& p) {
-    invertb(p, kBoxWave0 + p.waves.nw - p.waves.groupofw);
-    invertb(p, kBoxComponent0 + p.shows.ncomp);
-}
-
-void lightSettingBoxes(Program& p, int md) {
-    invertb(p, p.motion.dt == 0 ? kBoxPause : kBoxMove);
-    invertb(p, kBoxMode0 + md);
-    if (p.clocks.nclk > 0 && md != 0) {
-        if (p.clocks.showunits == 0) invertb(p, kBoxUnits);
-        if (p.clocks.nohideclocks == 0) invertb(p, kBoxClocks);
-    }
-    if (md != 0) {
-        if (p.motion.nohides0 != 0) invertb(p, kBoxS0);
-        if (p.motion.s1.nohidesv != 0) invertb(p, kBoxS1);
-    }
-    if (md != 0 && p.shows.planewave != 0) invertb(p, kBoxPlaneWave);
-}
-
-ClockBoxes clockBoxes(const Program& p) {
-    const ClockState& k = p.clocks;
-    const bool any = p.screen.md != 0 && k.nclk > 0;
-    return {any && k.showunits == 0, any && k.nohideclocks == 0};
-}
-
-void relightClockBoxes(Program& p, ClockBoxes before) {
-    const ClockBoxes now = clockBoxes(p);
-    if (now.units != before.units) invertb(p, kBoxUnits);
-    if (now.clocks != before.clocks) invertb(p, kBoxClocks);
 }
 
 }  // namespace lw

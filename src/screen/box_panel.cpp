@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gfx/text.h"
+#include "screen/box_highlight.h"
 #include "screen/box_table.h"
 #include "screen/miniatures.h"
 #include "state/program.h"
@@ -83,12 +84,14 @@ void showThirdSystemPanel(Program& p) {
     const BoxRec& b = pn.bt[kBoxS2Panel];
     gfx::bitBlt(pn.ssbtT, 0, 0, p.scr(), b.x, b.y, b.x + b.w, b.y + b.h);
     gfx::bitBlt(p.scr(), b.x, b.y, pn.sbtT, 0, 0, b.w, b.h);
+    forgetLitBoxes(p, kBoxS2Panel, kBoxS2Last);  // the stored panel is unlit
 }
 
 void hideThirdSystemPanel(Program& p) {
     PanelState& pn = p.panel;
     const BoxRec& b = pn.bt[kBoxS2Panel];
     gfx::bitBlt(p.scr(), b.x, b.y, pn.ssbtT, 0, 0, b.w, b.h);
+    forgetLitBoxes(p, kBoxS2Panel, kBoxS2Last);  // no box of the panel is on the screen
 }
 
 void boxesdraw(Program& p, int md) {

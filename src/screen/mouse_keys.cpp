@@ -37,9 +37,9 @@ int givemousekey(Program& p, int first, int last) {
         pn.inwbcd = hit;
         switch (kind) {
             case kWaveBox: return boxkey[hit];
-            case kReleaseKey: invertb(p, hit); return -1;
+            case kReleaseKey: showLitBoxes(p); return -1;
             case kRepeatKey:
-                invertb(p, hit);
+                showLitBoxes(p);
                 pn.tempom = p.gx.uclock();
                 pn.scdtime = 0;
                 return boxkey[hit];
@@ -70,9 +70,9 @@ int givemousekey(Program& p, int first, int last) {
         }
         pn.inwbcd = -1;
         switch (kind) {
-            case kReleaseKey: invertb(p, hit); return boxkey[hit];
+            case kReleaseKey: showLitBoxes(p); return boxkey[hit];
             case kRepeatKey:
-                invertb(p, hit);
+                showLitBoxes(p);
                 pn.scdtime = 0;
                 return -1;
             default: return -1;
@@ -85,8 +85,8 @@ void letGoHeldBox(Program& p) {
     PanelState& pn = p.panel;
     const int held = pn.inwbcd;
     if (held < 0) return;
-    if (pn.bt[held].kind == kReleaseKey || pn.bt[held].kind == kRepeatKey) invertb(p, held);
     pn.inwbcd = -1;
+    showLitBoxes(p);
 }
 
 void rightButtonRules(Program& p) {
@@ -105,8 +105,8 @@ void rightButtonRules(Program& p) {
             w.markedwave = w.nw;
         w.cordmarkedwave = s;
         drawfctsinboxes(p, w.groupofw, w.groupofw + kBoxWaveLast, kBoxWave0, md);
-        p.panel.isbtinvert[b] = 0;
-        invertb(p, b);
+        forgetLitBoxes(p, kBoxWave0, kBoxWaveLast);
+        showLitBoxes(p);
     }
     // The current screen mode's box goes back one show; its left click goes on
     // to the next.

@@ -167,7 +167,7 @@ void ecran(Program& p, int md) {
         ecritnperiod(p);
         ecritdelai(p);
     }
-    lightSettingBoxes(p, md);
+    showSettingBoxes(p);
 
     s.sg = gfx::Context(s.width, s.height);
     s.sg.trackDamage(true);  // each frame clears and copies what it drew

@@ -1,7 +1,6 @@
 #include "screen/show_change.h"
 
 #include "screen/box_highlight.h"
-#include "screen/box_names.h"
 #include "screen/function_plot.h"
 #include "screen/status_fields.h"
 #include "state/program.h"
@@ -21,10 +20,7 @@ void changewhatisshow(Program& p, int md, int step) {
 }
 
 void showPlaneWaveBox(Program& p) {
-    // Set to match rather than toggled: screen mode 0's entry leaves the box
-    // unmarked even while the plane wave is on, and a toggle there would then
-    // mark it while the plane wave is off.
-    if (p.panel.isbtinvert[kBoxPlaneWave] != p.shows.planewave) invertb(p, kBoxPlaneWave);
+    showLitBoxes(p);
 }
 
 }  // namespace lw

@@ -11,7 +11,7 @@ struct Program;
 // (md above 2) and the box of the plane wave are redrawn.
 void changewhatisshow(Program& p, int md, int step);
 
-// The box of key n lit exactly while the plane wave is on.
+// The panel brought in line after the plane wave went on or off.
 void showPlaneWaveBox(Program& p);
 
 }  // namespace lw

@@ -8,6 +8,9 @@ namespace lw {
 // samples, or whether it gets a part along the string.
 enum class DialogPhase { Closed, Source, Work, LongitudinalChoice };
 
+// Where the profile along the string came from in this run.
+enum class AlongSource { None, Drawn, AsTransverse, PickedUp };
+
 struct ConstructState {
     int bouton81 = 81, bouton94 = 94;  // the boxes the dialog's clicks are tested against
     int lastwdrawn = -1;               // slot of the last wave accepted
@@ -22,6 +25,7 @@ struct ConstructState {
     int done = 0;
     DialogPhase phase = DialogPhase::Closed;
     int capturing = -1;   // the component being drawn with the mouse (0 y, 1 x), or -1
+    AlongSource alongFrom = AlongSource::None;
 };
 
 }  // namespace lw

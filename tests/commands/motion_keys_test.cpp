@@ -11,6 +11,7 @@
 #include "gfx/context.h"
 #include "display/events.h"
 #include "gfx/text.h"
+#include "screen/box_highlight.h"
 #include "screen/screen_modes.h"
 #include "screen/wave_area_layout.h"
 #include "support/harness.h"
@@ -66,6 +67,7 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
         SCOPED_TRACE(c.name);
         Harness h;
         lw::ecran(h.p, 0);
+        lw::showLitBoxes(h.p);  // as a mode key does
         h.p.motion.thirds = 1;  // V and v act
         h.p.motion.orr = 0.5;
         h.p.motion.t = 1.0;
@@ -117,7 +119,6 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         k.showunits = 0;
         k.orru = 3.0;
         k.nclk = 2;
-        pn.isbtinvert[48] = pn.isbtinvert[51] = 0;
         for (double& o : s.originshow) o = 123;
         s.origin = 77;
         s.mids = 140;
@@ -144,10 +145,11 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         // Flags back on (followsv off) with their boxes.
         EXPECT_EQ(m.followsv, 0);
         EXPECT_EQ(pn.isbtinvert[52], 0);
+        // No clock left: the boxes of their labels are dark.
         EXPECT_EQ(k.nohideclocks, 1);
-        EXPECT_EQ(pn.isbtinvert[51], 1);
+        EXPECT_EQ(pn.isbtinvert[51], 0);
         EXPECT_EQ(k.showunits, 1);
-        EXPECT_EQ(pn.isbtinvert[48], 1);
+        EXPECT_EQ(pn.isbtinvert[48], 0);
         EXPECT_EQ(m.nohides0, 1);
         EXPECT_EQ(pn.isbtinvert[57], 1);
         EXPECT_EQ(m.s1.nohidesv, 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/main_loop.h"
+#include "screen/box_highlight.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 #include "support/panel_text.h"
@@ -92,6 +93,7 @@ TEST(TimingKeys, RewriteTheirFields) {
 TEST(TimingKeys, InScreenMode0DrawNothing) {
     Harness h(Start::Quiet);
     lw::ecran(h.p, 0);
+    lw::showLitBoxes(h.p);  // as a mode key does
     h.p.screen.md = 0;
     lw::frame(h.p);
     const int panelTop = lw::heigh(0);

@@ -47,7 +47,7 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
         Harness h;
         lw::ecran(h.p, md);
         h.p.screen.md = md;
-        lw::lightCurrentWaveAndComponent(h.p);  // as a mode key does
+        lw::showLitBoxes(h.p);  // as a mode key does
         std::mt19937 rng(1234 + md);
         // The window's events from a generator of their own, so that the
         // storm's keys and clicks stay what they were without them.
@@ -133,6 +133,8 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
             }
             h.runTurn(3);
             dialogs.settle();
+            const std::vector<std::string> drift = lwtest::panelDrift(h.p);
+            ASSERT_TRUE(drift.empty()) << "mode " << md << ", step " << step << ":\n" << lwtest::joinLines(drift);
         }
         while (h.gx.scriptLeft() > 0) h.runTurn(3);
         EXPECT_TRUE(h.p.loop.running) << md;

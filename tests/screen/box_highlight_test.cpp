@@ -82,6 +82,57 @@ TEST(BoxHighlight, ModeEntryLightsTheBoxesOfTheSettings) {
     }
 }
 
+struct KeysCase {
+    const char* name;
+    std::vector<int> keys;
+    std::set<int> lit;
+};
+
+// The boxes that the state calls for after a few keys, and the panel showing
+// just those: the settings of the start-up, then each main key's own box.
+TEST(BoxHighlight, EachSettingKeyLightsItsBox) {
+    using namespace lw;
+    const std::set<int> start{3, kBoxMove, kBoxMode0 + 3, kBoxComponent0 + 2, kBoxS0, kBoxS1};
+    auto with = [&](std::initializer_list<int> add, std::initializer_list<int> drop) {
+        std::set<int> s = start;
+        for (int b : drop) s.erase(b);
+        s.insert(add.begin(), add.end());
+        return s;
+    };
+    const KeysCase cases[] = {
+        {"start-up", {}, start},
+        {"p: paused", {'p'}, with({kBoxPause}, {kBoxMove})},
+        {"p P: moving again", {'p', 'P'}, start},
+        {"5: the wave of slot 5", {'5'}, with({5}, {3})},
+        {"F: the other group, the same place", {'F'}, start},
+        {"> : the forward component", {'>'}, with({kBoxComponent0}, {kBoxComponent0 + 2})},
+        {"g: following S1", {'g'}, with({kBoxFollow}, {})},
+        {"g g: not following", {'g', 'g'}, start},
+        {"s: S0 hidden", {'s'}, with({}, {kBoxS0})},
+        {"s S: S1 hidden, S0 back", {'s', 'S'}, with({}, {kBoxS1})},
+        {"T: the third system with S2", {'T'}, with({kBoxThird, kBoxS2}, {})},
+        {"T H: S2 hidden", {'T', 'H'}, with({kBoxThird}, {})},
+        {"T T: the third system off", {'T', 'T'}, start},
+        {"h: no clocks, no box", {'h'}, start},
+        {"F2: screen mode 1", {gfx::K_F2}, with({kBoxMode0 + 1}, {kBoxMode0 + 3})},
+        {"F1: mode 0 lights no small box", {gfx::K_F1, 'g'}, with({kBoxMode0}, {kBoxMode0 + 3, kBoxS0, kBoxS1})},
+    };
+    for (const KeysCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(Start::Quiet);
+        for (int k : c.keys) h.press(k);
+        const LitBoxes computed = litBoxes(h.p);
+        std::set<int> lit;
+        for (int b = 0; b < 95; ++b)
+            if (computed[b]) lit.insert(b);
+        Mismatches wrong;
+        for (int b = 0; b < 95; ++b)
+            wrong.check(lit.count(b) == c.lit.count(b), [&] { return boxName(b) + (lit.count(b) ? " lit" : " dark"); });
+        EXPECT_TRUE(wrong.none());
+        EXPECT_EQ(litBoxes(h), lit) << "the panel shows other boxes than the state calls for";
+    }
+}
+
 struct LabelCase {
     int box;
     const char* label;

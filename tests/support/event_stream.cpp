@@ -60,6 +60,7 @@ public:
             while (p_.loop.running && pos_ < size_) {
                 queueOne();
                 drain();
+                checkPanel();
                 finishShow();
             }
             letGo();
@@ -80,6 +81,14 @@ public:
     }
 
 private:
+    // The panel shown is the one the state calls for, after every event.
+    void checkPanel() {
+        std::vector<std::string> drift = panelDrift(p_);
+        if (drift.empty()) return;
+        for (std::string& f : drift) out_.faults.push_back(std::move(f));
+        throw Stop{};
+    }
+
     int byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     int pick(int n) { return n <= 1 ? 0 : byte() % n; }
     int width() const { return p_.gx.screen().width(); }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "screen/box_highlight.h"
+#include "screen/box_names.h"
+#include "screen/box_table.h"
 #include "screen/screen_modes.h"
 #include "state/constants.h"
 #include "state/program.h"
@@ -87,6 +90,53 @@ std::vector<std::string> brokenInvariants(const lw::Program& p) {
         }
     }
     return c.take();
+}
+
+namespace {
+
+// "what at N boxes: first, second, third ..." for a failure message.
+std::string countedBoxes(const char* what, const std::vector<std::string>& boxes) {
+    std::string s = std::string(what) + " at " + std::to_string(boxes.size()) + (boxes.size() == 1 ? " box:" : " boxes:");
+    for (std::size_t i = 0; i < boxes.size() && i < 4; ++i) s += (i ? ", " : " ") + boxes[i];
+    if (boxes.size() > 4) s += ", ...";
+    return s;
+}
+
+std::string litOrDark(bool lit) { return lit ? "lit" : "dark"; }
+
+}  // namespace
+
+std::vector<std::string> panelDrift(const lw::Program& p) {
+    std::vector<std::string> lines;
+    const lw::PanelState& pn = p.panel;
+    const lw::LitBoxes lit = lw::litBoxes(p);
+    std::vector<std::string> records, pictures;
+    for (int b = 0; b < 95; ++b) {
+        const bool shown = pn.isbtinvert[b] != 0;
+        if (shown != lit[b])
+            records.push_back(boxName(b) + " shown " + litOrDark(shown) + ", the state has it " + litOrDark(lit[b]));
+    }
+    // The label of a key box starts one pixel inside its outline on the
+    // label's background, the lit or the unlit one. Boxes of the panels not
+    // on the screen, the small boxes that screen mode 0 does not draw and the
+    // hidden boxes (a flash over what lies there) have no label to look at.
+    const int md = p.screen.md;
+    const lw::ScreenState& s = p.screen;
+    const int last = p.motion.thirds != 0 && md > 2 ? lw::kBoxS2Last : lw::kBoxMainLast;
+    if (md >= 0 && md < 5 && p.gx.screen().width() == lw::kModes[md].windowWidth) {
+        for (int b = lw::kBoxFirstKey; b <= last; ++b) {
+            const int kind = pn.bt[b].kind;
+            if ((kind != lw::kReleaseKey && kind != lw::kRepeatKey) || lw::isHiddenBox(b)) continue;
+            if (md == 0 && b >= lw::kBoxFirstSmall) continue;
+            const lw::Point a = lw::absolutePosition(pn.bt, b);
+            const bool shown = pn.isbtinvert[b] != 0;
+            if (p.gx.screen().pixel(a.x + 1, a.y + 1) != s.coulbkbta[shown ? 1 : 0])
+                pictures.push_back(boxName(b) + " not drawn " + litOrDark(shown));
+        }
+    }
+    if (!records.empty()) lines.push_back(countedBoxes("the panel differs from the state", records));
+    if (!pictures.empty()) lines.push_back(countedBoxes("the picture differs from the panel's record", pictures));
+    return lines;
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -19,6 +19,13 @@ std::vector<int> settingBoxes(const lw::Program& p);
 // outside any dialog or question.
 std::vector<std::string> brokenInvariants(const lw::Program& p);
 
+// Where the panel on the screen is not the one the state calls for: boxes
+// whose record of being lit differs from what the state computes, and key
+// boxes whose picture (the corner of their label) differs from their record.
+// One line per kind of drift, naming the first few boxes; empty when the
+// panel is in step. Check it after every event.
+std::vector<std::string> panelDrift(const lw::Program& p);
+
 // The lines one under another, for a failure message.
 std::string joinLines(const std::vector<std::string>& lines);
 
