@@ -190,8 +190,8 @@ TEST(FramePacing, AHeldBoxRepeatsOnTheClockWhetherOrNotTheLoopSlept) {
             h.unpaced();
             h.gx.uclockPerPoll = slot;  // each frame costs its slot
         }
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, 21);
-        h.gx.leftDown(a.x + h.p.panel.bt[21].w / 2, a.y + h.p.panel.bt[21].h / 2);
+        const lw::Point a = lw::absolutePosition(h.p.panel.bt, lw::kBoxSpeedUp);
+        h.gx.leftDown(a.x + h.p.panel.bt[lw::kBoxSpeedUp].w / 2, a.y + h.p.panel.bt[lw::kBoxSpeedUp].h / 2);
         ASSERT_TRUE(h.runTurn(1));
         ASSERT_EQ(h.p.loop.ch, gfx::K_UP);
         const std::int64_t pressed = h.gx.uclock();
