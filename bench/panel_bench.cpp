@@ -8,6 +8,7 @@
 #include "core/startup.h"
 #include "display/headless_display.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/miniatures.h"
 #include "screen/screen_modes.h"
 
@@ -33,7 +34,7 @@ BENCHMARK(BM_ModeEntry)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Miniatures(benchmark::State& state) {
     Started s;
-    for (auto _ : state) lw::drawfctsinboxes(*s.p, 0, 11, 0, 3);
+    for (auto _ : state) lw::drawfctsinboxes(*s.p, 0, 11, lw::kBoxWave0, 3);
 }
 BENCHMARK(BM_Miniatures)->Unit(benchmark::kMillisecond);
 
@@ -45,8 +46,8 @@ void BM_InvertTwice(benchmark::State& state) {
         lw::invertb(*s.p, box);
         lw::invertb(*s.p, box);
     }
-    state.SetLabel(box < 12 ? "wave box" : "key box");
+    state.SetLabel(box <= lw::kBoxWaveLast ? "wave box" : "key box");
 }
-BENCHMARK(BM_InvertTwice)->Arg(3)->Arg(27)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InvertTwice)->Arg(lw::kBoxWave0 + 3)->Arg(lw::kBoxMorePeriods)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

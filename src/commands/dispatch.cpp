@@ -130,4 +130,10 @@ void dispatch(Program& p) {
     }
 }
 
+bool hasRow(int code) {
+    for (const Row& r : kRows)
+        if (r.code == code) return true;
+    return false;
+}
+
 }  // namespace lw

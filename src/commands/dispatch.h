@@ -9,4 +9,7 @@ struct Program;
 // rewrite ch so that a later row of the same pass fires for the new code.
 void dispatch(Program& p);
 
+// Whether some row of the command table is for `code`, whatever its guard.
+bool hasRow(int code);
+
 }  // namespace lw

@@ -4,7 +4,6 @@
 
 #include "core/show_script.h"
 #include "screen/box_highlight.h"
-#include "screen/box_names.h"
 #include "screen/screen_modes.h"
 #include "state/constants.h"
 #include "state/program.h"
@@ -33,9 +32,7 @@ void startup(Program& p) {
     MotionState& m = p.motion;
     ShowState& sh = p.shows;
 
-    // Frame constants and the compression wave's frequency range.
-    m.dtmodefactor = {1.5, 2, 2, 3, 3};
-    p.panel.lastbox = kBoxMainLast;
+    // The compression wave's frequency range.
     sh.omega = pi / 4;
     sh.maxiomega = 2 * pi;
     sh.miniomega = pi / 5;
@@ -46,11 +43,6 @@ void startup(Program& p) {
 
     // Amplitude tables.
     scaleTables(sh);
-
-    // Time, buffers, launch script.
-    m.t = 0;
-    w.iscalloc.fill(0);
-    p.autoshow.startingl = p.autoshow.ilkey = p.autoshow.irkey = 0;
 
     // Scales and projections.
     w.ux = w.uy = 25;
@@ -78,11 +70,6 @@ void startup(Program& p) {
     m.sdt = m.dt = kStartTimeStep;
     m.dtline = m.dt;
     m.dtgrid = kPlaneStepFactor * m.dt;
-    m.orr = 0;
-    m.ddt = 0.0001;
-    for (MovingSystem* sy : {&m.s1, &m.s2}) sy->xv0 = sy->phpv = sy->phmv = 0;
-    m.s2.xv = 0;
-    p.clocks.orru = 0;
 
     // Contraction and the factors of S1 and S2, and of one speed step.
     for (MovingSystem* sy : {&m.s1, &m.s2}) {
@@ -95,19 +82,15 @@ void startup(Program& p) {
     m.kmdv = (1 - m.dv / m.c) / m.bdv;
 
     // The current wave and components.
-    m.nworr = 3;
-    sh.ify = sh.igy = 3;
     w.nw = 3;
     sh.ifx = sh.igx = w.lxw[w.nw];
     w.nperiod = w.nperiodi[w.nw];
-    sh.ncomp = 2;
     s.md = 3;
 
-    // No box lit; the window opens in screen mode 3. The mode is entered
+    // The window opens in screen mode 3, with no box lit yet. The mode is entered
     // twice in a row, as keys F1 and F3 enter theirs: a mode entry rebuilds
     // the whole screen from the state, so the second gives the same picture,
     // and start-up goes through exactly what a mode key does.
-    p.panel.isbtinvert.fill(0);
     ecran(p, s.md);
     ecran(p, s.md);
 

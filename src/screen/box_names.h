@@ -18,8 +18,12 @@ enum Box : int {
     kBoxComponents = 20,   // >, <, &, f, F and exit; the function plot panel stands to its right
     kBoxGridLast = 20,     // last box of the main grid
     kBoxFirstKey = 21,     // first key sub-box of the main grid
+    kBoxSpeedUp = 21,      // Up: S1 faster
+    kBoxMorePeriods = 27,  // +: more periods or half-periods shown
+    kBoxDelayUp = 29,      // W: a longer delay between frames
     kBoxPause = 31,        // p
     kBoxMove = 32,         // P
+    kBoxAlign = 33,        // o: the red origins back to t=0 and aligned
     kBoxMode0 = 35,        // F1: the box of screen mode md is kBoxMode0 + md
     kBoxThird = 40,        // T
     kBoxComponent0 = 41,   // >: the box of component mode ncomp is kBoxComponent0 + ncomp
@@ -33,6 +37,7 @@ enum Box : int {
     kBoxMainLast = 70,     // last box of the main panel
     kBoxS2Panel = 71,      // the third system's speed panel: v=, c=, b=
     kBoxS2FirstKey = 72,
+    kBoxS2SpeedUp = 72,    // V: S2 faster
     kBoxTwins = 74,        // =
     kBoxS2 = 75,           // H
     kBoxS2Last = 75,
@@ -53,6 +58,7 @@ enum Box : int {
     kBoxDialogOk = 93,     // o
     kBoxShowXY = 94,       // &: show the path of the string's points
     kBoxDialogLast = 94,
+    kBoxCount = 95,        // boxes in the table, counting the four unused ones before kBoxDialog
 };
 
 }  // namespace lw

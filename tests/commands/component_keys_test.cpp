@@ -30,8 +30,8 @@ TEST(ComponentKeys, EachKeyLightsItsBoxAndSetsTheProfiles) {
     Lines h;
     const auto& bt = h.p.panel.bt;
     auto expectLit = [&](int ncomp) {
-        for (int b = 41; b <= 43; ++b) {
-            const bool lit = b == 41 + ncomp;
+        for (int b = lw::kBoxComponent0; b <= lw::kBoxComponent0 + 2; ++b) {
+            const bool lit = b == lw::kBoxComponent0 + ncomp;
             EXPECT_EQ(h.p.panel.isbtinvert[b], lit ? 1 : 0) << lwtest::boxName(b);
             // The label's background inside the outline shows the state.
             const lw::Point pt = lw::absolutePosition(bt, b);

@@ -63,7 +63,7 @@ TEST(KeyDispatch, CodesWithoutARowChangeNothing) {
 TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
     Harness h(Start::Quiet);
     h.unpaced();  // the clock moves by the waits below alone
-    const lw::Point up = centreOf(h, 21);
+    const lw::Point up = centreOf(h, lw::kBoxSpeedUp);
     struct Step {
         std::int64_t wait;  // processor time passing before the event
         int steps;          // speed steps of S1 so far
@@ -94,21 +94,21 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
         last = m.s1.v;
         EXPECT_EQ(changes, holds[i].steps);
         EXPECT_NEAR(m.s1.v, afterSteps(holds[i].steps), 1e-12);
-        EXPECT_EQ(h.p.panel.isbtinvert[21], 1);
+        EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxSpeedUp], 1);
     }
     h.gx.clockStep(1000000);
     h.gx.leftUp(up.x, up.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_NEAR(m.s1.v, afterSteps(7), 1e-12);
-    EXPECT_EQ(h.p.panel.isbtinvert[21], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxSpeedUp], 0);
     EXPECT_EQ(h.p.panel.inwbcd, -1);
 }
 
 TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     Harness h(Start::Quiet);
-    const lw::Point vUp = centreOf(h, 72);
-    const lw::Point tBox = centreOf(h, 40);
+    const lw::Point vUp = centreOf(h, lw::kBoxS2SpeedUp);
+    const lw::Point tBox = centreOf(h, lw::kBoxThird);
     const lw::MotionState& m = h.p.motion;
 
     // Before: box 72's place lies beyond the boxes clicks are tested against.
@@ -123,13 +123,13 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     h.gx.leftDown(tBox.x, tBox.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(m.thirds, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 1);
     h.gx.leftUp(tBox.x, tBox.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_KEY(h.p.loop.ch, 'T');
     EXPECT_EQ(m.thirds, 1);
     EXPECT_EQ(h.p.panel.lastbox, 75);
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 1);  // unlit by the release, lit again by T
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 1);  // unlit by the release, lit again by T
 
     // Now box 72 speeds S2 up at the press.
     h.gx.leftDown(vUp.x, vUp.y);
@@ -140,7 +140,7 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     h.gx.leftUp(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
-    EXPECT_EQ(h.p.panel.isbtinvert[72], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxS2SpeedUp], 0);
 }
 
 // --- A long run of the keys of the motion, colours and screen modes ------------
@@ -186,7 +186,7 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
             ASSERT_EQ(s.mids, H / 2);
             ASSERT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
             ASSERT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
-            ASSERT_EQ(pn.isbtinvert[75], m.s2.nohidesv);
+            ASSERT_EQ(pn.isbtinvert[lw::kBoxS2], m.s2.nohidesv);
             ASSERT_GT(pixelsOfTheThirdPanel(h), 0);
         } else {
             ASSERT_EQ(pn.lastbox, 70);
@@ -194,15 +194,15 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
             ASSERT_EQ(s.mids, H / 2 - H / 6);
             ASSERT_EQ(h.p.motion.s1.midv, H / 2 + H / 6);
         }
-        ASSERT_EQ(pn.isbtinvert[40], m.thirds);
+        ASSERT_EQ(pn.isbtinvert[lw::kBoxThird], m.thirds);
         if (md != 0) {
             // (Mode 0 draws no panel highlights for these.)
-            ASSERT_EQ(pn.isbtinvert[57], m.nohides0);
-            ASSERT_EQ(pn.isbtinvert[58], m.s1.nohidesv);
-            ASSERT_EQ(pn.isbtinvert[52], m.followsv);
+            ASSERT_EQ(pn.isbtinvert[lw::kBoxS0], m.nohides0);
+            ASSERT_EQ(pn.isbtinvert[lw::kBoxS1], m.s1.nohidesv);
+            ASSERT_EQ(pn.isbtinvert[lw::kBoxFollow], m.followsv);
         }
-        ASSERT_EQ(pn.isbtinvert[35 + md], 1);
-        ASSERT_EQ(pn.isbtinvert[41 + h.p.shows.ncomp], 1);
+        ASSERT_EQ(pn.isbtinvert[lw::kBoxMode0 + md], 1);
+        ASSERT_EQ(pn.isbtinvert[lw::kBoxComponent0 + h.p.shows.ncomp], 1);
         ASSERT_EQ(pn.isbtinvert[h.p.waves.nw - h.p.waves.groupofw], 1);
 
         ASSERT_NEAR(m.s1.kpv * m.s1.kmv, 1, 1e-9);

@@ -12,6 +12,7 @@
 #include "display/events.h"
 #include "gfx/text.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/screen_modes.h"
 #include "screen/wave_area_layout.h"
 #include "support/harness.h"
@@ -30,26 +31,26 @@ using lwtest::fieldMisses;
 TEST(MotionKeys, SpeedKeysWriteTheSpeedFields) {
     Harness h(Start::Quiet);
     const gfx::TextOption& o = h.p.screen.opt;
-    EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "0.000000", 6, o), 0);
     h.press(gfx::K_UP);
     EXPECT_NEAR(h.p.motion.s1.v, 0.02, 1e-15);
-    EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.020000", 6, o), 0);
-    EXPECT_EQ(fieldMisses(h.p, 12, 2, "0.999992", 6, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "0.020000", 6, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 2, "0.999992", 6, o), 0);
     h.press(gfx::K_DOWN);
     h.press(gfx::K_DOWN);
     EXPECT_NEAR(h.p.motion.s1.v, -0.02, 1e-12);
-    EXPECT_EQ(fieldMisses(h.p, 12, 0, "-0.020000", 6, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "-0.020000", 6, o), 0);
 }
 
 TEST(MotionKeys, RedPointKeysRewriteTheOrField) {
     Harness h(Start::Quiet);
     const gfx::TextOption& o = h.p.screen.opt;
-    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.000", 5, o), 0);
     h.press(gfx::K_RIGHT);
     h.press(gfx::K_RIGHT);
-    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.250", 5, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.250", 5, o), 0);
     h.press(gfx::K_LEFT);
-    EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.125", 5, o), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.125", 5, o), 0);
 }
 
 // Screen mode 0 has no fields and no lit boxes: the motion keys draw nothing.
@@ -144,23 +145,23 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         EXPECT_EQ(s.origin, show == 0 ? 250 : 500);
         // Flags back on (followsv off) with their boxes.
         EXPECT_EQ(m.followsv, 0);
-        EXPECT_EQ(pn.isbtinvert[52], 0);
+        EXPECT_EQ(pn.isbtinvert[lw::kBoxFollow], 0);
         // No clock left: the boxes of their labels are dark.
         EXPECT_EQ(k.nohideclocks, 1);
-        EXPECT_EQ(pn.isbtinvert[51], 0);
+        EXPECT_EQ(pn.isbtinvert[lw::kBoxClocks], 0);
         EXPECT_EQ(k.showunits, 1);
-        EXPECT_EQ(pn.isbtinvert[48], 0);
+        EXPECT_EQ(pn.isbtinvert[lw::kBoxUnits], 0);
         EXPECT_EQ(m.nohides0, 1);
-        EXPECT_EQ(pn.isbtinvert[57], 1);
+        EXPECT_EQ(pn.isbtinvert[lw::kBoxS0], 1);
         EXPECT_EQ(m.s1.nohidesv, 1);
-        EXPECT_EQ(pn.isbtinvert[58], 1);
+        EXPECT_EQ(pn.isbtinvert[lw::kBoxS1], 1);
         // Two-system rows from the height of the wave area.
         EXPECT_EQ(s.mids, 131);
         EXPECT_EQ(h.p.motion.s1.midv, 261);
         // Fields and the blanked caption.
-        EXPECT_EQ(fieldMisses(h.p, 12, 0, "0.000000", 6, s.opt), 0);
-        EXPECT_EQ(fieldMisses(h.p, 12, 2, "1.000000", 6, s.opt), 0);
-        EXPECT_EQ(fieldMisses(h.p, 13, 0, "0.000", 5, s.opt), 0);
+        EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "0.000000", 6, s.opt), 0);
+        EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 2, "1.000000", 6, s.opt), 0);
+        EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.000", 5, s.opt), 0);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 35 * 8; ++x)
                 ASSERT_COLOUR(h.screenAt(s.xsdistance + x, s.ydistance + y), s.optd.bg) << x << "," << y;
@@ -180,8 +181,8 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
 TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
     Harness h(Start::Quiet);
     const auto lit = h.p.panel.isbtinvert;
-    ASSERT_EQ(lit[57], 1);
-    ASSERT_EQ(lit[58], 1);
+    ASSERT_EQ(lit[lw::kBoxS0], 1);
+    ASSERT_EQ(lit[lw::kBoxS1], 1);
     h.press('i');
     EXPECT_TRUE(lit == h.p.panel.isbtinvert);
 }
@@ -193,7 +194,7 @@ TEST(MotionReset, WithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
     Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     lw::PanelState& pn = h.p.panel;
-    const lw::BoxRec& b = pn.bt[71];
+    const lw::BoxRec& b = pn.bt[lw::kBoxS2Panel];
     const gfx::Context under = lwtest::copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
     h.press(gfx::K_UP);
     h.press('T');
@@ -215,7 +216,7 @@ TEST(MotionReset, WithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
     EXPECT_EQ(s.sTmids, 196);
     EXPECT_EQ(s.sTmidv, 294);
     EXPECT_EQ(s.sTmidvT, 98);
-    EXPECT_EQ(pn.isbtinvert[40], 0);
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxThird], 0);
     EXPECT_EQ(pn.lastbox, 70);
     EXPECT_EQ(s.md, 3);
     // What the panel covered is back.
@@ -233,7 +234,7 @@ TEST(MotionReset, WithTheThirdSystemOffLeavesItOff) {
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s1.v, 0.0);
     EXPECT_KEY(h.p.loop.ch, 'i');
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 0);
     EXPECT_EQ(h.p.screen.mids, 131);
     EXPECT_EQ(h.p.motion.s1.midv, 261);
     EXPECT_EQ(lwtest::pixelsOfTheThirdPanel(h), 0);
@@ -247,7 +248,7 @@ TEST(MotionObserver, GTogglesFollowingAndItsBox) {
     for (int i = 1; i <= 4; ++i) {
         h.press('g');
         EXPECT_EQ(h.p.motion.followsv, i % 2) << i;
-        EXPECT_EQ(h.p.panel.isbtinvert[52], i % 2) << i;
+        EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxFollow], i % 2) << i;
     }
 }
 
@@ -281,10 +282,10 @@ TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
         EXPECT_EQ(m.nohides0, c.s0);
         EXPECT_EQ(m.s1.nohidesv, c.s1);
         EXPECT_EQ(m.s2.nohidesv, c.s2);
-        EXPECT_EQ(lit[57], c.s0);
-        EXPECT_EQ(lit[58], c.s1);
+        EXPECT_EQ(lit[lw::kBoxS0], c.s0);
+        EXPECT_EQ(lit[lw::kBoxS1], c.s1);
         if (m.thirds != 0) {
-            EXPECT_EQ(lit[75], c.s2);
+            EXPECT_EQ(lit[lw::kBoxS2], c.s2);
         }
     }
 }

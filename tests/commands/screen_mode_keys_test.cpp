@@ -10,6 +10,7 @@
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 #include "support/key_effects.h"
+#include "support/names.h"
 #include "support/pixels.h"
 
 namespace {
@@ -27,10 +28,11 @@ struct ModeCase {
 
 void expectModeBoxesLit(const Harness& h) {
     const lw::PanelState& pn = h.p.panel;
-    EXPECT_EQ(pn.isbtinvert[3], 1);   // the current wave, slot 3
-    EXPECT_EQ(pn.isbtinvert[43], 1);  // both components
-    EXPECT_EQ(pn.isbtinvert[35 + h.p.screen.md], 1);
-    for (int b : {0, 1, 2, 4, 41, 42}) EXPECT_EQ(pn.isbtinvert[b], 0) << b;
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxWave0 + 3], 1);   // the current wave, slot 3
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxComponent0 + 2], 1);  // both components
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxMode0 + h.p.screen.md], 1);
+    for (const int b : std::initializer_list<int>{0, 1, 2, 4, lw::kBoxComponent0, lw::kBoxComponent0 + 1})
+        EXPECT_EQ(pn.isbtinvert[b], 0) << lwtest::boxName(b);
 }
 
 TEST(ScreenModeKeys, EachKeyFromMode3) {
@@ -80,7 +82,7 @@ TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
     h.press(gfx::K_F2);
     EXPECT_EQ(m.dt, 0.0);
     EXPECT_DOUBLE_EQ(m.sdt, 0.0025 * 2 / 3);
-    EXPECT_EQ(h.p.panel.isbtinvert[31], 1);  // the pause box, lit by the mode entry
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxPause], 1);  // the pause box, lit by the mode entry
 }
 
 // The key of the current mode goes on to the next show; until the show switch
@@ -125,14 +127,14 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
         EXPECT_EQ(m.s2.nohidesv, c.thirds);
         EXPECT_EQ(m.nohides0, c.nohides0);
         EXPECT_EQ(m.s1.nohidesv, c.nohidesv);
-        EXPECT_EQ(pn.isbtinvert[40], c.thirds);
+        EXPECT_EQ(pn.isbtinvert[lw::kBoxThird], c.thirds);
         EXPECT_EQ(pn.lastbox, c.thirds ? 75 : 70);
         if (c.md != 0) {
-            EXPECT_EQ(pn.isbtinvert[57], c.nohides0);
-            EXPECT_EQ(pn.isbtinvert[58], c.nohidesv);
+            EXPECT_EQ(pn.isbtinvert[lw::kBoxS0], c.nohides0);
+            EXPECT_EQ(pn.isbtinvert[lw::kBoxS1], c.nohidesv);
         }
         if (c.thirds) {
-            EXPECT_EQ(pn.isbtinvert[75], 1);
+            EXPECT_EQ(pn.isbtinvert[lw::kBoxS2], 1);
             EXPECT_EQ(s.mids, H / 2);
             EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
             EXPECT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
@@ -178,7 +180,7 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     // The keys of the stored panel and its outline are on the screen.
     const lw::PanelState& pn = h.p.panel;
     const gfx::Context& stored = pn.sbtT;
-    const lw::BoxRec& b71 = pn.bt[71];
+    const lw::BoxRec& b71 = pn.bt[lw::kBoxS2Panel];
     ASSERT_EQ(stored.width(), b71.w + 1);
     int compared = 0, differ = 0;
     auto compare = [&](int x0, int y0, int x1, int y1) {
@@ -192,8 +194,8 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     EXPECT_EQ(differ, 0);
 
     // The panel's V box answers in the new mode.
-    const lw::Point a = lw::absolutePosition(pn.bt, 72);
-    h.gx.leftDown(a.x + pn.bt[72].w / 2, a.y + pn.bt[72].h / 2);
+    const lw::Point a = lw::absolutePosition(pn.bt, lw::kBoxS2SpeedUp);
+    h.gx.leftDown(a.x + pn.bt[lw::kBoxS2SpeedUp].w / 2, a.y + pn.bt[lw::kBoxS2SpeedUp].h / 2);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_KEY(h.p.loop.ch, 'V');
     EXPECT_GT(m.s2.v, vT);

@@ -245,10 +245,10 @@ TEST(ShowKeys, LStepsOnAndIStepsForwardToShow1) {
 // is hidden. The release then gives no key and lights nothing.
 TEST(HeldBoxes, AModeChangeLetsGoOfTheHeldBox) {
     Harness h(Start::Quiet);
-    const lw::Point o = centreOf(h, 33);  // o, a release key
+    const lw::Point o = centreOf(h, lw::kBoxAlign);  // o, a release key
     h.gx.leftDown(o.x, o.y);
     ASSERT_TRUE(h.runTurn(1));
-    ASSERT_EQ(h.p.panel.isbtinvert[33], 1);
+    ASSERT_EQ(h.p.panel.isbtinvert[lw::kBoxAlign], 1);
     h.press(gfx::K_F1);
     ASSERT_EQ(h.p.screen.md, 0);
     h.p.motion.t = 5;  // o would set it back to 0
@@ -256,7 +256,7 @@ TEST(HeldBoxes, AModeChangeLetsGoOfTheHeldBox) {
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_GE(h.p.motion.t, 5);
-    EXPECT_EQ(h.p.panel.isbtinvert[33], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxAlign], 0);
     EXPECT_EQ(h.p.panel.inwbcd, -1);
 }
 

@@ -43,7 +43,7 @@ void paintStripes(Harness& h, int x0, int y0, int w, int hgt) {
 
 // The screen rectangle of box 71, corners included, as the panel keeps it.
 gfx::Context box71(Harness& h) {
-    const lw::BoxRec& b = h.p.panel.bt[71];
+    const lw::BoxRec& b = h.p.panel.bt[lw::kBoxS2Panel];
     return copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
 }
 
@@ -64,14 +64,14 @@ TEST(ThirdSystemSwitch, OnInMode3TakesThreeRowsAndCopiesS1) {
     const lw::ScreenState& s = h.p.screen;
     const auto& lit = h.p.panel.isbtinvert;
     ASSERT_NE(m.s1.phpv, 0.0);  // the steps came at nonzero times
-    ASSERT_EQ(lit[40], 0);
+    ASSERT_EQ(lit[lw::kBoxThird], 0);
     ASSERT_EQ(h.p.panel.lastbox, 70);
     h.press('T');
     EXPECT_EQ(m.thirds, 1);
     EXPECT_EQ(m.s2.nohidesv, 1);
     EXPECT_EQ(m.firstthirds, 0);
-    EXPECT_EQ(lit[40], 1);
-    EXPECT_EQ(lit[75], 1);
+    EXPECT_EQ(lit[lw::kBoxThird], 1);
+    EXPECT_EQ(lit[lw::kBoxS2], 1);
     EXPECT_EQ(h.p.panel.lastbox, 75);
     EXPECT_EQ(s.mids, 196);
     EXPECT_EQ(h.p.motion.s1.midv, 294);
@@ -110,7 +110,7 @@ TEST(ThirdSystemSwitch, CopiesS1OnlyOnTheFirstSwitchOn) {
 TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
     Harness h;
     lw::PanelState& pn = h.p.panel;
-    const lw::BoxRec& b = pn.bt[71];
+    const lw::BoxRec& b = pn.bt[lw::kBoxS2Panel];
     ASSERT_EQ(b.parent, -1);
     lw::speedUp(h.p);
     paintStripes(h, b.x, b.y, b.w + 1, b.h + 1);
@@ -122,7 +122,7 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
     ASSERT_EQ(h.p.motion.thirds, 1);
     // The panel image, but for the values written into it and the lit H box.
     const gfx::Context shown = box71(h);
-    const lw::Point h75 = lw::absolutePosition(pn.bt, 75);
+    const lw::Point h75 = lw::absolutePosition(pn.bt, lw::kBoxS2);
     const int vx = b.text[0].tx;  // value places start after the captions
     int outside = 0, inside = 0;
     for (int y = 0; y <= b.h; ++y)
@@ -131,8 +131,8 @@ TEST(ThirdSystemSwitch, PanelOfS2CoversBox71AndLeavesNoTrace) {
             bool value = false;
             for (int j = 0; j < 3; ++j)
                 value = value || (x >= vx && x < b.w && y >= b.text[j].ty && y < b.text[j].ty + 20);
-            const bool inH = b.x + x >= h75.x && b.x + x <= h75.x + pn.bt[75].w && b.y + y >= h75.y &&
-                             b.y + y <= h75.y + pn.bt[75].h;
+            const bool inH = b.x + x >= h75.x && b.x + x <= h75.x + pn.bt[lw::kBoxS2].w && b.y + y >= h75.y &&
+                             b.y + y <= h75.y + pn.bt[lw::kBoxS2].h;
             if (value || inH)
                 inside += diff;
             else if (diff && outside++ == 0)
@@ -207,13 +207,13 @@ TEST(ThirdSystemSwitch, FromTheSmallScreenModesGoesToMode3) {
         EXPECT_EQ(m.thirds, 1);
         EXPECT_EQ(h.p.panel.lastbox, 75);
         const auto& lit = h.p.panel.isbtinvert;
-        EXPECT_EQ(lit[40], 1);
-        EXPECT_EQ(lit[75], 1);
+        EXPECT_EQ(lit[lw::kBoxThird], 1);
+        EXPECT_EQ(lit[lw::kBoxS2], 1);
         EXPECT_EQ(lit[35 + c.mdAfter], 1);
         if (c.md <= 2) {
-            EXPECT_EQ(lit[5], 1);   // the current wave
-            EXPECT_EQ(lit[41], 1);  // outgoing component only
-            EXPECT_EQ(lit[43], 0);
+            EXPECT_EQ(lit[lw::kBoxWave0 + 5], 1);   // the current wave
+            EXPECT_EQ(lit[lw::kBoxComponent0], 1);  // outgoing component only
+            EXPECT_EQ(lit[lw::kBoxComponent0 + 2], 0);
         }
         EXPECT_EQ(h.p.screen.mids, 196);
         EXPECT_EQ(h.p.motion.s2.midv, 98);
@@ -237,10 +237,10 @@ TEST(ThirdSystemSwitch, BOnlySwitchesItOff) {
     EXPECT_KEY(h.p.loop.ch, 'T');
     EXPECT_EQ(h.p.motion.thirds, 0);
     EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[40], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 0);
     EXPECT_EQ(h.p.panel.lastbox, 70);
     EXPECT_EQ(h.p.screen.mids, 131);
-    const lw::BoxRec& b = h.p.panel.bt[71];
+    const lw::BoxRec& b = h.p.panel.bt[lw::kBoxS2Panel];
     EXPECT_EQ(lwtest::countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond), 0);
     h.press('B');  // off again: B does not switch it on
     EXPECT_EQ(h.p.motion.thirds, 0);
@@ -257,7 +257,7 @@ TEST(ThirdSystemSwitch, OffNeverLeavesNothingShown) {
     ASSERT_EQ(h.p.motion.s1.nohidesv, 0);
     h.press('T');
     EXPECT_EQ(h.p.motion.nohides0, 1);
-    EXPECT_EQ(h.p.panel.isbtinvert[57], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxS0], 1);
     EXPECT_EQ(h.p.motion.s1.nohidesv, 0);
 }
 
@@ -297,7 +297,7 @@ TEST(ThirdSystemCaption, DrawnWithS2AndWipedWithoutIt) {
 TEST(ThirdSystemTwins, EqualsCopiesS1AndS2ThenMovesLikeIt) {
     Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
-    const lw::BoxRec& b = h.p.panel.bt[71];
+    const lw::BoxRec& b = h.p.panel.bt[lw::kBoxS2Panel];
     h.press('T');
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     h.press('V');
@@ -389,17 +389,17 @@ TEST(ThirdSystemKeys, WhileS2IsOnTheyActOnS2Alone) {
     EXPECT_EQ(m.s1.kpv, kp1);
     EXPECT_EQ(m.s1.xv0, x1);
     EXPECT_EQ(m.s1.phpv, ph1);
-    EXPECT_EQ(fieldMisses(h.p, 71, 0, "-0.020000", 6, h.p.screen.opt), 0);
+    EXPECT_EQ(fieldMisses(h.p, lw::kBoxS2Panel, 0, "-0.020000", 6, h.p.screen.opt), 0);
     h.press('=');
     EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
     EXPECT_EQ(m.s2.kpv, m.s1.kpv);
     EXPECT_EQ(m.s2.phmv, m.s1.phmv);
     h.press('H');
     EXPECT_EQ(m.s2.nohidesv, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[75], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxS2], 0);
     h.press('H');
     EXPECT_EQ(m.s2.nohidesv, 1);
-    EXPECT_EQ(h.p.panel.isbtinvert[75], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxS2], 1);
     h.press('T');
     EXPECT_EQ(m.thirds, 0);
 }

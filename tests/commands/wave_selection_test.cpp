@@ -11,6 +11,7 @@
 #include "commands/wave_selection.h"
 #include "gfx/font.h"
 #include "screen/box_highlight.h"
+#include "screen/box_names.h"
 #include "screen/miniatures.h"
 #include "support/key_effects.h"
 #include "support/label_pixels.h"
@@ -66,7 +67,7 @@ std::vector<int> litWaveBoxes(lwtest::Harness& h) {
 
 // The picture of the twelve wave boxes.
 gfx::Context waveBoxes(lwtest::Harness& h) {
-    const lw::BoxRec& first = h.p.panel.bt[0];
+    const lw::BoxRec& first = h.p.panel.bt[lw::kBoxWave0];
     int x2 = 0, y2 = 0;
     for (int b = 0; b < 12; ++b) {
         const lw::BoxRec& r = h.p.panel.bt[b];
@@ -120,7 +121,7 @@ TEST(WaveSelection, FAndNSwitchGroupsAtTheSamePlace) {
     EXPECT_EQ(h.p.shows.ify, 15);
     EXPECT_EQ(h.p.shows.ifx, 30);
     // Box 0 now shows slot 12 (a cosine moving the string along), not slot 0.
-    const lw::BoxRec& b0 = h.p.panel.bt[0];
+    const lw::BoxRec& b0 = h.p.panel.bt[lw::kBoxWave0];
     EXPECT_GT(lwtest::differencesAt(h.gx.screen(), b0.x, b0.y, lwtest::copyArea(start, 0, 0, b0.w, b0.h)), 0);
     // Back with F, or with N, which hands its work on to F: the panel as it
     // was at the start.
@@ -166,7 +167,7 @@ void constructForSlot5(lwtest::Harness& h) {
 // The mark of box 5 in its lit colours: "c" while the built-in profile is
 // shown, "d" while the constructed wave is.
 int markMisses(lwtest::Harness& h, const char* mark) {
-    const lw::BoxRec& r = h.p.panel.bt[5];
+    const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0 + 5];
     std::string where;
     return lwtest::textMisses(h.gx.screen(), r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), lwtest::kGreen,
                               lwtest::kCoulbox, where);

@@ -13,6 +13,7 @@
 #include "gfx/font.h"
 #include "screen/box_names.h"
 #include "support/label_pixels.h"
+#include "support/names.h"
 #include "support/panel_colours.h"
 #include "support/panel_text.h"
 #include "support/pixels.h"
@@ -376,9 +377,9 @@ TEST(ConstructDialog, TheSlotKeySwapsTheNewWaveAndTheBuiltInProfile) {
         const int B = builtinCount;
         buildWave(h, hump(50 + 10 * build));
         EXPECT_EQ(w.nperiod, 2);
-        EXPECT_EQ(markMisses(h, 0, "d"), 0);
+        EXPECT_EQ(markMisses(h, lw::kBoxWave0, "d"), 0);
         // The "*" of the mark, in the lit colours of the current box.
-        const lw::BoxRec& r = h.p.panel.bt[0];
+        const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0];
         std::string where;
         EXPECT_EQ(lwtest::textMisses(h.gx.screen(), r.x + r.w - 16, r.y + r.h - 16, "*", 1, gfx::font8x16(),
                                      lwtest::kGreen, lwtest::kCoulbox, where),
@@ -391,9 +392,9 @@ TEST(ConstructDialog, TheSlotKeySwapsTheNewWaveAndTheBuiltInProfile) {
                      {'0', false, 3}, {'0', true, B - 1}, {'0', false, 3}};
         for (const Step& st : steps) {
             h.press(st.key);
-            EXPECT_EQ(w.l[0] == w.sl[0], st.builtin) << st.key;
-            EXPECT_EQ(w.nperiod, st.nperiod) << st.key;
-            EXPECT_EQ(markMisses(h, 0, st.builtin ? "c" : "d"), 0) << st.key;
+            EXPECT_EQ(w.l[0] == w.sl[0], st.builtin) << lwtest::keyName(st.key);
+            EXPECT_EQ(w.nperiod, st.nperiod) << lwtest::keyName(st.key);
+            EXPECT_EQ(markMisses(h, lw::kBoxWave0, st.builtin ? "c" : "d"), 0) << lwtest::keyName(st.key);
         }
         builtinCount = B - 1;  // built again below while the constructed wave plays
     }

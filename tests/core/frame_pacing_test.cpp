@@ -14,6 +14,7 @@
 #include "display/frame_pacer.h"
 #include "screen/box_table.h"
 #include "support/harness.h"
+#include "support/mismatches.h"
 #include "wave/motion.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST(FramePacing, OnlyTheFramesTheScreenShowsAreDrawnAndTheyLookTheSame) {
         h->press('K');
     }
     int shown = 0, compared = 0;
+    lwtest::Mismatches pictures;
     for (int frame = 0; frame < 800; ++frame) {
         lw::frame(skipping.p);
         lw::frame(every.p);
@@ -152,8 +154,10 @@ TEST(FramePacing, OnlyTheFramesTheScreenShowsAreDrawnAndTheyLookTheSame) {
         long long differ = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
-        EXPECT_EQ(differ, 0) << "pixels differ at frame " << frame;
+        pictures.check(differ == 0,
+                       [&] { return std::to_string(differ) + " pixels differ at frame " + std::to_string(frame); });
     }
+    EXPECT_TRUE(pictures.none());
     // 800 frames of 2.5 ms are 2 s: 120 pictures.
     EXPECT_NEAR(shown, 120, 2);
     EXPECT_GT(compared, 0);
@@ -190,28 +194,41 @@ TEST(FramePacing, AHeldBoxRepeatsOnTheClockWhetherOrNotTheLoopSlept) {
             h.unpaced();
             h.gx.uclockPerPoll = slot;  // each frame costs its slot
         }
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, 21);
-        h.gx.leftDown(a.x + h.p.panel.bt[21].w / 2, a.y + h.p.panel.bt[21].h / 2);
+        const lw::Point a = lw::absolutePosition(h.p.panel.bt, lw::kBoxSpeedUp);
+        h.gx.leftDown(a.x + h.p.panel.bt[lw::kBoxSpeedUp].w / 2, a.y + h.p.panel.bt[lw::kBoxSpeedUp].h / 2);
         ASSERT_TRUE(h.runTurn(1));
         ASSERT_EQ(h.p.loop.ch, gfx::K_UP);
         const std::int64_t pressed = h.gx.uclock();
         std::vector<std::int64_t>& at = times[sleeping ? 0 : 1];
+        lwtest::Mismatches slept;
+        int turn = 0;
         while (h.gx.uclock() - pressed < kSecond / 4) {
             ASSERT_TRUE(h.runTurn(1));  // the held button ends every frame
+            ++turn;
             if (h.p.loop.ch == gfx::K_UP) at.push_back(h.gx.uclock() - pressed);
-            if (sleeping) {
-                EXPECT_GT(h.gx.sleeps, 0);
-            }
+            if (sleeping) slept.check(h.gx.sleeps > 0, [&] { return "no sleep by turn " + std::to_string(turn); });
         }
+        EXPECT_TRUE(slept.none());
         ASSERT_GE(at.size(), 10u);
         EXPECT_GE(at[0], 500000);
         EXPECT_LT(at[0], 500000 + slot);
+        lwtest::Mismatches gaps;
         for (std::size_t i = 1; i < at.size(); ++i) {
-            EXPECT_GE(at[i] - at[i - 1], 25000) << "repeat " << i;
-            EXPECT_LE(at[i] - at[i - 1], 25000 + slot) << "repeat " << i;
+            const std::int64_t gap = at[i] - at[i - 1];
+            gaps.check(gap >= 25000 && gap <= 25000 + slot, [&] {
+                return "repeat " + std::to_string(i) + " " + std::to_string(gap) + " after the one before";
+            });
         }
+        EXPECT_TRUE(gaps.none()) << "gaps from 25000 to " << 25000 + slot;
     }
-    EXPECT_EQ(times[0], times[1]);
+    ASSERT_EQ(times[0].size(), times[1].size());
+    lwtest::Mismatches same;
+    for (std::size_t i = 0; i < times[0].size(); ++i)
+        same.check(times[0][i] == times[1][i], [&] {
+            return "repeat " + std::to_string(i) + ": " + std::to_string(times[0][i]) + " sleeping, " +
+                   std::to_string(times[1][i]) + " busy";
+        });
+    EXPECT_TRUE(same.none());
 }
 
 // The question waits for its key on the frames' schedule: no more polls a

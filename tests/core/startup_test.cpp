@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "state/constants.h"
 #include "display/events.h"
@@ -8,6 +9,7 @@
 #include "gfx/text.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
+#include "support/mismatches.h"
 
 namespace {
 
@@ -60,6 +62,51 @@ TEST(Startup, TheFirstFrameAndKeysShowTheStartUpSettings) {
 }
 
 // Values of the start-up state that nothing shown yet depends on.
+// Values that start-up leaves as the program loads them: what a program
+// just started holds before its first frame.
+TEST(Startup, ValuesKeptFromTheLoad) {
+    Harness h(lwtest::Start::Normal);
+    const lw::Program& p = h.p;
+    const lw::MotionState& m = p.motion;
+    const struct {
+        const char* name;
+        double got, want;
+    } cases[] = {
+        {"t", m.t, 0},
+        {"step of D, d", m.ddt, 0.0001},
+        {"red point", m.orr, 0},
+        {"slot last aligned", double(m.nworr), 3},
+        {"S1 origin at t=0", m.s1.xv0, 0},
+        {"S1 forward phase", m.s1.phpv, 0},
+        {"S1 backward phase", m.s1.phmv, 0},
+        {"S2 origin at t=0", m.s2.xv0, 0},
+        {"S2 forward phase", m.s2.phpv, 0},
+        {"S2 backward phase", m.s2.phmv, 0},
+        {"S2 origin", m.s2.xv, 0},
+        {"mode factor F1", m.dtmodefactor[0], 1.5},
+        {"mode factor F2", m.dtmodefactor[1], 2},
+        {"mode factor F3", m.dtmodefactor[2], 2},
+        {"mode factor F4", m.dtmodefactor[3], 3},
+        {"mode factor F5", m.dtmodefactor[4], 3},
+        {"last box clicked", double(p.panel.lastbox), 70},
+        {"origin of the unit labels", p.clocks.orru, 0},
+        {"outgoing profile of y", double(p.shows.ify), 3},
+        {"incoming profile of y", double(p.shows.igy), 3},
+        {"components drawn", double(p.shows.ncomp), 2},
+        {"launch script playing", double(p.autoshow.startingl), 0},
+        {"launch entry", double(p.autoshow.ilkey), 0},
+        {"launch repetitions", double(p.autoshow.irkey), 0},
+    };
+    lwtest::Mismatches differ;
+    for (const auto& c : cases)
+        differ.check(c.got == c.want, [&] {
+            return std::string(c.name) + " is " + std::to_string(c.got) + ", not " + std::to_string(c.want);
+        });
+    for (int i = 0; i < static_cast<int>(p.waves.iscalloc.size()); ++i)
+        differ.check(p.waves.iscalloc[i] == 0, [&] { return "sample buffer " + std::to_string(i) + " exists"; });
+    EXPECT_TRUE(differ.none());
+}
+
 TEST(Startup, SettingsOfTheShowsNotYetDrawn) {
     Harness h(lwtest::Start::Normal);
     const lw::Program& p = h.p;

@@ -17,6 +17,7 @@
 #include "support/mismatches.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
+#include "support/names.h"
 #include "support/panel_colours.h"
 #include "support/pixels.h"
 
@@ -29,7 +30,7 @@ using gfx::Font;
 
 std::set<int> litBoxes(const lwtest::Harness& h) {
     std::set<int> lit;
-    for (int b = 0; b < 95; ++b)
+    for (int b = 0; b < lw::kBoxCount; ++b)
         if (h.p.panel.isbtinvert[b] != 0) lit.insert(b);
     return lit;
 }
@@ -181,15 +182,15 @@ TEST(BoxHighlight, TwoTogglesRestoreEveryBox) {
         Harness h;
         if (md != 3) lw::ecran(h.p, md);
         std::vector<int> boxes{h.p.waves.nw - h.p.waves.groupofw};
-        for (int b = 21; b <= 70; ++b) boxes.push_back(b);
+        for (int b = lw::kBoxFirstKey; b <= lw::kBoxMainLast; ++b) boxes.push_back(b);
         for (int b : boxes) {
             const Area a = around(h, b);
             const auto record = h.p.panel.isbtinvert;
             lw::invertb(h.p, b);
-            EXPECT_NE(h.p.panel.isbtinvert[b], record[b]) << b;
+            EXPECT_NE(h.p.panel.isbtinvert[b], record[b]) << lwtest::boxName(b);
             lw::invertb(h.p, b);
-            EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << "mode " << md << " box " << b;
-            EXPECT_EQ(h.p.panel.isbtinvert, record) << "mode " << md << " box " << b;
+            EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << "mode " << md << " " << lwtest::boxName(b);
+            EXPECT_EQ(h.p.panel.isbtinvert, record) << "mode " << md << " " << lwtest::boxName(b);
         }
     }
 }
@@ -238,13 +239,13 @@ TEST(BoxHighlight, Mode0LitKeyBoxIsPlainGrey) {
         EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, bt[b].w, bt[b].h, "", 2, gfx::font8x16(), 2, 1, kGreen, kGrey,
                               where),
                   0)
-            << b << " " << where;
+            << lwtest::boxName(b) << " " << where;
     }
     for (int b : {47, 52, 57, 65}) {
         const Area a = around(h, b);
         lw::invertb(h.p, b);
         EXPECT_EQ(h.p.panel.isbtinvert[b], 1);
-        EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << b;
+        EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << lwtest::boxName(b);
     }
 }
 
@@ -253,14 +254,14 @@ TEST(BoxHighlight, Mode0LitKeyBoxIsPlainGrey) {
 TEST(BoxHighlight, LitWaveBoxRecoloursItsMiniature) {
     Harness h;
     const Context& scr = h.gx.screen();
-    const lw::BoxRec& r = h.p.panel.bt[5];
+    const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0 + 5];
     const Area unlit = grab(scr, r.x + 1, r.y + 1, r.w - 1, r.h - 1);
     // Select slot 5 the way the wave keys do: unlight 3, light 5.
     lw::invertb(h.p, 3);
     h.p.waves.nw = 5;
     lw::invertb(h.p, 5);
-    EXPECT_EQ(h.p.panel.isbtinvert[3], 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[5], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 5], 1);
     int wrong = 0, green = 0;
     for (int j = 0; j < unlit.h; ++j)
         for (int i = 0; i < unlit.w; ++i) {
@@ -273,7 +274,7 @@ TEST(BoxHighlight, LitWaveBoxRecoloursItsMiniature) {
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(green, 60);
     // Box 3 is back in the normal colours.
-    const lw::BoxRec& r3 = h.p.panel.bt[3];
+    const lw::BoxRec& r3 = h.p.panel.bt[lw::kBoxWave0 + 3];
     for (int y = r3.y + 1; y < r3.y + r3.h; ++y)
         for (int x = r3.x + 1; x < r3.x + r3.w; ++x) {
             const Color c = scr.pixel(x, y);
@@ -301,8 +302,8 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
         Harness h;
         lw::PanelState& pn = h.p.panel;
         // Show the panel the box belongs to at its place, as its owner does.
-        const int owner = c.box < 80 ? 71 : 80;
-        const Context& stored = owner == 71 ? pn.sbtT : pn.sbtcw;
+        const int owner = c.box < lw::kBoxDialog ? lw::kBoxS2Panel : lw::kBoxDialog;
+        const Context& stored = owner == lw::kBoxS2Panel ? pn.sbtT : pn.sbtcw;
         gfx::bitBlt(h.gx.screen(), pn.bt[owner].x, pn.bt[owner].y, stored, 0, 0, stored.width() - 1,
                     stored.height() - 1);
         const Context image = stored;

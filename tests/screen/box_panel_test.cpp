@@ -16,6 +16,7 @@
 #include "support/mismatches.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
+#include "support/names.h"
 #include "support/panel_colours.h"
 #include "support/picture.h"
 #include "support/pixels.h"
@@ -73,7 +74,7 @@ TEST(PanelDrawing, SubBoxOutlinesAndLabels) {
         const Context& scr = h.gx.screen();
         const auto& bt = h.p.panel.bt;
         lwtest::Mismatches outlines, lights, labels;
-        for (int b = 21; b <= 70; ++b) {
+        for (int b = lw::kBoxFirstKey; b <= lw::kBoxMainLast; ++b) {
             if (lw::isHiddenBox(b)) continue;
             const std::string name = "mode " + std::to_string(mc.md) + ", " + lwtest::boxName(b);
             const lw::Point a = lw::absolutePosition(bt, b);
@@ -82,7 +83,7 @@ TEST(PanelDrawing, SubBoxOutlinesAndLabels) {
             outlines.check(misses == 0, [&] { return offPixels(name, misses, where); });
             const bool lit = mc.lit.count(b) != 0;
             lights.check(h.p.panel.isbtinvert[b] == (lit ? 1 : 0), [&] { return name + (lit ? " dark" : " lit"); });
-            const Font& f = b <= 46 ? gfx::font8x16() : gfx::font8x8();
+            const Font& f = b < lw::kBoxFirstSmall ? gfx::font8x16() : gfx::font8x8();
             const int labelOff = labelMisses(scr, a.x, a.y, bt[b].w, bt[b].h, bt[b].text[0].str, 2, f, 2, 1,
                                              lit ? kGreen : kGrey, lit ? kGrey : kBk, where);
             labels.check(labelOff == 0, [&] { return offPixels(name, labelOff, where); });
@@ -111,8 +112,8 @@ TEST(PanelDrawing, ArrowLabelsUseTheTriangleGlyphs) {
                 on += set;
                 match += (scr.pixel(a.x + 1 + 10 + c, a.y + 2 + r) == kGrey) == set;
             }
-        EXPECT_GT(on, 10) << b;
-        EXPECT_EQ(match, 128) << b;
+        EXPECT_GT(on, 10) << lwtest::boxName(b);
+        EXPECT_EQ(match, 128) << lwtest::boxName(b);
     }
 }
 
@@ -124,7 +125,7 @@ TEST(PanelDrawing, HiddenBoxesAreNotDrawn) {
             const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
             const lw::BoxRec& r = h.p.panel.bt[b];
             EXPECT_EQ(countOtherIn(h.gx.screen(), a.x, a.y, a.x + r.w, a.y + r.h, kFond), 0)
-                << "mode " << md << " box " << b;
+                << "mode " << md << " " << lwtest::boxName(b);
         }
     }
 }
@@ -158,10 +159,10 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
     Harness h;
     const Context& scr = h.gx.screen();
     const Font& f = gfx::font8x16();
-    for (int b = 0; b < 12; ++b) {
+    for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast; ++b) {
         SCOPED_TRACE(lwtest::boxName(b));
         const lw::BoxRec& r = h.p.panel.bt[b];
-        const bool lit = b == 3;
+        const bool lit = b == lw::kBoxWave0 + 3;
         const Color fg = lit ? kGreen : kGrey, bg = lit ? kCoulbox : kBkbox;
         const char digit[2] = {static_cast<char>(b < 10 ? '0' + b : 'a' + b - 10), 0};
         std::string where;
@@ -176,7 +177,7 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
         EXPECT_EQ(foreign, 0);
         EXPECT_GT(plot, 60);  // two periods across some 89 columns
     }
-    EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
 }
 
 // Mode 0: plots only in the wave boxes, bare blue key boxes (grey while lit),
@@ -190,7 +191,8 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
     EXPECT_TRUE(savePicture(scr, "panel_mode0.png"));
 
     const std::set<int> lit{32, 35};
-    for (int b = 0; b < 95; ++b) EXPECT_EQ(h.p.panel.isbtinvert[b], lit.count(b) ? 1 : 0) << b;
+    for (int b = 0; b < lw::kBoxCount; ++b)
+        EXPECT_EQ(h.p.panel.isbtinvert[b], lit.count(b) ? 1 : 0) << lwtest::boxName(b);
 
     // Everything the mode draws: the grid outlines, the wave box interiors and
     // the key boxes 21..46 with their outlines.
@@ -198,10 +200,10 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
         return x >= ax && x <= ax + w && y >= ay && y <= ay + h;
     };
     auto drawn = [&](int x, int y) {
-        for (int b = 0; b <= 46; ++b) {
+        for (int b = 0; b < lw::kBoxFirstSmall; ++b) {
             const lw::Point a = lw::absolutePosition(bt, b);
-            if (b <= 20) {
-                if (b < 12 ? inRect(x, y, a.x, a.y, bt[b].w, bt[b].h)
+            if (b <= lw::kBoxGridLast) {
+                if (b <= lw::kBoxWaveLast ? inRect(x, y, a.x, a.y, bt[b].w, bt[b].h)
                            : (inRect(x, y, a.x, a.y, bt[b].w, bt[b].h) &&
                               !inRect(x, y, a.x + 1, a.y + 1, bt[b].w - 2, bt[b].h - 2)))
                     return true;
@@ -220,7 +222,7 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
                    lwtest::colourName(scr.pixel(x, y)) + ", want " + lwtest::colourName(want);
         };
     };
-    for (int b = 21; b <= 46; ++b) {
+    for (int b = lw::kBoxFirstKey; b < lw::kBoxFirstSmall; ++b) {
         const lw::Point a = lw::absolutePosition(bt, b);
         std::string where;
         const int misses = outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where);
@@ -232,7 +234,7 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
     }
     EXPECT_TRUE(outlines.none()) << "the key boxes' outlines";
     EXPECT_TRUE(fill.none()) << "the inside of the key boxes";
-    for (int b = 47; b <= 70; ++b) {
+    for (int b = lw::kBoxFirstSmall; b <= lw::kBoxMainLast; ++b) {
         const lw::Point a = lw::absolutePosition(bt, b);
         for (int y = a.y; y <= a.y + bt[b].h; ++y)
             for (int x = a.x; x <= a.x + bt[b].w; ++x)
@@ -240,16 +242,17 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
     }
     EXPECT_TRUE(ground.none()) << "the panel's background around the small boxes";
     // No digit: the first nine columns of each wave box are plain background.
-    for (int b = 0; b < 12; ++b)
+    for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast; ++b)
         for (int y = bt[b].y + 1; y < bt[b].y + bt[b].h; ++y)
-            for (int x = bt[b].x + 1; x <= bt[b].x + 9; ++x) EXPECT_EQ(scr.pixel(x, y), kBkbox) << b;
+            for (int x = bt[b].x + 1; x <= bt[b].x + 9; ++x) EXPECT_EQ(scr.pixel(x, y), kBkbox) << lwtest::boxName(b);
     // No caption or value anywhere in the panel: no grey on the background
     // outside the wave boxes and the lit key boxes.
     int grey = 0;
     for (int y = 177; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
             bool allowed = false;
-            for (int b = 0; b < 12 && !allowed; ++b) allowed = inRect(x, y, bt[b].x, bt[b].y, bt[b].w, bt[b].h);
+            for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast && !allowed; ++b)
+                allowed = inRect(x, y, bt[b].x, bt[b].y, bt[b].w, bt[b].h);
             for (int b : lit) {
                 const lw::Point a = lw::absolutePosition(bt, b);
                 allowed = allowed || inRect(x, y, a.x, a.y, bt[b].w, bt[b].h);

@@ -12,6 +12,7 @@
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
+#include "support/names.h"
 #include "core/main_loop.h"
 
 namespace {
@@ -196,8 +197,8 @@ TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
             // Large key boxes carry a two-cell label in 8x16 at (2, 1); the
             // small ones 8x8, and = and H of the third system a single cell
             // at (1, 1).
-            const bool single = c.box == 74 || c.box == 75;
-            const bool small = (c.box >= 47 && c.box <= 70) || single;
+            const bool single = c.box == lw::kBoxTwins || c.box == lw::kBoxS2;
+            const bool small = (c.box >= lw::kBoxFirstSmall && c.box <= lw::kBoxMainLast) || single;
             const lw::ScreenState& s = h.p.screen;
             const bool lit = h.p.panel.isbtinvert[c.box] != 0;
             std::string where;
@@ -234,8 +235,8 @@ TEST(BoxTable, DialogBoxesKeysKindsAndLabels) {
         {93, 'o', Rl, "Ok"}, {94, '&', Rl, "xy"},
     };
     const PanelState pn = placed(3);
-    EXPECT_EQ(lw::boxkey[80], -1);
-    EXPECT_EQ(pn.bt[80].kind, lw::kContainer);
+    EXPECT_EQ(lw::boxkey[lw::kBoxDialog], -1);
+    EXPECT_EQ(pn.bt[lw::kBoxDialog].kind, lw::kContainer);
     for (const Identity& c : cases) {
         SCOPED_TRACE(lwtest::boxName(c.box));
         EXPECT_EQ(lw::boxkey[c.box], c.key);
@@ -244,13 +245,14 @@ TEST(BoxTable, DialogBoxesKeysKindsAndLabels) {
         EXPECT_STREQ(pn.bt[c.box].text[0].str, c.label);
     }
     // Boxes 76 to 79 and the containers give no key.
-    for (int b : {12, 13, 14, 15, 16, 17, 18, 19, 20, 71, 76, 77, 78, 79}) EXPECT_EQ(lw::boxkey[b], -1) << b;
+    for (int b : {12, 13, 14, 15, 16, 17, 18, 19, 20, 71, 76, 77, 78, 79})
+        EXPECT_EQ(lw::boxkey[b], -1) << lwtest::boxName(b);
 }
 
 TEST(BoxTable, HiddenBoxesAreExactlyTheFiveUndrawnOnes) {
     for (int b = 0; b < 95; ++b) {
         const bool hidden = b == 63 || b == 64 || b == 66 || b == 68 || b == 70;
-        EXPECT_EQ(lw::isHiddenBox(b), hidden) << b;
+        EXPECT_EQ(lw::isHiddenBox(b), hidden) << lwtest::boxName(b);
     }
 }
 
@@ -258,8 +260,9 @@ TEST(BoxTable, HiddenBoxesAreExactlyTheFiveUndrawnOnes) {
 TEST(BoxTable, FrameColoursRecordedForTheGrid) {
     PanelState pn;
     lw::placeBoxes(pn, 3, 0x111111, 0x222222);
-    for (int b = 0; b <= 20; ++b) EXPECT_EQ(pn.bt[b].coulbt, b < 12 ? 0x111111u : 0x222222u) << b;
-    for (int b : {21, 46, 47, 70, 71, 80, 94}) EXPECT_EQ(pn.bt[b].coulbt, 0u) << b;
+    for (int b = 0; b <= lw::kBoxGridLast; ++b)
+        EXPECT_EQ(pn.bt[b].coulbt, b <= lw::kBoxWaveLast ? 0x111111u : 0x222222u) << lwtest::boxName(b);
+    for (int b : {21, 46, 47, 70, 71, 80, 94}) EXPECT_EQ(pn.bt[b].coulbt, 0u) << lwtest::boxName(b);
 }
 
 struct Field {
@@ -286,16 +289,16 @@ TEST(BoxTable, ValueFieldsAfterTheCaptionShift) {
         EXPECT_EQ(t.tx, c.tx);
         EXPECT_EQ(t.ty, c.ty);
     }
-    EXPECT_EQ(h.p.panel.bt[12].ntext, 3);
-    EXPECT_EQ(h.p.panel.bt[71].ntext, 3);
-    EXPECT_EQ(h.p.panel.bt[17].ntext, 2);
-    EXPECT_EQ(h.p.panel.bt[18].ntext, 2);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxSpeed].ntext, 3);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxS2Panel].ntext, 3);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxPauseMove].ntext, 2);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxResets].ntext, 2);
 
     // A second mode entry rebuilds the table: the shift is not applied twice.
     lw::ecran(h.p, 4);
-    EXPECT_EQ(h.p.panel.bt[12].text[0].tx, 25 + 16);
-    EXPECT_EQ(h.p.panel.bt[15].text[0].tx, 25 + 32);
-    EXPECT_EQ(h.p.panel.bt[15].text[0].ty, (42 - 16) / 2);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxSpeed].text[0].tx, 25 + 16);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxHalfPeriods].text[0].tx, 25 + 32);
+    EXPECT_EQ(h.p.panel.bt[lw::kBoxHalfPeriods].text[0].ty, (42 - 16) / 2);
 }
 
 struct DialogText {
@@ -315,7 +318,7 @@ TEST(BoxTable, DialogTextsRightOfTheirBoxes) {
         {6, "rotate w.", 205, 56},      {7, "worked w.", 205, 78},     {8, "show xy w.", 205, 106},
         {9, " Wave drawing", 152, 130}, {10, "ick-up y w.", 26, 106},  {11, "ick-up xy w.", 26, 128},
     };
-    const lw::BoxRec& d = h.p.panel.bt[80];
+    const lw::BoxRec& d = h.p.panel.bt[lw::kBoxDialog];
     EXPECT_EQ(d.ntext, 12);
     EXPECT_EQ(d.kind, lw::kContainer);
     for (const DialogText& c : cases) {

@@ -81,8 +81,8 @@ TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
         lw::WaveState& w = h.p.waves;
         if (displaced) w.l[30] = minusFour;
         useProfile(w, 0, twoLevel, displaced ? 30 : 24);
-        lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
-        for (int b = 0; b < 12; ++b) {
+        lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
+        for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast; ++b) {
             std::string where;
             EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where),
                       0)
@@ -98,12 +98,12 @@ TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
 TEST(Miniatures, LitMiniatureIsTheSamePlotInLitColours) {
     Harness h;
     useProfile(h.p.waves, 0, twoLevel, 24);
-    lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
-    h.p.panel.isbtinvert[5] = 1;
+    lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
+    h.p.panel.isbtinvert[lw::kBoxWave0 + 5] = 1;
     lw::drawMiniature(h.p, 5, 5, kGreen, kCoulbox, 3);
     std::string where;
-    EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[5], '5', twoLevelPoint, kGreen, kCoulbox, where), 0)
-        << where;
+    const lw::BoxRec& b5 = h.p.panel.bt[lw::kBoxWave0 + 5];
+    EXPECT_EQ(miniatureMisses(h.gx.screen(), b5, '5', twoLevelPoint, kGreen, kCoulbox, where), 0) << where;
 }
 
 // The second group: box 0 shows slot 12 and still reads "0".
@@ -113,7 +113,7 @@ TEST(Miniatures, SecondGroupShowsSlotsTwelveUpInTheSameBoxes) {
     useProfile(w, 0, flat, 24);
     useProfile(w, 12, twoLevel, 24);
     w.groupofw = 12;
-    lw::drawfctsinboxes(h.p, 12, 23, 0, 3);
+    lw::drawfctsinboxes(h.p, 12, 23, lw::kBoxWave0, 3);
     for (int b : {0, 4, 11}) {
         std::string where;
         EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where), 0)
@@ -121,9 +121,10 @@ TEST(Miniatures, SecondGroupShowsSlotsTwelveUpInTheSameBoxes) {
     }
     // And back to the first group.
     w.groupofw = 0;
-    lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
+    lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
     std::string where;
-    EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[0], '0', flatPoint, kGrey, kBkbox, where), 0) << where;
+    const lw::BoxRec& b0 = h.p.panel.bt[lw::kBoxWave0];
+    EXPECT_EQ(miniatureMisses(h.gx.screen(), b0, '0', flatPoint, kGrey, kBkbox, where), 0) << where;
 }
 
 struct MarkCase {
@@ -162,9 +163,9 @@ TEST(Miniatures, ConstructedAndMarkedWaveMarks) {
         }
         w.markedwave = c.markedwave;
         w.cordmarkedwave = c.cordmarkedwave;
-        lw::drawfctsinboxes(h.p, 0, 11, 0, 3);
+        lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
         const Context& scr = h.gx.screen();
-        const lw::BoxRec& r = h.p.panel.bt[4];
+        const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0 + 4];
         const char mark[2] = {c.mark, 0};
         std::string where;
         EXPECT_EQ(textMisses(scr, r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), kGrey, kBkbox, where), 0)
@@ -173,7 +174,7 @@ TEST(Miniatures, ConstructedAndMarkedWaveMarks) {
                   0)
             << "star " << where;
         // A slot without a constructed wave, never marked, carries no mark.
-        const lw::BoxRec& r9 = h.p.panel.bt[9];
+        const lw::BoxRec& r9 = h.p.panel.bt[lw::kBoxWave0 + 9];
         EXPECT_EQ(textMisses(scr, r9.x + 84, r9.y + 34, "", 1, gfx::font8x16(), kGrey, kBkbox, where), 0) << where;
         EXPECT_EQ(textMisses(scr, r9.x + 10, r9.y + 1, "", 1, gfx::font8x16(), kGrey, kBkbox, where), 0) << where;
     }

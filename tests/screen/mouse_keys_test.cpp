@@ -18,6 +18,7 @@
 #include "core/main_loop.h"
 #include "display/events.h"
 #include "gfx/text.h"
+#include "screen/box_names.h"
 #include "screen/mouse_keys.h"
 #include "support/harness.h"
 #include "support/pixels.h"
@@ -316,7 +317,7 @@ TEST_F(MouseKeys, HoldingThePlusWBoxStepsTheDelayAtOnceThenRepeats) {
     h.gx.leftDown(kWX + 11, kWY + 8);
     ASSERT_TRUE(h.runTurn());
     EXPECT_EQ(lp.delai, 1000);
-    EXPECT_EQ(h.p.panel.isbtinvert[29], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDelayUp], 1);
 
     // 49 frames of 10000 units each: still short of the first repeat.
     for (int i = 0; i < 49; ++i) {
@@ -344,7 +345,7 @@ TEST_F(MouseKeys, HoldingThePlusWBoxStepsTheDelayAtOnceThenRepeats) {
     h.gx.leftUp(kWX + 11, kWY + 8);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(lp.delai, 9000);
-    EXPECT_EQ(h.p.panel.isbtinvert[29], 0);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDelayUp], 0);
     h.gx.advanceUclock(1000000);
     EXPECT_FALSE(h.runTurn(5));
     EXPECT_EQ(lp.delai, 9000);
@@ -354,16 +355,16 @@ TEST_F(MouseKeys, ThePauseBoxPausesAndEndsWithOnlyItselfLit) {
     lw::MotionState& m = h.p.motion;
     const lw::PanelState& pn = h.p.panel;
     const lw::ScreenState& s = h.p.screen;
-    ASSERT_EQ(pn.isbtinvert[31], 0);  // moving at start-up: P lit
-    ASSERT_EQ(pn.isbtinvert[32], 1);
+    ASSERT_EQ(pn.isbtinvert[lw::kBoxPause], 0);  // moving at start-up: P lit
+    ASSERT_EQ(pn.isbtinvert[lw::kBoxMove], 1);
 
     // The press lights p and gives p; p's handler pauses and toggles p and P.
     h.gx.leftDown(kPauseX + 8, kPauseY + 8);
     ASSERT_TRUE(h.runTurn());
     EXPECT_KEY(h.p.loop.ch, 'p');
     EXPECT_EQ(m.dt, 0.0);
-    EXPECT_EQ(pn.isbtinvert[31], 0);
-    EXPECT_EQ(pn.isbtinvert[32], 0);
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxPause], 0);
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxMove], 0);
 
     // Held past the first delay, p repeats: while paused that is one step.
     const double t0 = m.t;
@@ -371,15 +372,15 @@ TEST_F(MouseKeys, ThePauseBoxPausesAndEndsWithOnlyItselfLit) {
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_KEY(h.p.loop.ch, 'p');
     EXPECT_DOUBLE_EQ(m.t, t0 + m.sdt);
-    EXPECT_EQ(pn.isbtinvert[31], 0);
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxPause], 0);
 
     // The release toggles p again: paused, with p lit and P not.
     h.gx.leftUp(kPauseX + 8, kPauseY + 8);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_KEY(h.p.loop.ch, -1);
     EXPECT_EQ(m.dt, 0.0);
-    EXPECT_EQ(pn.isbtinvert[31], 1);
-    EXPECT_EQ(pn.isbtinvert[32], 0);
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxPause], 1);
+    EXPECT_EQ(pn.isbtinvert[lw::kBoxMove], 0);
     // The label's background, at the interior's first pixel: grey when lit.
     EXPECT_COLOUR(h.screenAt(kPauseX + 1, kPauseY + 1), s.coulinbox);
     EXPECT_COLOUR(h.screenAt(kMoveX + 1, kMoveY + 1), s.bk);
@@ -419,7 +420,7 @@ TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
     const lw::ScreenState& s = h.p.screen;
     ASSERT_EQ(w.nw, 3);
     ASSERT_EQ(w.markedwave, -1);
-    ASSERT_EQ(h.p.panel.isbtinvert[3], 1);
+    ASSERT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
     EXPECT_FALSE(starShown());
 
     h.gx.rightDown(150, 430);
@@ -429,7 +430,7 @@ TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
     EXPECT_EQ(w.cordmarkedwave, 0);
     EXPECT_TRUE(starShown());
     // The box is lit again after the redraw: lit background, none unlit.
-    EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
     EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
     EXPECT_GT(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbox), 2000);
     // The other wave boxes stay unlit.
@@ -441,7 +442,7 @@ TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
     EXPECT_EQ(w.markedwave, -1);
     EXPECT_EQ(w.cordmarkedwave, 0);
     EXPECT_FALSE(starShown());
-    EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
     EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
 }
 
@@ -453,7 +454,7 @@ TEST_F(MouseKeys, RightClickMarksTheSlotShownInTheSecondGroup) {
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_EQ(w.markedwave, 15);
-    EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
     EXPECT_TRUE(starShown());
 }
 
@@ -477,7 +478,7 @@ TEST_F(MouseKeys, RightClickAfterSwitchingProfilesMarksAgainInTheNewState) {
     EXPECT_EQ(w.markedwave, 3);  // marked again, not unmarked
     EXPECT_EQ(w.cordmarkedwave, 1);
     EXPECT_TRUE(starShown());
-    EXPECT_EQ(h.p.panel.isbtinvert[3], 1);
+    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
 
     // In the same state a further click unmarks it.
     h.gx.rightUp(150, 430);

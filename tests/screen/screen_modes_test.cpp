@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gfx/font.h"
+#include "screen/box_names.h"
 #include "screen/screen_modes.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
@@ -74,7 +75,7 @@ TEST(ScreenModes, FunctionPlotPanelIsHalfAsWideInMode3AsInMode4) {
     EXPECT_EQ(h.p.screen.fctdrawhaut, 103);
     lw::ecran(h.p, 4);
     const double long4 = h.p.screen.fctdrawlong;
-    const lw::BoxRec& b20 = h.p.panel.bt[20];
+    const lw::BoxRec& b20 = h.p.panel.bt[lw::kBoxComponents];
     EXPECT_EQ(h.p.screen.xdfctdraw, b20.x + b20.w + 2);
     EXPECT_EQ(h.p.screen.xdfctdraw, 637);
     EXPECT_DOUBLE_EQ(long3, (1024 - 714) / 2.0);
@@ -113,11 +114,13 @@ TEST(ScreenModes, ColoursOfTheFirstFrame) {
     // The labels: grey on a plain box, green on a lit one.
     std::string where;
     const auto& bt = h.p.panel.bt;
-    EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), 410, 408, bt[21].w, bt[21].h, "+\x1E", 2, gfx::font8x16(), 2, 1,
+    const lw::BoxRec& up = bt[lw::kBoxSpeedUp];
+    EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), 410, 408, up.w, up.h, "+\x1E", 2, gfx::font8x16(), 2, 1,
                                   allocColor(128, 128, 128), allocColor(0, 0, 140), where),
               0)
         << where;
-    EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), 512, 534, bt[32].w, bt[32].h, "P", 2, gfx::font8x16(), 2, 1,
+    const lw::BoxRec& move = bt[lw::kBoxMove];
+    EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), 512, 534, move.w, move.h, "P", 2, gfx::font8x16(), 2, 1,
                                   allocColor(0, 255, 0), allocColor(128, 128, 128), where),
               0)
         << where;
@@ -263,10 +266,11 @@ TEST(ScreenModes, FirstFrameOfEveryMode) {
         EXPECT_GT(lwtest::countColourIn(scr, 0, 0, right, bottom, s.coul1), 0);
         for (int y = 0; y < s.height; y += 7) EXPECT_COLOUR(h.screenAt(s.width + 2, y), s.coulfond) << y;
         // (In mode 0 the key boxes cover parts of their containers' outlines.)
-        for (int b = 0; b <= (md == 0 ? 11 : 20); ++b) {
+        for (int b = lw::kBoxWave0; b <= (md == 0 ? lw::kBoxWaveLast : lw::kBoxGridLast); ++b) {
             const lw::BoxRec& r = h.p.panel.bt[b];
             std::string where;
-            EXPECT_EQ(lwtest::outlineMisses(scr, r.x, r.y, r.w, r.h, b < 12 ? s.coulbox : s.coulkey, where), 0)
+            const gfx::Color frame = b <= lw::kBoxWaveLast ? s.coulbox : s.coulkey;
+            EXPECT_EQ(lwtest::outlineMisses(scr, r.x, r.y, r.w, r.h, frame, where), 0)
                 << lwtest::boxName(b) << " " << where;
         }
         EXPECT_TRUE(lwtest::savePicture(scr, "mode" + std::to_string(md) + ".png"));

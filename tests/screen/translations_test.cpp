@@ -24,6 +24,7 @@
 #include "construct/dialog_script.h"
 #include "support/harness.h"
 #include "support/label_pixels.h"
+#include "support/names.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST(Languages, PanelAndDialogTextsStayInTheirBoxesInEveryMode) {
             for (int b : {12, 13, 14, 15, 16, 17, 18, 71, 80})
                 for (int j = 0; j < translated.bt[b].ntext; ++j)
                     EXPECT_STREQ(translated.bt[b].text[j].str, gfx::translate(lang, original.bt[b].text[j].str))
-                        << "box " << b << " text " << j;
+                        << lwtest::boxName(b) << " text " << j;
             const lw::BoxGeometry g = lw::boxGeometry(md);
             const lw::BoxRec& d = translated.bt[lw::kBoxDialog];
             for (int j = 0; j < d.ntext; ++j) {
@@ -263,7 +264,7 @@ TEST(Languages, PanelAndDialogTextsStayInTheirBoxesInEveryMode) {
             for (int b = lw::kBoxSpeed; b <= lw::kBoxResets; ++b)
                 for (int j = 0; j < translated.bt[b].ntext; ++j)
                     EXPECT_LE(translated.bt[b].text[j].tx + 8 * cells(translated.bt[b].text[j].str), g.W)
-                        << "box " << b << " text " << j;
+                        << lwtest::boxName(b) << " text " << j;
         }
     }
 }

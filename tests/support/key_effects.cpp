@@ -9,6 +9,7 @@
 
 #include "commands/dispatch.h"
 #include "gfx/context.h"
+#include "screen/box_names.h"
 #include "support/pixels.h"
 
 namespace lwtest {
@@ -96,7 +97,8 @@ Snapshot snapshot(Harness& h) {
          {"lastbox", p.panel.lastbox},
          {"inwbcd", p.panel.inwbcd},
          {"modeSets", h.gx.modeSets}};
-    for (int b = 0; b < 95; ++b) v.push_back({"isbtinvert[" + std::to_string(b) + "]", p.panel.isbtinvert[b]});
+    for (int b = 0; b < lw::kBoxCount; ++b)
+        v.push_back({"isbtinvert[" + std::to_string(b) + "]", p.panel.isbtinvert[b]});
     n.screen = h.gx.screen();
     return n;
 }
@@ -122,7 +124,7 @@ void expectKeyChangesNothing(const std::vector<int>& before, int key) {
 }
 
 int pixelsOfTheThirdPanel(Harness& h) {
-    const lw::BoxRec& b = h.p.panel.bt[71];
+    const lw::BoxRec& b = h.p.panel.bt[lw::kBoxS2Panel];
     return countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond);
 }
 

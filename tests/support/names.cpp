@@ -23,21 +23,23 @@ constexpr Named kKeys[] = {
     {gfx::K_TAB, "Tab"},     {' ', "Space"},          {-1, "none"},
 };
 
-// Only the first name of a number shared by several constants (the first
-// key box of the dialog is also its x box).
+// One name for each number: the box's role where a first-of-range constant
+// shares it (the first key box of the main grid is its Up box; the first key
+// box of the dialog is its x box).
 #define LW_BOX(name) {lw::name, #name}
 constexpr Named kBoxes[] = {
     LW_BOX(kBoxWave0),       LW_BOX(kBoxWaveLast),     LW_BOX(kBoxSpeed),        LW_BOX(kBoxOrigin),
     LW_BOX(kBoxTimeStep),    LW_BOX(kBoxHalfPeriods),  LW_BOX(kBoxDelay),        LW_BOX(kBoxPauseMove),
-    LW_BOX(kBoxResets),      LW_BOX(kBoxModes),        LW_BOX(kBoxComponents),   LW_BOX(kBoxFirstKey),
-    LW_BOX(kBoxPause),       LW_BOX(kBoxMove),         LW_BOX(kBoxMode0),        LW_BOX(kBoxThird),
-    LW_BOX(kBoxComponent0),  LW_BOX(kBoxFirstSmall),   LW_BOX(kBoxUnits),        LW_BOX(kBoxClocks),
-    LW_BOX(kBoxFollow),      LW_BOX(kBoxS0),           LW_BOX(kBoxS1),           LW_BOX(kBoxPlaneWave),
-    LW_BOX(kBoxMainLast),    LW_BOX(kBoxS2Panel),      LW_BOX(kBoxS2FirstKey),   LW_BOX(kBoxTwins),
-    LW_BOX(kBoxS2),          LW_BOX(kBoxDialog),       LW_BOX(kBoxDrawX),        LW_BOX(kBoxXEqualsY),
-    LW_BOX(kBoxDialogExit),  LW_BOX(kBoxDrawY),        LW_BOX(kBoxPickUpY),      LW_BOX(kBoxPickUpXY),
-    LW_BOX(kBoxSmooth),      LW_BOX(kBoxCancelSmooth), LW_BOX(kBoxRotateRight),  LW_BOX(kBoxRotateLeft),
-    LW_BOX(kBoxWorkY),       LW_BOX(kBoxWorkX),        LW_BOX(kBoxDialogOk),     LW_BOX(kBoxShowXY),
+    LW_BOX(kBoxResets),      LW_BOX(kBoxModes),        LW_BOX(kBoxComponents),   LW_BOX(kBoxSpeedUp),
+    LW_BOX(kBoxMorePeriods), LW_BOX(kBoxDelayUp),      LW_BOX(kBoxPause),        LW_BOX(kBoxMove),
+    LW_BOX(kBoxAlign),       LW_BOX(kBoxMode0),        LW_BOX(kBoxThird),        LW_BOX(kBoxComponent0),
+    LW_BOX(kBoxFirstSmall),  LW_BOX(kBoxUnits),        LW_BOX(kBoxClocks),       LW_BOX(kBoxFollow),
+    LW_BOX(kBoxS0),          LW_BOX(kBoxS1),           LW_BOX(kBoxPlaneWave),    LW_BOX(kBoxMainLast),
+    LW_BOX(kBoxS2Panel),     LW_BOX(kBoxS2SpeedUp),    LW_BOX(kBoxTwins),        LW_BOX(kBoxS2),
+    LW_BOX(kBoxDialog),      LW_BOX(kBoxDrawX),        LW_BOX(kBoxXEqualsY),     LW_BOX(kBoxDialogExit),
+    LW_BOX(kBoxDrawY),       LW_BOX(kBoxPickUpY),      LW_BOX(kBoxPickUpXY),     LW_BOX(kBoxSmooth),
+    LW_BOX(kBoxCancelSmooth), LW_BOX(kBoxRotateRight), LW_BOX(kBoxRotateLeft),   LW_BOX(kBoxWorkY),
+    LW_BOX(kBoxWorkX),       LW_BOX(kBoxDialogOk),     LW_BOX(kBoxShowXY),
 };
 #undef LW_BOX
 
@@ -65,7 +67,17 @@ std::string keyName(int key) {
 }
 
 std::string boxName(int box) {
-    if (const char* n = find(kBoxes, box)) return std::string(n) + " (" + std::to_string(box) + ")";
+    const std::string number = " (" + std::to_string(box) + ")";
+    if (const char* n = find(kBoxes, box)) return n + number;
+    // Boxes of a run named by its first: the wave slots, modes and components.
+    struct Run {
+        int first, count;
+        const char* name;
+    };
+    constexpr Run kRuns[] = {{lw::kBoxMode0, 5, "kBoxMode0"}, {lw::kBoxComponent0, 3, "kBoxComponent0"}};
+    if (box > lw::kBoxWave0 && box < lw::kBoxWaveLast) return "kBoxWave0 + " + std::to_string(box) + number;
+    for (const Run& r : kRuns)
+        if (box > r.first && box < r.first + r.count) return r.name + (" + " + std::to_string(box - r.first)) + number;
     return "box " + std::to_string(box);
 }
 
