@@ -15,26 +15,19 @@ int greyIndex(double z) {
 }
 
 void drawSmallScreenView(const Program& p, gfx::Context& sg) {
-    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
-    DotWriter dots(sg);
-    grid.latticePass(liftedDot(p, dots));
-    dots.finish();
-    drawProjectedRedMarks(p, sg);
+    drawProjectedView(p, sg, [&p](const PlaneGrid& grid, DotWriter& dots) { grid.latticePass(liftedDot(p, dots)); });
 }
 
 void drawGreyView(const Program& p, gfx::Context& sg) {
-    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
     const double ux = p.waves.ux, uy = p.waves.uy;
     const auto& griscol = p.screen.griscol;
-    int quelgris = 0;  // the grey of the sample being drawn
-    DotWriter dots(sg);
-    grid.latticePass([&](double x, double y, const Shifts& s) {
-        quelgris = greyIndex(surfaceHeight(s, ux, uy));
-        const ScreenPoint q = project(p, x, y, 0);
-        dots.plot(toPixel(q.x), toPixel(q.y), griscol[quelgris]);
+    drawProjectedView(p, sg, [&](const PlaneGrid& grid, DotWriter& dots) {
+        grid.latticePass([&](double x, double y, const Shifts& s) {
+            const int grey = greyIndex(surfaceHeight(s, ux, uy));
+            const ScreenPoint q = project(p, x, y, 0);
+            dots.plot(toPixel(q.x), toPixel(q.y), griscol[grey]);
+        });
     });
-    dots.finish();
-    drawProjectedRedMarks(p, sg);
 }
 
 }  // namespace lw

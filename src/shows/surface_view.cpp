@@ -15,12 +15,8 @@ void drawProjectedRedMarks(const Program& p, gfx::Context& sg) {
 }
 
 void drawSurfaceView(const Program& p, gfx::Context& sg) {
-    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
     // No hidden lines: later dots over earlier ones.
-    DotWriter dots(sg);
-    grid.gridPasses(liftedDot(p, dots));
-    dots.finish();
-    drawProjectedRedMarks(p, sg);
+    drawProjectedView(p, sg, [&p](const PlaneGrid& grid, DotWriter& dots) { grid.gridPasses(liftedDot(p, dots)); });
 }
 
 }  // namespace lw

@@ -38,6 +38,18 @@ inline auto liftedDot(const Program& p, DotWriter& dots) {
 // The red marks at height 0 in the projected plane, shortened by reducp.
 void drawProjectedRedMarks(const Program& p, gfx::Context& sg);
 
+// What every projected view draws: `pass(grid, dots)` goes over the dots of
+// the plane's transverse wave and writes them through `dots`, then the red
+// marks come on top.
+template <class Pass>
+void drawProjectedView(const Program& p, gfx::Context& sg, Pass&& pass) {
+    const PlaneGrid grid(p, PlaneWaveKind::Transverse);
+    DotWriter dots(sg);
+    pass(grid, dots);
+    dots.finish();
+    drawProjectedRedMarks(p, sg);
+}
+
 void drawSurfaceView(const Program& p, gfx::Context& sg);
 
 }  // namespace lw

@@ -125,67 +125,56 @@ TEST(ClockSetKey, ALongWaveKeepsToTheTable) {
 }
 
 // h and u need clocks; with them they hide and show the labels and light
-// their boxes while the labels are hidden; K and i show them again.
+// their boxes while the labels are hidden; K and i show them again. Each step
+// is a key and what it leaves: the clocks, the time labels and unit labels
+// shown, and the boxes h and u lit.
 TEST(ClockLabelKeys, HideAndShowTheLabelsWithTheirBoxes) {
     Harness h(Start::Quiet);
-    lw::ClockState& k = h.p.clocks;
+    const lw::ClockState& k = h.p.clocks;
     const auto& lit = h.p.panel.isbtinvert;
-    h.press('h');
-    h.press('u');
-    EXPECT_EQ(k.nohideclocks, 1);
-    EXPECT_EQ(k.showunits, 1);
-    EXPECT_EQ(lit[lw::kBoxClocks], 0);
-    EXPECT_EQ(lit[lw::kBoxUnits], 0);
-
-    h.press('k');
-    h.press('h');
-    EXPECT_EQ(k.nohideclocks, 0);
-    EXPECT_EQ(lit[lw::kBoxClocks], 1);
-    h.press('u');
-    EXPECT_EQ(k.showunits, 0);
-    EXPECT_EQ(lit[lw::kBoxUnits], 1);
-    h.press('u');
-    EXPECT_EQ(k.showunits, 1);
-    EXPECT_EQ(lit[lw::kBoxUnits], 0);
-    h.press('u');
-
-    // The last clock taken away: the boxes go out with it, the settings stay
-    // and light them again with the next clock.
-    h.press('k');
-    EXPECT_EQ(k.nclk, 0);
-    EXPECT_EQ(k.nohideclocks, 0);
-    EXPECT_EQ(lit[lw::kBoxClocks], 0);
-    EXPECT_EQ(lit[lw::kBoxUnits], 0);
-    h.press('k');
-    EXPECT_EQ(lit[lw::kBoxClocks], 1);
-    EXPECT_EQ(lit[lw::kBoxUnits], 1);
-
-    for (int key : {'K', 'i'}) {
-        SCOPED_TRACE(static_cast<char>(key));
-        if (k.nclk == 0) h.press('k');
-        if (k.nohideclocks != 0) h.press('h');
-        if (k.showunits != 0) h.press('u');
-        ASSERT_EQ(lit[lw::kBoxClocks], 1);
-        h.press(key);
-        EXPECT_EQ(k.nclk, 0);
-        EXPECT_EQ(k.nohideclocks, 1);
-        EXPECT_EQ(k.showunits, 1);
-        EXPECT_EQ(lit[lw::kBoxClocks], 0);
-        EXPECT_EQ(lit[lw::kBoxUnits], 0);
-    }
-
-    // A screen mode entered while the labels are hidden and there are no
-    // clocks leaves the boxes out until a clock comes.
-    h.press('k');
-    h.press('h');
-    h.press('k');
-    h.press(gfx::K_F5);
-    EXPECT_EQ(lit[lw::kBoxClocks], 0);
-    h.press('k');
-    EXPECT_EQ(lit[lw::kBoxClocks], 1);
-    h.press('h');
-    EXPECT_EQ(k.nohideclocks, 1);
-    EXPECT_EQ(lit[lw::kBoxClocks], 0);
+    struct Step {
+        int key;
+        bool clocks, timeLabels, unitLabels, hLit, uLit;
+    };
+    const auto play = [&](std::initializer_list<Step> steps) {
+        for (const Step& s : steps) {
+            h.press(s.key);
+            SCOPED_TRACE("after " + lwtest::keyName(s.key));
+            EXPECT_EQ(k.nclk > 0, s.clocks);
+            EXPECT_EQ(k.nohideclocks == 1, s.timeLabels);
+            EXPECT_EQ(k.showunits == 1, s.unitLabels);
+            EXPECT_EQ(lit[lw::kBoxClocks] == 1, s.hLit) << lwtest::boxName(lw::kBoxClocks);
+            EXPECT_EQ(lit[lw::kBoxUnits] == 1, s.uLit) << lwtest::boxName(lw::kBoxUnits);
+        }
+    };
+    play({
+        // Without clocks h and u do nothing.
+        {'h', false, true, true, false, false},
+        {'u', false, true, true, false, false},
+        {'k', true, true, true, false, false},
+        {'h', true, false, true, true, false},
+        {'u', true, false, false, true, true},
+        {'u', true, false, true, true, false},
+        {'u', true, false, false, true, true},
+        // The last clock taken away: the boxes go out with it, the settings
+        // stay and light them again with the next clock.
+        {'k', false, false, false, false, false},
+        {'k', true, false, false, true, true},
+        // K and i take the clocks away and show both labels again.
+        {'K', false, true, true, false, false},
+        {'k', true, true, true, false, false},
+        {'h', true, false, true, true, false},
+        {'u', true, false, false, true, true},
+        {'i', false, true, true, false, false},
+        // A screen mode entered while the labels are hidden and there are no
+        // clocks leaves the boxes out until a clock comes.
+        {'k', true, true, true, false, false},
+        {'h', true, false, true, true, false},
+        {'k', false, false, true, false, false},
+        {gfx::K_F5, false, false, true, false, false},
+        {'k', true, false, true, true, false},
+        {'h', true, true, true, false, false},
+    });
 }
 
 TEST(UnitsOriginKey, TheRedPointBecomesTheOriginOfTheUnits) {

@@ -264,17 +264,28 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
 
 // The third system's panel lives in sbtT, one pixel larger than a box: its
 // outline, the keys 72..75 with their labels, and the speed captions.
+// A panel composed off screen in `panel`, with room for the screen under it
+// in `under`: both w x h, the outline on the panel's far edges less one.
+// The picture is kept for a person to look at.
+::testing::AssertionResult composedPanel(const Context& panel, const Context& under, int w, int h,
+                                         const char* picture) {
+    if (panel.width() != w || panel.height() != h || under.width() != w || under.height() != h)
+        return ::testing::AssertionFailure() << "the panel is " << panel.width() << "x" << panel.height()
+                                             << ", the screen under it " << under.width() << "x" << under.height()
+                                             << ", not " << w << "x" << h;
+    if (!savePicture(panel, picture)) return ::testing::AssertionFailure() << "cannot keep " << picture;
+    std::string where;
+    if (outlineMisses(panel, 0, 0, w - 1, h - 1, kCoulkey, where) != 0)
+        return ::testing::AssertionFailure() << "outline: " << where;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
     Harness h;
     const Context& t = h.p.panel.sbtT;
     const auto& bt = h.p.panel.bt;
-    ASSERT_EQ(t.width(), 101);
-    ASSERT_EQ(t.height(), 51);
-    EXPECT_TRUE(savePicture(t, "third_system_panel_mode3.png"));
-    EXPECT_EQ(h.p.panel.ssbtT.width(), 101);
-    EXPECT_EQ(h.p.panel.ssbtT.height(), 51);
+    ASSERT_TRUE(composedPanel(t, h.p.panel.ssbtT, 101, 51, "third_system_panel_mode3.png"));
     std::string where;
-    EXPECT_EQ(outlineMisses(t, 0, 0, 100, 50, kCoulkey, where), 0) << where;
     struct Key {
         int box, x, y, w, h, cells, ox, oy;
         const char* label;
@@ -314,13 +325,8 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
     Harness h;
     const Context& d = h.p.panel.sbtcw;
     const auto& bt = h.p.panel.bt;
-    ASSERT_EQ(d.width(), 305);
-    ASSERT_EQ(d.height(), 155);
-    EXPECT_TRUE(savePicture(d, "dialog_panel_mode3.png"));
-    EXPECT_EQ(h.p.panel.ssbtcw.width(), 305);
-    EXPECT_EQ(h.p.panel.ssbtcw.height(), 155);
+    ASSERT_TRUE(composedPanel(d, h.p.panel.ssbtcw, 305, 155, "dialog_panel_mode3.png"));
     std::string where;
-    EXPECT_EQ(outlineMisses(d, 0, 0, 304, 154, kCoulkey, where), 0) << where;
     struct Key {
         int box, x, y;
         const char* label;
