@@ -21,12 +21,12 @@ struct AfterLaunch {
     lw::Program& p = *prog;
 
     // Screen mode md (3 or 4), show `show` (0 to 6).
-    AfterLaunch(int md, int show) {
+    AfterLaunch(int screenMode, int show) {
         lw::startup(p);
         p.loop.pace = 0;  // frames back to back: the cost of one frame alone
         lw::playLaunchScript(p);
-        if (md != p.screen.md) press(gfx::K_F1 + md);
-        for (int n = 0; n < 7 && p.shows.whatisshow != show; ++n) press(gfx::K_F1 + md);
+        if (screenMode != p.screen.screenMode) press(gfx::K_F1 + screenMode);
+        for (int n = 0; n < 7 && p.shows.showIndex != show; ++n) press(gfx::K_F1 + screenMode);
     }
     void press(int key) {
         gx.key(key);
@@ -35,9 +35,9 @@ struct AfterLaunch {
 };
 
 void BM_AfterLaunchFrame(benchmark::State& state) {
-    const int md = static_cast<int>(state.range(0)), show = static_cast<int>(state.range(1));
-    AfterLaunch a(md, show);
-    if (a.p.shows.whatisshow != show || a.p.screen.md != md) {
+    const int screenMode = static_cast<int>(state.range(0)), show = static_cast<int>(state.range(1));
+    AfterLaunch a(screenMode, show);
+    if (a.p.shows.showIndex != show || a.p.screen.screenMode != screenMode) {
         state.SkipWithError("the show or the mode was not reached");
         return;
     }
@@ -45,8 +45,8 @@ void BM_AfterLaunchFrame(benchmark::State& state) {
         lw::frame(a.p);
         benchmark::DoNotOptimize(a.gx.screen().pixel(0, 0));
     }
-    state.SetLabel(std::string(md == 3 ? "F4" : "F5") + ", show " + std::to_string(show + 1) + "/7, " +
-                   std::to_string(a.p.clocks.nclk) + " clocks");
+    state.SetLabel(std::string(screenMode == 3 ? "F4" : "F5") + ", show " + std::to_string(show + 1) + "/7, " +
+                   std::to_string(a.p.clocks.clockCount) + " clocks");
 }
 BENCHMARK(BM_AfterLaunchFrame)->ArgsProduct({{3, 4}, {0, 1, 2, 3, 4, 5, 6}})->Unit(benchmark::kMicrosecond);
 
@@ -54,13 +54,13 @@ BENCHMARK(BM_AfterLaunchFrame)->ArgsProduct({{3, 4}, {0, 1, 2, 3, 4, 5, 6}})->Un
 void BM_AfterLaunch250Clocks(benchmark::State& state) {
     AfterLaunch a(3, 2);
     lw::ClockState& k = a.p.clocks;
-    k.nclk = lw::kMaxClocks;
-    for (int i = 0; i < k.nclk; ++i) k.clk0[i] = -20 + i * 0.16;
+    k.clockCount = lw::kMaxClocks;
+    for (int i = 0; i < k.clockCount; ++i) k.clockPlaces[i] = -20 + i * 0.16;
     for (auto _ : state) {
         lw::frame(a.p);
         benchmark::DoNotOptimize(a.gx.screen().pixel(0, 0));
     }
-    state.SetLabel("F4, show 3/7, " + std::to_string(k.nclk) + " clocks");
+    state.SetLabel("F4, show 3/7, " + std::to_string(k.clockCount) + " clocks");
 }
 BENCHMARK(BM_AfterLaunch250Clocks)->Unit(benchmark::kMicrosecond);
 

@@ -21,22 +21,22 @@ namespace {
 void setUp(lw::Program& p, int show, int clocks) {
     lw::startup(p);
     p.loop.pace = 0;  // frames back to back
-    p.autoshow.automatic = p.autoshow.suitesh = 0;
+    p.autoshow.showRunning = p.autoshow.showWantsKey = 0;
     lw::thirdSystem(p);
     lw::ShowState& sh = p.shows;
     const lw::ScreenState& s = p.screen;
-    sh.whatisshow = show;
-    p.screen.origin = s.originshow[show];
-    const int nw = p.waves.nw;
-    sh.reducx = s.reduix * sh.reductabondex[0][show][nw];
-    sh.reducy = s.reduiy * sh.reductabondey[0][show][nw];
+    sh.showIndex = show;
+    p.screen.origin = s.showOrigins[show];
+    const int currentSlot = p.waves.currentSlot;
+    sh.factorX = s.baseFactorX * sh.builtinFactorsX[0][show][currentSlot];
+    sh.factorY = s.baseFactorY * sh.builtinFactorsY[0][show][currentSlot];
     for (int i = 0; i < 30; ++i) lw::stepSpeed(p.motion, p.motion.s1, 1);
     for (int i = 0; i < 20; ++i) lw::stepSpeed(p.motion, p.motion.s2, -1);
     lw::ClockState& k = p.clocks;
     if (clocks == 1) lw::clockSet(p);
     if (clocks == 2) {
-        k.nclk = lw::kMaxClocks;
-        for (int i = 0; i < k.nclk; ++i) k.clk0[i] = -20 + i * 0.16;
+        k.clockCount = lw::kMaxClocks;
+        for (int i = 0; i < k.clockCount; ++i) k.clockPlaces[i] = -20 + i * 0.16;
     }
     p.motion.dt = 0.0025;
 }
@@ -53,7 +53,7 @@ void BM_ClockFrame(benchmark::State& state) {
         lw::frame(p);
         benchmark::DoNotOptimize(gx.screen().pixel(0, 0));
     }
-    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + std::to_string(k.nclk) + " clocks");
+    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + std::to_string(k.clockCount) + " clocks");
 }
 BENCHMARK(BM_ClockFrame)->ArgsProduct({{0, 2}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
@@ -68,8 +68,8 @@ void BM_ClockBlock(benchmark::State& state) {
     lw::frame(p);
     for (auto _ : state) {
         p.motion.t += p.motion.dt;  // the times of S1 and S2 change every frame
-        lw::drawClockBlock(p, p.screen.sg);
-        benchmark::DoNotOptimize(p.screen.sg.pixel(0, 0));
+        lw::drawClockBlock(p, p.screen.waveArea);
+        benchmark::DoNotOptimize(p.screen.waveArea.pixel(0, 0));
     }
     state.SetLabel("show " + std::to_string(show + 1) + "/7");
 }

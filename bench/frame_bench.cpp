@@ -15,12 +15,12 @@ namespace {
 struct Bench {
     gfx::HeadlessDisplay gx;
     std::unique_ptr<lw::Program> p = std::make_unique<lw::Program>(gx);
-    explicit Bench(int md) {
+    explicit Bench(int screenMode) {
         lw::startup(*p);
         p->loop.pace = 0;  // frames back to back
-        if (md != p->screen.md) {
-            p->screen.md = md;
-            lw::ecran(*p, md);
+        if (screenMode != p->screen.screenMode) {
+            p->screen.screenMode = screenMode;
+            lw::enterScreenMode(*p, screenMode);
         }
     }
 };
@@ -30,7 +30,7 @@ struct Bench {
 // is shown, so that no show draws.
 void BM_FrameFixedPart(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
-    b.p->motion.nohides0 = b.p->motion.s1.nohidesv = 0;
+    b.p->motion.s0Visible = b.p->motion.s1.visible = 0;
     for (auto _ : state) {
         lw::frame(*b.p);
         benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));
@@ -44,15 +44,15 @@ BENCHMARK(BM_FrameFixedPart)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_LineShowFrame(benchmark::State& state) {
     Bench b(3);
     lw::Program& p = *b.p;
-    p.shows.whatisshow = static_cast<int>(state.range(0));
-    p.screen.origin = p.screen.originshow[p.shows.whatisshow];
+    p.shows.showIndex = static_cast<int>(state.range(0));
+    p.screen.origin = p.screen.showOrigins[p.shows.showIndex];
     const bool three = state.range(1) == 3;
     if (three) lw::thirdSystem(p);
     for (auto _ : state) {
         lw::frame(p);
         benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));
     }
-    state.SetLabel(std::string(p.shows.whatisshow == 0 ? "show 1/7" : "show 2/7") +
+    state.SetLabel(std::string(p.shows.showIndex == 0 ? "show 1/7" : "show 2/7") +
                    (three ? ", three systems" : ", two systems"));
 }
 BENCHMARK(BM_LineShowFrame)->ArgsProduct({{0, 1}, {2, 3}})->Unit(benchmark::kMicrosecond);

@@ -23,24 +23,24 @@ void BM_FunctionPlot(benchmark::State& state) {
     auto prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
     lw::startup(p);
-    p.autoshow.automatic = 0;
+    p.autoshow.showRunning = 0;
     const int show = static_cast<int>(state.range(0));
-    const int md = static_cast<int>(state.range(2));
-    if (md != p.screen.md) {
-        p.screen.md = md;
-        lw::ecran(p, md);
+    const int screenMode = static_cast<int>(state.range(2));
+    if (screenMode != p.screen.screenMode) {
+        p.screen.screenMode = screenMode;
+        lw::enterScreenMode(p, screenMode);
     }
-    p.waves.nw = static_cast<int>(state.range(3));
-    while (p.shows.whatisshow != show) lw::changewhatisshow(p, md, +1);
-    p.shows.planewave = static_cast<int>(state.range(1));
+    p.waves.currentSlot = static_cast<int>(state.range(3));
+    while (p.shows.showIndex != show) lw::changeShow(p, screenMode, +1);
+    p.shows.planeWave = static_cast<int>(state.range(1));
     lw::effectiveFactors(p.screen, p.shows, p.waves);
     for (auto _ : state) {
-        lw::drawxyfct(p, md);
-        benchmark::DoNotOptimize(gx.screen().pixel(static_cast<int>(p.screen.xdfctdraw), 0));
+        lw::drawFunctionPlot(p, screenMode);
+        benchmark::DoNotOptimize(gx.screen().pixel(static_cast<int>(p.screen.plotX), 0));
     }
-    const char* wave = p.shows.planewave ? "plane" : show == 3 ? "compression" : show == 0 ? "line" : "central";
-    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + wave + ", slot " + std::to_string(p.waves.nw) +
-                   ", mode " + std::to_string(md));
+    const char* wave = p.shows.planeWave ? "plane" : show == 3 ? "compression" : show == 0 ? "line" : "central";
+    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + wave + ", slot " + std::to_string(p.waves.currentSlot) +
+                   ", mode " + std::to_string(screenMode));
 }
 BENCHMARK(BM_FunctionPlot)
     ->ArgsProduct({{0, 2, 3, 4}, {0}, {3, 4}, {3, 10}})

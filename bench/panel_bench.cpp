@@ -22,19 +22,19 @@ struct Started {
 
 void BM_ModeEntry(benchmark::State& state) {
     Started s;
-    const int md = static_cast<int>(state.range(0));
+    const int screenMode = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        s.p->screen.md = md;
-        lw::ecran(*s.p, md);
+        s.p->screen.screenMode = screenMode;
+        lw::enterScreenMode(*s.p, screenMode);
         benchmark::DoNotOptimize(s.gx.screen().pixel(0, 0));
     }
-    state.SetLabel("mode " + std::to_string(md));
+    state.SetLabel("mode " + std::to_string(screenMode));
 }
 BENCHMARK(BM_ModeEntry)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Miniatures(benchmark::State& state) {
     Started s;
-    for (auto _ : state) lw::drawfctsinboxes(*s.p, 0, 11, lw::kBoxWave0, 3);
+    for (auto _ : state) lw::drawMiniatures(*s.p, 0, 11, lw::kBoxWave0, 3);
 }
 BENCHMARK(BM_Miniatures)->Unit(benchmark::kMillisecond);
 
@@ -43,8 +43,8 @@ void BM_InvertTwice(benchmark::State& state) {
     Started s;
     const int box = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        lw::invertb(*s.p, box);
-        lw::invertb(*s.p, box);
+        lw::toggleBoxLit(*s.p, box);
+        lw::toggleBoxLit(*s.p, box);
     }
     state.SetLabel(box <= lw::kBoxWaveLast ? "wave box" : "key box");
 }

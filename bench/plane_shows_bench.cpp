@@ -23,35 +23,35 @@ void BM_PlaneShowFrame(benchmark::State& state) {
     lw::startup(p);
     p.loop.pace = 0;  // frames back to back
     const int show = static_cast<int>(state.range(0));
-    const int md = static_cast<int>(state.range(2));
-    if (md != p.screen.md) {
-        p.screen.md = md;
-        lw::ecran(p, md);
+    const int screenMode = static_cast<int>(state.range(2));
+    if (screenMode != p.screen.screenMode) {
+        p.screen.screenMode = screenMode;
+        lw::enterScreenMode(p, screenMode);
     }
     lw::thirdSystem(p);
     lw::ShowState& sh = p.shows;
     const lw::ScreenState& s = p.screen;
-    sh.whatisshow = show;
-    sh.planewave = static_cast<int>(state.range(1));
-    p.screen.origin = s.originshow[show];
+    sh.showIndex = show;
+    sh.planeWave = static_cast<int>(state.range(1));
+    p.screen.origin = s.showOrigins[show];
     // The show's factors and projection, as switching to it sets them.
-    const int nw = p.waves.nw;
-    sh.reducx = s.reduix * sh.reductabondex[0][show][nw];
-    sh.reducy = s.reduiy * sh.reductabondey[0][show][nw];
-    sh.reducxpl = s.reduix * sh.reductabondex[1][show][nw];
-    sh.reducypl = s.reduiy * sh.reductabondey[1][show][nw];
+    const int currentSlot = p.waves.currentSlot;
+    sh.factorX = s.baseFactorX * sh.builtinFactorsX[0][show][currentSlot];
+    sh.factorY = s.baseFactorY * sh.builtinFactorsY[0][show][currentSlot];
+    sh.planeFactorX = s.baseFactorX * sh.builtinFactorsX[1][show][currentSlot];
+    sh.planeFactorY = s.baseFactorY * sh.builtinFactorsY[1][show][currentSlot];
     if (show >= 5) {
-        sh.cosalpha = 0;
-        sh.sinalpha = 1;
-        sh.reducp = sh.reducpgris;
+        sh.cosAlpha = 0;
+        sh.sinAlpha = 1;
+        sh.projectionScale = sh.latticeScale;
     }
     p.motion.dt = 0.0225;
     for (auto _ : state) {
         lw::frame(p);
         benchmark::DoNotOptimize(gx.screen().pixel(0, 0));
     }
-    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + (sh.planewave ? "plane" : "central") +
-                   ", mode " + std::to_string(md));
+    state.SetLabel("show " + std::to_string(show + 1) + "/7, " + (sh.planeWave ? "plane" : "central") +
+                   ", mode " + std::to_string(screenMode));
 }
 BENCHMARK(BM_PlaneShowFrame)->ArgsProduct({{2, 3, 4, 5, 6}, {0, 1}, {3, 4}})->Unit(benchmark::kMicrosecond);
 

@@ -49,7 +49,7 @@ void measure(int nextShows) {
     }
     std::sort(us.begin(), us.end());
     std::printf("show %d/7: one frame %.1f / %.1f / %.1f us (min / median / max of %d rounds of %d frames)\n",
-                p.shows.whatisshow + 1, us.front(), us[us.size() / 2], us.back(), kRounds, kFramesPerRound);
+                p.shows.showIndex + 1, us.front(), us[us.size() / 2], us.back(), kRounds, kFramesPerRound);
 }
 
 }  // namespace

@@ -10,19 +10,19 @@ namespace lw {
 
 void amplitudeKey(Program& p, int axis, int dir) {
     ShowState& sh = p.shows;
-    const int md = p.screen.md;
-    if (sh.whatisshow == 3 && sh.planewave == 0) {
+    const int screenMode = p.screen.screenMode;
+    if (sh.showIndex == 3 && sh.planeWave == 0) {
         // The central compression wave: x X its frequency, y Y its amplitude.
         if (axis == 0) {
             const int lowered = stepCompressionFrequency(sh, dir, p.waves.ux, p.screen.width);
-            if (lowered > 0 && md != 0) ecritnperiod(p);
+            if (lowered > 0 && screenMode != 0) writeHalfPeriods(p);
         } else {
             stepCompressionAmplitude(sh, dir);
         }
     } else {
         stepAmplitudeFactor(p.screen, sh, p.waves, axis, dir);
     }
-    drawxyfct(p, md);
+    drawFunctionPlot(p, screenMode);
 }
 
 }  // namespace lw

@@ -7,14 +7,14 @@ namespace lw {
 
 void restartAutomaticShow(Program& p) {
     AutoShowState& a = p.autoshow;
-    a.automatic = 1;
-    a.suitesh = 1;
-    a.iskey = 0;
-    a.irskey = 0;
-    a.tempd = p.gx.pauseClockMs();
-    a.tempmax = 0;
+    a.showRunning = 1;
+    a.showWantsKey = 1;
+    a.showEntry = 0;
+    a.showRepeats = 0;
+    a.pauseStart = p.gx.pauseClockMs();
+    a.pauseLength = 0;
     // The plot panel says at once that the show runs again.
-    drawxyfct(p, p.screen.md);
+    drawFunctionPlot(p, p.screen.screenMode);
 }
 
 }  // namespace lw

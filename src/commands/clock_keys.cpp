@@ -12,10 +12,10 @@ namespace {
 // there are clocks, S2's only while S2 is shown, and wiped when the last
 // clock goes (S2's too when `blankS2`).
 void clockCaptions(Program& p, bool blankS2) {
-    if (p.screen.md == 0) return;
-    if (p.clocks.nclk != 0) {
+    if (p.screen.screenMode == 0) return;
+    if (p.clocks.clockCount != 0) {
         drawDistanceCaption(p, 1);
-        if (p.motion.s2.nohidesv != 0) drawDistanceCaption(p, 2);
+        if (p.motion.s2.visible != 0) drawDistanceCaption(p, 2);
     } else {
         blankDistanceCaption(p, 1);
         if (blankS2) blankDistanceCaption(p, 2);
@@ -25,39 +25,39 @@ void clockCaptions(Program& p, bool blankS2) {
 }  // namespace
 
 void clockAtRedPoint(Program& p) {
-    toggleClockAtRedPoint(p.clocks, p.motion.orr, p.waves.ux);
+    toggleClockAtRedPoint(p.clocks, p.motion.redPoint, p.waves.ux);
     showLitBoxes(p);
     clockCaptions(p, true);
 }
 
 void clockSet(Program& p) {
     ClockState& k = p.clocks;
-    if (k.nclk != 0) {
+    if (k.clockCount != 0) {
         // All clocks go; the labels will be shown with the next ones.
-        k.nclk = 0;
-        k.nohideclocks = 1;
-        k.showunits = 1;
+        k.clockCount = 0;
+        k.timeLabelsShown = 1;
+        k.unitLabelsShown = 1;
     } else {
         layClockSet(k, p.waves, p.shows);
     }
     showLitBoxes(p);
-    clockCaptions(p, p.motion.thirds != 0);
+    clockCaptions(p, p.motion.thirdSystemOn != 0);
 }
 
 namespace {
 
 // A setting of the clock labels turned, while there are clocks, with its box.
 void toggleLabels(Program& p, int& flag) {
-    if (p.clocks.nclk == 0) return;
+    if (p.clocks.clockCount == 0) return;
     flag = flag == 0 ? 1 : 0;
     showLitBoxes(p);
 }
 
 }  // namespace
 
-void toggleTimeLabels(Program& p) { toggleLabels(p, p.clocks.nohideclocks); }
-void toggleUnitLabels(Program& p) { toggleLabels(p, p.clocks.showunits); }
+void toggleTimeLabels(Program& p) { toggleLabels(p, p.clocks.timeLabelsShown); }
+void toggleUnitLabels(Program& p) { toggleLabels(p, p.clocks.unitLabelsShown); }
 
-void unitsOrigin(Program& p) { p.clocks.orru = p.motion.orr; }
+void unitsOrigin(Program& p) { p.clocks.unitLabelOrigin = p.motion.redPoint; }
 
 }  // namespace lw

@@ -6,33 +6,33 @@ namespace lw {
 
 void nextBackground(Program& p) {
     ScreenState& s = p.screen;
-    if (s.bkw == s.noir) {
+    if (s.areaBackground == s.blackColour) {
         // On white the lines are drawn black; the moving systems keep a
         // distinct colour if they had one.
-        s.bkw = s.blanc;
-        s.scoul = s.coul;
-        s.scoulv = s.coulv;
-        const bool same = s.coulv == s.coul;
-        s.coul = s.noir;
-        s.coulv = same ? s.noir : s.bk;
-    } else if (s.bkw == s.blanc) {
-        s.bkw = s.bk;
-        s.coul = s.scoul;
-        s.coulv = s.scoulv;
-    } else if (s.bkw == s.bk) {
-        s.bkw = s.noir;
+        s.areaBackground = s.whiteColour;
+        s.savedWaveColour = s.waveColour;
+        s.savedMovingColour = s.movingColour;
+        const bool same = s.movingColour == s.waveColour;
+        s.waveColour = s.blackColour;
+        s.movingColour = same ? s.blackColour : s.defaultBackground;
+    } else if (s.areaBackground == s.whiteColour) {
+        s.areaBackground = s.defaultBackground;
+        s.waveColour = s.savedWaveColour;
+        s.movingColour = s.savedMovingColour;
+    } else if (s.areaBackground == s.defaultBackground) {
+        s.areaBackground = s.blackColour;
     }
-    s.optc.bg = s.bkw;
-    s.optu.bg = s.bkw;
+    s.clockOption.bg = s.areaBackground;
+    s.unitOption.bg = s.areaBackground;
 }
 
 void toggleMovingColour(Program& p) {
     ScreenState& s = p.screen;
-    const bool same = s.coulv == s.coul;
-    if (s.bkw == s.blanc)
-        s.coulv = same ? s.bk : s.noir;
+    const bool same = s.movingColour == s.waveColour;
+    if (s.areaBackground == s.whiteColour)
+        s.movingColour = same ? s.defaultBackground : s.blackColour;
     else
-        s.coulv = same ? s.coul2 : s.coul;
+        s.movingColour = same ? s.orangeColour : s.waveColour;
 }
 
 }  // namespace lw

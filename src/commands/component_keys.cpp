@@ -6,11 +6,11 @@
 
 namespace lw {
 
-void componentKey(Program& p, int ncomp) {
+void componentKey(Program& p, int componentMode) {
     ShowState& sh = p.shows;
-    sh.ncomp = ncomp;
+    sh.componentMode = componentMode;
     showLitBoxes(p);
-    changewshow(p, p.waves.nw, sh.ncomp, p.screen.md);
+    selectWave(p, p.waves.currentSlot, sh.componentMode, p.screen.screenMode);
 }
 
 }  // namespace lw

@@ -6,6 +6,6 @@ namespace lw {
 struct Program;
 
 // Only the outgoing component (0), only the incoming one (1), both (2).
-void componentKey(Program& p, int ncomp);
+void componentKey(Program& p, int componentMode);
 
 }  // namespace lw

@@ -9,18 +9,18 @@
 
 namespace lw {
 
-bool constructionAllowed(const Program& p) { return p.screen.md != 0; }
+bool constructionAllowed(const Program& p) { return p.screen.screenMode != 0; }
 
 void constructKey(Program& p) {
     WaveState& w = p.waves;
-    const int md = p.screen.md;
-    dialogwc(p, md);
+    const int screenMode = p.screen.screenMode;
+    runConstructDialog(p, screenMode);
     // The wave boxes drawn again, with the new wave's mark: every highlight
     // of theirs is gone.
-    drawfctsinboxes(p, w.groupofw, w.groupofw + kBoxWaveLast, kBoxWave0, md);
+    drawMiniatures(p, w.groupStart, w.groupStart + kBoxWaveLast, kBoxWave0, screenMode);
     forgetLitBoxes(p, kBoxWave0, kBoxWaveLast);
     // The code of the turn is f: no swap of the slot's profiles here.
-    changewshow(p, w.nw, p.shows.ncomp, md);
+    selectWave(p, w.currentSlot, p.shows.componentMode, screenMode);
     showLitBoxes(p);
 }
 

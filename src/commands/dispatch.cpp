@@ -29,10 +29,10 @@ struct Row {
     void (*handler)(Program&);
 };
 
-bool clocksLaid(const Program& p) { return p.clocks.nclk != 0; }
-bool thirdsOn(const Program& p) { return p.motion.thirds != 0; }
-bool planeShow(const Program& p) { return p.shows.whatisshow > 1; }
-bool planeWaveOn(const Program& p) { return p.shows.planewave != 0; }
+bool clocksLaid(const Program& p) { return p.clocks.clockCount != 0; }
+bool thirdsOn(const Program& p) { return p.motion.thirdSystemOn != 0; }
+bool planeShow(const Program& p) { return p.shows.showIndex > 1; }
+bool planeWaveOn(const Program& p) { return p.shows.planeWave != 0; }
 bool planeWaveInPlaneShow(const Program& p) { return planeShow(p) && planeWaveOn(p); }
 
 using namespace gfx;
@@ -126,7 +126,7 @@ constexpr Row kRows[] = {
 
 void dispatch(Program& p) {
     for (const Row& r : kRows) {
-        if (p.loop.ch == r.code && (r.guard == nullptr || r.guard(p))) r.handler(p);
+        if (p.loop.keyCode == r.code && (r.guard == nullptr || r.guard(p))) r.handler(p);
     }
 }
 

@@ -7,14 +7,14 @@
 namespace lw {
 
 void exitQuestion(Program& p) {
-    gfx::textXY(p.scr(), 0, 0, tr(p, "Exit ? (y/n) "), p.screen.blanc, p.screen.noir);
+    gfx::textXY(p.scr(), 0, 0, tr(p, "Exit ? (y/n) "), p.screen.whiteColour, p.screen.blackColour);
     gfx::ModalScope modal(p.gx);
-    int& ch = p.loop.ch;
+    int& ch = p.loop.keyCode;
     // Only key presses count; another Esc keeps the question open. The
     // question waits for them on the frames' schedule rather than spin.
     do {
-        p.loop.evt = p.loop.pacer.modalEvent(p.gx);
-        if (p.loop.evt.flags & gfx::M_KEYPRESS) ch = p.loop.evt.key;
+        p.loop.lastEvent = p.loop.pacer.modalEvent(p.gx);
+        if (p.loop.lastEvent.flags & gfx::M_KEYPRESS) ch = p.loop.lastEvent.key;
     } while (ch == gfx::K_ESC);
     ch = (ch == 'y' || ch == 'Y') ? gfx::K_ESC : -1;
 }

@@ -5,8 +5,8 @@
 
 namespace lw {
 
-void helpDown(Program& p) { ecritsurecran(p, p.screen.md, +1); }
+void helpDown(Program& p) { drawHelpText(p, p.screen.screenMode, +1); }
 
-void helpUp(Program& p) { ecritsurecran(p, p.screen.md, -1); }
+void helpUp(Program& p) { drawHelpText(p, p.screen.screenMode, -1); }
 
 }  // namespace lw

@@ -10,12 +10,12 @@ namespace lw {
 namespace {
 
 void speedKey(Program& p, int dir) {
-    if (stepSpeed(p.motion, p.motion.s1, dir) && p.screen.md != 0) ecritvb(p, 1);
+    if (stepSpeed(p.motion, p.motion.s1, dir) && p.screen.screenMode != 0) writeSpeed(p, 1);
 }
 
 void redPointKey(Program& p, int dir) {
-    stepRedPoint(p.motion, p.waves, p.shows.whatisshow, dir);
-    if (p.screen.md != 0) ecritorr(p);
+    stepRedPoint(p.motion, p.waves, p.shows.showIndex, dir);
+    if (p.screen.screenMode != 0) writeRedPoint(p);
 }
 
 // A system drawn or hidden by its key; when none would be left, `other`
@@ -35,35 +35,35 @@ void redPointLeft(Program& p) { redPointKey(p, -1); }
 
 void alignOrigins(Program& p) {
     alignSystems(p.motion);
-    if (p.screen.md != 0) ecritorr(p);
+    if (p.screen.screenMode != 0) writeRedPoint(p);
 }
 
 void resetSystems(Program& p) {
     MotionState& m = p.motion;
     ScreenState& s = p.screen;
     ClockState& k = p.clocks;
-    const int md = s.md;
+    const int screenMode = s.screenMode;
 
     // Each setting goes back to its start value, its box with it.
     resetMotion(m, k);
     resetOrigins(s);
-    s.origin = s.originshow[p.shows.whatisshow];
+    s.origin = s.showOrigins[p.shows.showIndex];
     showLitBoxes(p);
 
-    if (md != 0) {
-        ecritvb(p, 1);
-        ecritorr(p);
-        if (m.thirds != 0) ecritvb(p, 2);
+    if (screenMode != 0) {
+        writeSpeed(p, 1);
+        writeRedPoint(p);
+        if (m.thirdSystemOn != 0) writeSpeed(p, 2);
         blankDistanceCaption(p, 1);
-        if (m.thirds != 0) blankDistanceCaption(p, 2);
+        if (m.thirdSystemOn != 0) blankDistanceCaption(p, 2);
     }
 
     computeLayouts(s, s.height);
-    if (m.thirds != 0) {
+    if (m.thirdSystemOn != 0) {
         // The same turn goes on as key T, which switches the third system off
         // and brings the two-system rows back.
         takeThreeSystemRows(s, m);
-        p.loop.ch = 'T';
+        p.loop.keyCode = 'T';
     } else {
         takeTwoSystemRows(s, m);
     }
@@ -71,11 +71,11 @@ void resetSystems(Program& p) {
 
 void observerFollows(Program& p) {
     MotionState& m = p.motion;
-    m.followsv = m.followsv == 0 ? 1 : 0;
+    m.followS1 = m.followS1 == 0 ? 1 : 0;
     showLitBoxes(p);
 }
 
-void toggleS0(Program& p) { toggleShown(p, p.motion.nohides0, 1); }
-void toggleS1(Program& p) { toggleShown(p, p.motion.s1.nohidesv, 0); }
+void toggleS0(Program& p) { toggleShown(p, p.motion.s0Visible, 1); }
+void toggleS1(Program& p) { toggleShown(p, p.motion.s1.visible, 0); }
 
 }  // namespace lw

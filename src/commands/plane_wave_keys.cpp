@@ -9,16 +9,16 @@ namespace lw {
 
 void togglePlaneWave(Program& p) {
     ShowState& sh = p.shows;
-    sh.planewave = 1 - sh.planewave;
+    sh.planeWave = 1 - sh.planeWave;
     // The show stays; its factors and fields follow the wave now drawn.
-    changewhatisshow(p, p.screen.md, 0);
+    changeShow(p, p.screen.screenMode, 0);
     showPlaneWaveBox(p);
     clearCentralFlags(p.motion);
 }
 
 void turnPlaneWaveKey(Program& p, int dir) {
     turnPlaneWave(p.shows, dir);
-    drawxyfct(p, p.screen.md);
+    drawFunctionPlot(p, p.screen.screenMode);
 }
 
 void centralWaveKey(Program& p, int system) { toggleCentralWave(p.motion, system); }

@@ -12,23 +12,23 @@ namespace lw {
 void screenModeKey(Program& p, int n) {
     MotionState& m = p.motion;
     ScreenState& s = p.screen;
-    if (s.md == n) {
+    if (s.screenMode == n) {
         // The key of the current mode goes on to the next show.
-        changewhatisshow(p, n, +1);
+        changeShow(p, n, +1);
         return;
     }
-    rescaleTimeStep(m, s.md, n);
-    const bool thirdAgain = n > 2 && m.thirds != 0;
-    m.thirds = 0;
-    m.s2.nohidesv = 0;
+    rescaleTimeStep(m, s.screenMode, n);
+    const bool thirdAgain = n > 2 && m.thirdSystemOn != 0;
+    m.thirdSystemOn = 0;
+    m.s2.visible = 0;
     if (thirdAgain)
-        p.loop.ch = 'T';  // switched on again in the new mode, later in this pass
+        p.loop.keyCode = 'T';  // switched on again in the new mode, later in this pass
     else if (n <= 2)
         keepOneShown(m, 0);  // the small modes have no third system
-    p.panel.lastbox = kBoxMainLast;  // the mouse reaches S2's boxes only while it is on
-    s.md = n;
-    ecran(p, n);
-    if (n == 0 || n == 2) ecran(p, n);
+    p.panel.lastClickableBox = kBoxMainLast;  // the mouse reaches S2's boxes only while it is on
+    s.screenMode = n;
+    enterScreenMode(p, n);
+    if (n == 0 || n == 2) enterScreenMode(p, n);
     showLitBoxes(p);
 }
 

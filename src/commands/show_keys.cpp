@@ -5,10 +5,10 @@
 
 namespace lw {
 
-void nextShow(Program& p) { changewhatisshow(p, p.screen.md, +1); }
+void nextShow(Program& p) { changeShow(p, p.screen.screenMode, +1); }
 
 void firstShow(Program& p) {
-    while (p.shows.whatisshow != 0) changewhatisshow(p, p.screen.md, +1);
+    while (p.shows.showIndex != 0) changeShow(p, p.screen.screenMode, +1);
 }
 
 }  // namespace lw

@@ -14,42 +14,42 @@ namespace {
 
 void switchOn(Program& p) {
     MotionState& m = p.motion;
-    const int md = p.screen.md;
+    const int screenMode = p.screen.screenMode;
 
-    p.panel.lastbox = kBoxS2Last;  // the mouse reaches S2's boxes
+    p.panel.lastClickableBox = kBoxS2Last;  // the mouse reaches S2's boxes
     switchToThreeSystemRows(p.screen, m);
-    if (m.firstthirds != 0) {
+    if (m.copyS1OnSwitchOn != 0) {
         m.s2.motion() = m.s1.motion();
-        m.firstthirds = 0;
+        m.copyS1OnSwitchOn = 0;
     }
     showThirdSystemPanel(p);
-    m.thirds = 1;
-    ecritvb(p, 2);
-    ecritcT(p, md);
-    m.s2.nohidesv = 1;
+    m.thirdSystemOn = 1;
+    writeSpeed(p, 2);
+    writeWaveSpeedS2(p, screenMode);
+    m.s2.visible = 1;
     showLitBoxes(p);
-    if (p.clocks.nclk != 0) drawDistanceCaption(p, 2);
+    if (p.clocks.clockCount != 0) drawDistanceCaption(p, 2);
 }
 
 void switchOff(Program& p) {
     MotionState& m = p.motion;
 
-    m.s2.nohidesv = 0;
-    m.thirds = 0;
+    m.s2.visible = 0;
+    m.thirdSystemOn = 0;
     hideThirdSystemPanel(p);
     switchToTwoSystemRows(p.screen, m);
-    p.panel.lastbox = kBoxMainLast;
+    p.panel.lastClickableBox = kBoxMainLast;
     // A box of the panel just hidden that the mouse holds is let go with it:
     // its release must not draw it lit where the panel was.
-    if (p.panel.inwbcd > kBoxMainLast) p.panel.inwbcd = -1;
+    if (p.panel.heldBox > kBoxMainLast) p.panel.heldBox = -1;
     blankDistanceCaption(p, 2);
     keepOneShown(m, 0);
     showLitBoxes(p);
 }
 
 void speedKeyT(Program& p, int dir) {
-    if (p.motion.thirds == 0) return;
-    if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.md != 0) ecritvb(p, 2);
+    if (p.motion.thirdSystemOn == 0) return;
+    if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.screenMode != 0) writeSpeed(p, 2);
 }
 
 }  // namespace
@@ -57,34 +57,34 @@ void speedKeyT(Program& p, int dir) {
 void thirdSystem(Program& p) {
     MotionState& m = p.motion;
     ScreenState& s = p.screen;
-    if (s.md <= 2) {
+    if (s.screenMode <= 2) {
         // The third system needs one of the two large screen modes.
-        rescaleTimeStep(m, s.md, 3);
-        s.md = 3;
-        ecran(p, 3);
+        rescaleTimeStep(m, s.screenMode, 3);
+        s.screenMode = 3;
+        enterScreenMode(p, 3);
         showLitBoxes(p);
     }
-    if (m.thirds == 0)
+    if (m.thirdSystemOn == 0)
         switchOn(p);
     else
         switchOff(p);
 }
 
-void hideThird(Program& p) { p.loop.ch = 'T'; }
+void hideThird(Program& p) { p.loop.keyCode = 'T'; }
 
 void twins(Program& p) {
     p.motion.s2.motion() = p.motion.s1.motion();
-    ecritvb(p, 2);
+    writeSpeed(p, 2);
 }
 
 void toggleS2(Program& p) {
     MotionState& m = p.motion;
-    m.s2.nohidesv = m.s2.nohidesv == 0 ? 1 : 0;
+    m.s2.visible = m.s2.visible == 0 ? 1 : 0;
     keepOneShown(m, 0);
     showLitBoxes(p);
-    if (m.s2.nohidesv == 0)
+    if (m.s2.visible == 0)
         blankDistanceCaption(p, 2);
-    else if (p.clocks.nclk != 0)
+    else if (p.clocks.clockCount != 0)
         drawDistanceCaption(p, 2);
 }
 

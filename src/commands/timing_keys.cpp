@@ -7,37 +7,37 @@
 namespace lw {
 void delayUp(Program& p) {
     LoopState& lp = p.loop;
-    lp.delai += lp.ddelai;
-    if (lp.delai > 250 * lp.ddelai) lp.delai = 250 * lp.ddelai;
-    if (p.screen.md != 0) ecritdelai(p);
+    lp.frameDelay += lp.frameDelayStep;
+    if (lp.frameDelay > 250 * lp.frameDelayStep) lp.frameDelay = 250 * lp.frameDelayStep;
+    if (p.screen.screenMode != 0) writeFrameDelay(p);
 }
 
 void delayDown(Program& p) {
     LoopState& lp = p.loop;
-    lp.delai -= lp.ddelai;
-    if (lp.delai < 0) lp.delai = 0;
-    if (p.screen.md != 0) ecritdelai(p);
+    lp.frameDelay -= lp.frameDelayStep;
+    if (lp.frameDelay < 0) lp.frameDelay = 0;
+    if (p.screen.screenMode != 0) writeFrameDelay(p);
 }
 
 void stepUp(Program& p) {
     MotionState& m = p.motion;
-    m.sdt += m.ddt;
-    if (m.dt != 0) m.dt = m.sdt;
-    if (p.screen.md != 0) ecritdt(p);
+    m.chosenDt += m.dtStep;
+    if (m.dt != 0) m.dt = m.chosenDt;
+    if (p.screen.screenMode != 0) writeTimeStep(p);
 }
 
 void stepDown(Program& p) {
     MotionState& m = p.motion;
-    m.sdt -= m.ddt;
-    if (m.sdt <= m.ddt) m.sdt = m.ddt;
-    if (m.dt != 0) m.dt = m.sdt;
-    if (p.screen.md != 0) ecritdt(p);
+    m.chosenDt -= m.dtStep;
+    if (m.chosenDt <= m.dtStep) m.chosenDt = m.dtStep;
+    if (m.dt != 0) m.dt = m.chosenDt;
+    if (p.screen.screenMode != 0) writeTimeStep(p);
 }
 
 void pauseOrStep(Program& p) {
     MotionState& m = p.motion;
     if (m.dt == 0) {
-        m.t += m.sdt;  // one single step while paused
+        m.t += m.chosenDt;  // one single step while paused
     } else {
         m.dt = 0;
         showLitBoxes(p);
@@ -46,9 +46,9 @@ void pauseOrStep(Program& p) {
 
 void resumeMotion(Program& p) {
     MotionState& m = p.motion;
-    m.dt = m.sdt;
+    m.dt = m.chosenDt;
     showLitBoxes(p);
-    if (p.screen.md != 0) ecritdt(p);
+    if (p.screen.screenMode != 0) writeTimeStep(p);
 }
 
 }  // namespace lw

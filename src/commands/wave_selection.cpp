@@ -12,53 +12,53 @@
 namespace lw {
 namespace {
 
-void drawGroup(Program& p, int md) {
-    const int first = p.waves.groupofw;
-    drawfctsinboxes(p, first, first + numberofwaves - 1, kBoxWave0, md);
+void drawGroup(Program& p, int screenMode) {
+    const int first = p.waves.groupStart;
+    drawMiniatures(p, first, first + kSlotsPerGroup - 1, kBoxWave0, screenMode);
     forgetLitBoxes(p, kBoxWave0, kBoxWaveLast);  // drawn again unlit
 }
 
 }  // namespace
 
-void changewshow(Program& p, int wave, int ncomp, int md) {
+void selectWave(Program& p, int wave, int componentMode, int screenMode) {
     WaveState& w = p.waves;
     ShowState& sh = p.shows;
-    if (p.loop.ch == w.clicked && w.iscalloc[wave] != 0) {
+    if (p.loop.keyCode == w.lastWaveKey && w.hasSamples[wave] != 0) {
         toggleProfile(w, wave);
         // The common scale of the miniatures may have changed.
-        drawGroup(p, md);
+        drawGroup(p, screenMode);
     }
     effectiveFactors(p.screen, sh, w);
     takeHalfPeriods(w, wave);
-    const Components c = componentIndices(w, wave, ncomp);
-    sh.ify = c.ify;
-    sh.igy = c.igy;
-    sh.ifx = c.ifx;
-    sh.igx = c.igx;
-    if (md != 0) ecritnperiod(p);
-    drawxyfct(p, md);
+    const Components c = componentIndices(w, wave, componentMode);
+    sh.outgoingY = c.outgoingY;
+    sh.incomingY = c.incomingY;
+    sh.outgoingX = c.outgoingX;
+    sh.incomingX = c.incomingX;
+    if (screenMode != 0) writeHalfPeriods(p);
+    drawFunctionPlot(p, screenMode);
 }
 
 void waveKey(Program& p, int k) {
     WaveState& w = p.waves;
-    w.nw = w.groupofw + k;
-    changewshow(p, w.nw, p.shows.ncomp, p.screen.md);
+    w.currentSlot = w.groupStart + k;
+    selectWave(p, w.currentSlot, p.shows.componentMode, p.screen.screenMode);
     showLitBoxes(p);
-    w.clicked = p.loop.ch;
+    w.lastWaveKey = p.loop.keyCode;
 }
 
 void switchGroupKey(Program& p) {
     WaveState& w = p.waves;
-    const int md = p.screen.md;
+    const int screenMode = p.screen.screenMode;
     switchGroup(w);
     // The boxes are drawn again, with the new group's slots.
-    drawGroup(p, md);
-    changewshow(p, w.nw, p.shows.ncomp, md);
+    drawGroup(p, screenMode);
+    selectWave(p, w.currentSlot, p.shows.componentMode, screenMode);
     showLitBoxes(p);
 }
 
-bool secondGroupShown(const Program& p) { return p.waves.groupofw > 0; }
+bool secondGroupShown(const Program& p) { return p.waves.groupStart > 0; }
 
-void firstGroupKey(Program& p) { p.loop.ch = 'F'; }
+void firstGroupKey(Program& p) { p.loop.keyCode = 'F'; }
 
 }  // namespace lw

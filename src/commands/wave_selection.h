@@ -7,13 +7,13 @@ namespace lw {
 struct Program;
 
 // Makes slot `wave` (the current slot nw) the one the renderers draw, with
-// the components of mode ncomp: 0 outgoing only, 1 incoming only, anything
+// the components of mode componentMode: 0 outgoing only, 1 incoming only, anything
 // else both. Given again by the wave key that chose it last (the code of
 // the turn equal to `clicked`), a slot with a constructed wave swaps its
 // built-in profile for that wave or back, and the wave boxes are drawn again.
 // Then its factors, half-periods, the half-periods field and the function
 // plot follow.
-void changewshow(Program& p, int wave, int ncomp, int md);
+void selectWave(Program& p, int wave, int componentMode, int screenMode);
 
 // Wave keys 0 to 9, a, b (k = 0..11): slot k of the displayed group becomes
 // current, its box lit instead of the old one.

@@ -24,28 +24,28 @@ constexpr char kDrawXMessage[] = "x wave drawn , automatic end here";
 
 // A message at the top of the wave area, on its background.
 void message(Program& p, int xm, const char* text) {
-    gfx::TextOption o = p.screen.opt;
-    o.bg = p.screen.bkw;
+    gfx::TextOption o = p.screen.panelOption;
+    o.bg = p.screen.areaBackground;
     gfx::drawString(p.scr(), text, static_cast<int>(std::strlen(text)), xm, 0, o);
 }
 
 void redraw(Program& p) {
     const ConstructState& k = p.construct;
-    drawgridcw(p, p.waves.lenwbpy, k.hasx, k.showxy);
+    drawDrawingGrid(p, p.waves.captureLength, k.hasLongitudinal, k.showPointPaths);
 }
 
 // The samples the smoothing and the rotation act on.
 std::vector<double>& workedSamples(Program& p) {
     WaveState& w = p.waves;
-    return w.wbp[p.construct.workx ? w.nw + 24 : w.nw];
+    return w.samples[p.construct.workOnLongitudinal ? w.currentSlot + 24 : w.currentSlot];
 }
 
 void accept(Program& p) {
     WaveState& w = p.waves;
     ConstructState& k = p.construct;
-    k.lastwdrawn = w.nw;
-    w.markedwave = w.nw;
-    w.cordmarkedwave = 1;
+    k.lastAcceptedSlot = w.currentSlot;
+    w.markedSlot = w.currentSlot;
+    w.markedConstructed = 1;
     k.done = 1;
 }
 
@@ -54,17 +54,17 @@ void drawTransverse(Program& p, int xm) {
     cleanPanel(p);
     k.capturing = 0;
     showLitBoxes(p);
-    drawgridcw(p, 0, 0, 0);
+    drawDrawingGrid(p, 0, 0, 0);
     message(p, xm, tr(p, kDrawYMessage));
-    if (!constructwxy(p, 0)) {
+    if (!captureFreehand(p, 0)) {
         // Nothing drawn: the dialog is as it was opened.
         cleanPanel(p);
         enterSourcePhase(p);
-        drawgridcw(p, 0, 0, 0);
+        drawDrawingGrid(p, 0, 0, 0);
         return;
     }
-    k.dsmoothy = 0;
-    k.hasy = k.ydrawn = true;
+    k.smoothPassesY = 0;
+    k.hasTransverse = k.transverseDrawn = true;
     showLitBoxes(p);
 }
 
@@ -73,12 +73,12 @@ void drawLongitudinal(Program& p, int xm) {
     cleanPanel(p);
     k.capturing = 1;
     showLitBoxes(p);
-    drawgridcw(p, p.waves.lenwbpy, 0, 0);
+    drawDrawingGrid(p, p.waves.captureLength, 0, 0);
     message(p, xm, tr(p, kDrawXMessage));
-    constructwxy(p, 1);
-    k.dsmoothx = 0;
-    k.hasx = 1;
-    k.workx = true;
+    captureFreehand(p, 1);
+    k.smoothPassesX = 0;
+    k.hasLongitudinal = 1;
+    k.workOnLongitudinal = true;
     k.alongFrom = AlongSource::Drawn;
     showLitBoxes(p);
 }
@@ -87,28 +87,28 @@ void drawLongitudinal(Program& p, int xm) {
 void longitudinalAsTransverse(Program& p) {
     WaveState& w = p.waves;
     ConstructState& k = p.construct;
-    const int nw = w.nw, n = w.lenwbpy;
+    const int currentSlot = w.currentSlot, n = w.captureLength;
     cleanPanel(p);
-    k.hasx = 1;
-    k.workx = true;
+    k.hasLongitudinal = 1;
+    k.workOnLongitudinal = true;
     k.alongFrom = AlongSource::AsTransverse;
     showLitBoxes(p);
     const std::size_t size = static_cast<std::size_t>(n) + 1;
-    w.wbp[nw + 24].assign(size, 0.0);
-    w.swbpx.assign(size, 0.0);
+    w.samples[currentSlot + 24].assign(size, 0.0);
+    w.savedX.assign(size, 0.0);
     for (int i = 0; i <= n; ++i) {
-        w.wbp[nw + 24][i] = w.wbp[nw][i] * w.uy / w.ux;
-        w.swbpx[i] = w.swbpy[i] * w.uy / w.ux;
+        w.samples[currentSlot + 24][i] = w.samples[currentSlot][i] * w.uy / w.ux;
+        w.savedX[i] = w.savedY[i] * w.uy / w.ux;
     }
-    w.iscalloc[nw + 24] = 1;
-    w.wbpx.assign(size, 0.0);
-    w.iscallocwbpx = 1;
-    w.lxw[nw] = w.slxwc[nw] = kXSamplesProfile;
-    w.per[kXSamplesProfile] = w.per[nw];
+    w.hasSamples[currentSlot + 24] = 1;
+    w.workX.assign(size, 0.0);
+    w.hasWorkX = 1;
+    w.xProfiles[currentSlot] = w.constructedXProfiles[currentSlot] = kXSamplesProfile;
+    w.periods[kXSamplesProfile] = w.periods[currentSlot];
     enterWorkPhase(p);
-    drawgridcw(p, n, 1, k.showxy);
-    k.dsmoothx = k.dsmoothy;
-    ecritsmooth(p, k.dsmoothy);
+    drawDrawingGrid(p, n, 1, k.showPointPaths);
+    k.smoothPassesX = k.smoothPassesY;
+    writeSmoothCount(p, k.smoothPassesY);
 }
 
 void pickUpMarked(Program& p, bool both) {
@@ -116,16 +116,16 @@ void pickUpMarked(Program& p, bool both) {
     ConstructState& k = p.construct;
     cleanPanel(p);
     pickUp(w, k, both, p.screen.width);
-    w.lxw[w.nw] = w.slxwc[w.nw] = both ? kXSamplesProfile : kZeroProfile;
-    if (both) w.per[kXSamplesProfile] = w.per[w.nw];
-    k.hasx = both ? 1 : 0;
-    k.hasy = true;
-    k.workx = false;
+    w.xProfiles[w.currentSlot] = w.constructedXProfiles[w.currentSlot] = both ? kXSamplesProfile : kZeroProfile;
+    if (both) w.periods[kXSamplesProfile] = w.periods[w.currentSlot];
+    k.hasLongitudinal = both ? 1 : 0;
+    k.hasTransverse = true;
+    k.workOnLongitudinal = false;
     k.alongFrom = both ? AlongSource::PickedUp : AlongSource::None;
     showLitBoxes(p);
     enterWorkPhase(p);
-    drawgridcw(p, w.lenwbpy, k.hasx, k.showxy);
-    ecritsmooth(p, k.dsmoothy);
+    drawDrawingGrid(p, w.captureLength, k.hasLongitudinal, k.showPointPaths);
+    writeSmoothCount(p, k.smoothPassesY);
 }
 
 // The rows of the dialog's loop for key `key`, in their order; each row's
@@ -133,46 +133,46 @@ void pickUpMarked(Program& p, bool both) {
 void dialogKey(Program& p, int key, int xm) {
     WaveState& w = p.waves;
     ConstructState& k = p.construct;
-    const int n = w.lenwbpy;
+    const int n = w.captureLength;
     if (key == 'y') drawTransverse(p, xm);
-    if (key == 'x' && k.hasy) drawLongitudinal(p, xm);
-    if (key == 'd' && k.hasy) longitudinalAsTransverse(p);
+    if (key == 'x' && k.hasTransverse) drawLongitudinal(p, xm);
+    if (key == 'd' && k.hasTransverse) longitudinalAsTransverse(p);
     if (key == 'P') pickUpMarked(p, true);
     if (key == 'p') pickUpMarked(p, false);
     if (key == 's') {
-        if (!k.workx) {
-            smoothwy(w, w.nw, n);
-            ++k.dsmoothy;
+        if (!k.workOnLongitudinal) {
+            smoothTransverse(w, w.currentSlot, n);
+            ++k.smoothPassesY;
         } else {
-            smoothwx(w, w.nw + 24, n);
-            ++k.dsmoothx;
+            smoothLongitudinal(w, w.currentSlot + 24, n);
+            ++k.smoothPassesX;
         }
         redraw(p);
-        ecritsmooth(p, k.workx ? k.dsmoothx : k.dsmoothy);
+        writeSmoothCount(p, k.workOnLongitudinal ? k.smoothPassesX : k.smoothPassesY);
     }
     if (key == 'c') {
-        if (!k.workx) {
-            restoreSamples(w.wbp[w.nw], w.swbpy, n);
-            k.dsmoothy = 0;
+        if (!k.workOnLongitudinal) {
+            restoreSamples(w.samples[w.currentSlot], w.savedY, n);
+            k.smoothPassesY = 0;
         } else {
-            restoreSamples(w.wbp[w.nw + 24], w.swbpx, n);
-            k.dsmoothx = 0;
+            restoreSamples(w.samples[w.currentSlot + 24], w.savedX, n);
+            k.smoothPassesX = 0;
         }
         redraw(p);
-        ecritsmooth(p, 0);
+        writeSmoothCount(p, 0);
     }
-    if (key == 'Y' && k.workx) {
-        k.workx = false;
+    if (key == 'Y' && k.workOnLongitudinal) {
+        k.workOnLongitudinal = false;
         showLitBoxes(p);
-        ecritsmooth(p, k.dsmoothy);
+        writeSmoothCount(p, k.smoothPassesY);
     }
-    if (key == 'X' && k.hasx != 0 && !k.workx) {
-        k.workx = true;
+    if (key == 'X' && k.hasLongitudinal != 0 && !k.workOnLongitudinal) {
+        k.workOnLongitudinal = true;
         showLitBoxes(p);
-        ecritsmooth(p, k.dsmoothx);
+        writeSmoothCount(p, k.smoothPassesX);
     }
-    if (key == '&' && k.hasy && k.hasx != 0) {
-        k.showxy = 1 - k.showxy;
+    if (key == '&' && k.hasTransverse && k.hasLongitudinal != 0) {
+        k.showPointPaths = 1 - k.showPointPaths;
         showLitBoxes(p);
         redraw(p);
     }
@@ -184,10 +184,10 @@ void dialogKey(Program& p, int key, int xm) {
         rotateAwayFromZero(workedSamples(p), n);
         redraw(p);
     }
-    if (key == 'o' && k.hasx == 0) enterLongitudinalChoice(p);
-    else if (key == 'o' && k.hasx == 1) accept(p);
-    if (key == 'e' && k.hasy && k.hasx == 0) accept(p);
-    else if (key == 'e' && !k.hasy && k.hasx == 0) k.done = 1;
+    if (key == 'o' && k.hasLongitudinal == 0) enterLongitudinalChoice(p);
+    else if (key == 'o' && k.hasLongitudinal == 1) accept(p);
+    if (key == 'e' && k.hasTransverse && k.hasLongitudinal == 0) accept(p);
+    else if (key == 'e' && !k.hasTransverse && k.hasLongitudinal == 0) k.done = 1;
 }
 
 // The box of the phase's reachable ones that a typed key stands for: the one
@@ -195,10 +195,10 @@ void dialogKey(Program& p, int key, int xm) {
 // for Exit, y and x for the component worked on); -1 for none.
 int boxOfTypedKey(const Program& p, int key) {
     const ConstructState& k = p.construct;
-    for (int b = k.bouton81; b <= k.bouton94; ++b)
-        if (boxkey[b] == key) return b;
-    for (int b = k.bouton81; b <= k.bouton94; ++b) {
-        const char* label = p.panel.bt[b].text[0].str;
+    for (int b = k.dialogFirstBox; b <= k.dialogLastBox; ++b)
+        if (boxKeys[b] == key) return b;
+    for (int b = k.dialogFirstBox; b <= k.dialogLastBox; ++b) {
+        const char* label = p.panel.boxes[b].text[0].str;
         if (label[0] == ' ' && static_cast<unsigned char>(label[1]) == key && label[2] == '\0') return b;
     }
     return -1;
@@ -212,54 +212,54 @@ void typedKey(Program& p, int key, int xm) {
     // A box held by the mouse is let go first: the key may change the panel.
     letGoHeldBox(p);
     if (key == gfx::K_ESC) {
-        if (p.construct.hasy) accept(p);
+        if (p.construct.hasTransverse) accept(p);
         else p.construct.done = 1;
         return;
     }
     const int b = boxOfTypedKey(p, key);
-    if (b >= 0) dialogKey(p, boxkey[b], xm);
+    if (b >= 0) dialogKey(p, boxKeys[b], xm);
 }
 
 }  // namespace
 
-void ecritsmooth(Program& p, int count) {
+void writeSmoothCount(Program& p, int count) {
     char text[32];
     std::snprintf(text, sizeof text, "%d      ", count);
     const DialogPlace d = dialogPlace(p);
-    const BoxText& t = p.panel.bt[kBoxDialog].text[4];
-    gfx::drawString(p.scr(), text, 4, d.X + t.tx, d.Y + t.ty, p.screen.opt);
+    const BoxText& t = p.panel.boxes[kBoxDialog].text[4];
+    gfx::drawString(p.scr(), text, 4, d.X + t.tx, d.Y + t.ty, p.screen.panelOption);
 }
 
-void dialogwc(Program& p, int md) {
+void runConstructDialog(Program& p, int screenMode) {
     ConstructState& k = p.construct;
     ScreenState& s = p.screen;
-    k.hasy = k.ydrawn = k.workx = false;
-    k.hasx = k.showxy = k.done = 0;
+    k.hasTransverse = k.transverseDrawn = k.workOnLongitudinal = false;
+    k.hasLongitudinal = k.showPointPaths = k.done = 0;
     k.capturing = -1;
     k.alongFrom = AlongSource::None;
     gfx::ModalScope modal(p.gx);
 
-    const int xm = (s.width - gfx::textWidth(s.opt, static_cast<int>(std::strlen(tr(p, kDrawYMessage))))) / 2;
+    const int xm = (s.width - gfx::textWidth(s.panelOption, static_cast<int>(std::strlen(tr(p, kDrawYMessage))))) / 2;
     const DialogPlace d = dialogPlace(p);
-    gfx::bitBlt(p.panel.ssbtcw, 0, 0, p.scr(), d.X, d.Y, d.X + d.Wd - 1, d.Y + d.Hd - 1);
+    gfx::bitBlt(p.panel.underDialogContext, 0, 0, p.scr(), d.X, d.Y, d.X + d.Wd - 1, d.Y + d.Hd - 1);
     cleanPanel(p);
     enterSourcePhase(p);
-    drawgridcw(p, 0, 0, 0);
+    drawDrawingGrid(p, 0, 0, 0);
 
     while (k.done == 0) {
-        p.loop.evt = p.loop.pacer.modalEvent(p.gx);
-        const int clicked = givemousekey(p, k.bouton81, k.bouton94);
+        p.loop.lastEvent = p.loop.pacer.modalEvent(p.gx);
+        const int clicked = mouseKey(p, k.dialogFirstBox, k.dialogLastBox);
         // A key press wins over the mouse in the same event.
-        if (p.loop.evt.flags & gfx::M_KEYPRESS) typedKey(p, p.loop.evt.key, xm);
+        if (p.loop.lastEvent.flags & gfx::M_KEYPRESS) typedKey(p, p.loop.lastEvent.key, xm);
         else dialogKey(p, clicked, xm);
     }
 
-    k.bouton81 = kBoxDialogFirstKey;
-    k.bouton94 = kBoxDialogLast;
+    k.dialogFirstBox = kBoxDialogFirstKey;
+    k.dialogLastBox = kBoxDialogLast;
     k.phase = DialogPhase::Closed;
-    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.ssbtcw, 0, 0, d.Wd - 1, d.Hd - 1);
+    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.underDialogContext, 0, 0, d.Wd - 1, d.Hd - 1);
     forgetLitBoxes(p, kBoxDialog, kBoxDialogLast);  // the dialog's panel is gone
-    p.gx.mouseSetLimits(0, heigh(md) + 12, widt(md) - 1, scrh(md) - 1);
+    p.gx.mouseSetLimits(0, areaHeight(screenMode) + 12, areaWidth(screenMode) - 1, screenHeight(screenMode) - 1);
 }
 
 }  // namespace lw

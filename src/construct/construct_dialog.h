@@ -11,9 +11,9 @@ struct Program;
 // the keys its boxes show, each only where the phase lets the pointer reach
 // its box; Esc ends it in every phase. During a transverse drawing any key
 // ends the drawing.
-void dialogwc(Program& p, int md);
+void runConstructDialog(Program& p, int screenMode);
 
 // The smoothing count in its field after "moothing:".
-void ecritsmooth(Program& p, int count);
+void writeSmoothCount(Program& p, int count);
 
 }  // namespace lw

@@ -12,15 +12,15 @@ namespace {
 // orange, and the boxes first..last the clicks are tested against.
 void confine(Program& p, int x1, int y1, int x2, int y2, int outlineX2, int outlineY2, int first, int last) {
     p.gx.mouseSetLimits(x1, y1, x2, y2);
-    p.scr().box(x1, y1, outlineX2, outlineY2, p.screen.coul2);
-    p.construct.bouton81 = first;
-    p.construct.bouton94 = last;
+    p.scr().box(x1, y1, outlineX2, outlineY2, p.screen.orangeColour);
+    p.construct.dialogFirstBox = first;
+    p.construct.dialogLastBox = last;
 }
 
 }  // namespace
 
 DialogPlace dialogPlace(const Program& p) {
-    const BoxRec& d = p.panel.bt[kBoxDialog];
+    const BoxRec& d = p.panel.boxes[kBoxDialog];
     return {d.x, d.y, d.w, d.h};
 }
 
@@ -30,33 +30,33 @@ void warpPointer(Program& p, int x, int y) {
 }
 
 void warpToBox(Program& p, int b) {
-    const Point a = absolutePosition(p.panel.bt, b);
-    warpPointer(p, a.x + p.panel.bt[b].w / 2, a.y + p.panel.bt[b].h / 2);
+    const Point a = absolutePosition(p.panel.boxes, b);
+    warpPointer(p, a.x + p.panel.boxes[b].w / 2, a.y + p.panel.boxes[b].h / 2);
 }
 
 void cleanPanel(Program& p) {
     const DialogPlace d = dialogPlace(p);
-    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.sbtcw, 0, 0, d.Wd - 1, d.Hd - 1);
+    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.dialogContext, 0, 0, d.Wd - 1, d.Hd - 1);
     forgetLitBoxes(p, kBoxDialog, kBoxDialogLast);  // the stored panel is unlit
 }
 
 void enterSourcePhase(Program& p) {
     const DialogPlace d = dialogPlace(p);
-    const auto& bt = p.panel.bt;
+    const auto& boxes = p.panel.boxes;
     const WaveState& w = p.waves;
-    const int m = w.markedwave;
+    const int m = w.markedSlot;
     int bottom = 0, last = 0;
     if (m < 0) {
-        bottom = d.Y + bt[kBoxDrawY].y + bt[kBoxDrawY].h + 1;
+        bottom = d.Y + boxes[kBoxDrawY].y + boxes[kBoxDrawY].h + 1;
         last = kBoxDrawY;
-    } else if ((w.cordmarkedwave != 0 ? w.slxwc[m] : w.slxw[m]) == kZeroProfile) {
-        bottom = d.Y + bt[kBoxPickUpY].y + bt[kBoxPickUpY].h + 2;
+    } else if ((w.markedConstructed != 0 ? w.constructedXProfiles[m] : w.builtinXProfiles[m]) == kZeroProfile) {
+        bottom = d.Y + boxes[kBoxPickUpY].y + boxes[kBoxPickUpY].h + 2;
         last = kBoxPickUpY;
     } else {
         bottom = d.Y + d.Hd - 2;
         last = kBoxPickUpXY;
     }
-    const int top = d.Y + bt[kBoxDialogExit].y - 2;
+    const int top = d.Y + boxes[kBoxDialogExit].y - 2;
     confine(p, d.X, top, d.X + d.Wd / 2, bottom, d.X + d.Wd / 2, bottom, kBoxDialogExit, last);
     p.construct.phase = DialogPhase::Source;
     warpToBox(p, kBoxDrawY);
@@ -72,7 +72,7 @@ void enterWorkPhase(Program& p) {
 
 void enterLongitudinalChoice(Program& p) {
     const DialogPlace d = dialogPlace(p);
-    const BoxRec& e = p.panel.bt[kBoxDialogExit];
+    const BoxRec& e = p.panel.boxes[kBoxDialogExit];
     const int bottom = d.Y + e.y + e.h + 2;
     p.gx.mouseSetLimits(d.X, d.Y, d.X + d.Wd / 2, bottom);
     cleanPanel(p);

@@ -16,28 +16,28 @@ DrawingGrid drawingGrid(const ScreenState& s, const WaveState& w) {
     return g;
 }
 
-void drawgridcw(Program& p, int n, int showx, int showxy) {
+void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths) {
     const ScreenState& s = p.screen;
     const WaveState& w = p.waves;
     const DrawingGrid g = drawingGrid(s, w);
-    gfx::Context& sg = p.screen.sg;
-    sg.clear(s.bkw);
-    for (int y = g.top; y <= g.bottom; y += w.uy) sg.hline(g.x0, g.x1, y, s.coulclk);
-    for (int x = g.x0; x <= g.x1; x += w.ux) sg.vline(x, g.bottom, g.top, s.coulclk);
-    sg.hline(0, s.width - 1, g.cy, s.coulinbox);
+    gfx::Context& waveArea = p.screen.waveArea;
+    waveArea.clear(s.areaBackground);
+    for (int y = g.top; y <= g.bottom; y += w.uy) waveArea.hline(g.x0, g.x1, y, s.clockColour);
+    for (int x = g.x0; x <= g.x1; x += w.ux) waveArea.vline(x, g.bottom, g.top, s.clockColour);
+    waveArea.hline(0, s.width - 1, g.cy, s.textColour);
     if (n != 0) {
-        const std::vector<double>& ys = w.wbp[w.nw];
-        const std::vector<double>& xs = w.wbp[w.nw + 24];
+        const std::vector<double>& ys = w.samples[w.currentSlot];
+        const std::vector<double>& xs = w.samples[w.currentSlot + 24];
         for (int i = 0; i <= n && i < static_cast<int>(ys.size()); ++i) {
-            const int yi = static_cast<int>(w.uy * ys[i] * s.reduiy);
-            sg.plot(g.x0 + n - i, g.cy - yi, s.coul);
-            if (showx == 0 || i >= static_cast<int>(xs.size())) continue;
-            const int xi = static_cast<int>(w.ux * xs[i] * s.reduix);
-            sg.plot(g.x0 + n - i, g.cy - xi, s.coul1);
-            if (showxy != 0) sg.plot(g.x0 + n - i + xi, g.cy - yi, s.coul2);
+            const int yi = static_cast<int>(w.uy * ys[i] * s.baseFactorY);
+            waveArea.plot(g.x0 + n - i, g.cy - yi, s.waveColour);
+            if (showLongitudinal == 0 || i >= static_cast<int>(xs.size())) continue;
+            const int xi = static_cast<int>(w.ux * xs[i] * s.baseFactorX);
+            waveArea.plot(g.x0 + n - i, g.cy - xi, s.redColour);
+            if (showPointPaths != 0) waveArea.plot(g.x0 + n - i + xi, g.cy - yi, s.orangeColour);
         }
     }
-    gfx::bitBlt(p.scr(), 0, 0, sg, 0, 0, s.width - 1, s.height - 1);
+    gfx::bitBlt(p.scr(), 0, 0, waveArea, 0, 0, s.width - 1, s.height - 1);
 }
 
 }  // namespace lw

@@ -20,8 +20,8 @@ DrawingGrid drawingGrid(const ScreenState& s, const WaveState& w);
 
 // The wave area cleared, the grid and the axis, then n + 1 samples of slot
 // nw (none when n is 0): the transverse profile in the line colour, with
-// showx that along the string in red, with showxy also the path of the
+// showLongitudinal that along the string in red, with showPointPaths also the path of the
 // string's points in orange. Sample 0 is at the right end, where it was drawn.
-void drawgridcw(Program& p, int n, int showx, int showxy);
+void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths);
 
 }  // namespace lw

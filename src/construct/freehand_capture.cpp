@@ -42,15 +42,15 @@ void storeCapture(std::vector<double>& samples, const std::vector<double>& s, in
     for (int i = 0; i <= count; ++i) samples[i] = (cy - s[count - i]) / unit;
 }
 
-bool constructwxy(Program& p, int mode) {
+bool captureFreehand(Program& p, int mode) {
     ScreenState& sc = p.screen;
     WaveState& w = p.waves;
     ConstructState& k = p.construct;
     const DrawingGrid g = drawingGrid(sc, w);
-    const int nw = w.nw;
+    const int currentSlot = w.currentSlot;
 
-    gfx::TextOption o = sc.opt;
-    o.bg = sc.bkw;
+    gfx::TextOption o = sc.panelOption;
+    o.bg = sc.areaBackground;
     const char* coordinates = tr(p, kCoordinates);
     const int len = static_cast<int>(std::strlen(coordinates));
     gfx::drawString(p.scr(), coordinates, len, g.x0, g.yt, o);
@@ -59,25 +59,25 @@ bool constructwxy(Program& p, int mode) {
     // The rows drawn. The saved transverse samples are replaced only once a
     // new wave exists: until then they still belong to the slot's wave.
     if (mode == 0) {
-        w.wbpy.assign(static_cast<std::size_t>(20 * w.ux + 2), 0.0);
-        w.iscallocwbpy = 1;
+        w.workY.assign(static_cast<std::size_t>(20 * w.ux + 2), 0.0);
+        w.hasWorkY = 1;
     } else {
-        w.wbpx.assign(static_cast<std::size_t>(w.lenwbpy) + 2, 0.0);
-        w.swbpx.clear();
-        w.iscallocwbpx = 1;
+        w.workX.assign(static_cast<std::size_t>(w.captureLength) + 2, 0.0);
+        w.savedX.clear();
+        w.hasWorkX = 1;
     }
-    std::vector<double>& s = mode == 0 ? w.wbpy : w.wbpx;
-    const gfx::Color colour = mode == 0 ? sc.coul : sc.coul1;
+    std::vector<double>& s = mode == 0 ? w.workY : w.workX;
+    const gfx::Color colour = mode == 0 ? sc.waveColour : sc.redColour;
 
     int count = 0, cx = g.x0;
     // The drawing ends at the grid's last column, or along the string at the
     // transverse profile's length; samples are taken up to the column before.
-    const int end = mode == 0 ? g.xe : g.x0 + w.lenwbpy;
+    const int end = mode == 0 ? g.xe : g.x0 + w.captureLength;
     const int lastColumn = mode == 0 ? g.xe : end - 1;
     const int sampleEnd = mode == 0 ? g.xe : end;
     p.gx.mouseSetLimits(g.x0, g.top, lastColumn, g.bottom);
     warpPointer(p, g.x0, g.cy);
-    p.loop.evt = p.gx.getEvent();
+    p.loop.lastEvent = p.gx.getEvent();
     k.capturing = mode;
 
     std::int64_t step = kHeldStep;
@@ -87,14 +87,14 @@ bool constructwxy(Program& p, int mode) {
         int mx = 0, my = 0;
         do {
             // Waits for the mouse, or for the end of the step.
-            p.loop.evt = p.loop.pacer.modalEvent(p.gx, t0 + step + 1);
-            const gfx::MouseEvent& e = p.loop.evt;
+            p.loop.lastEvent = p.loop.pacer.modalEvent(p.gx, t0 + step + 1);
+            const gfx::MouseEvent& e = p.loop.lastEvent;
             mx = e.x;
             my = e.y;
             if (e.flags & gfx::M_LEFT_DOWN) pressed = true;
             if (mode == 0 && (e.flags & (gfx::M_KEYPRESS | gfx::M_RIGHT_DOWN))) cx = g.xe;
         } while (!(p.gx.uclock() - t0 > step) && !pressed);
-        const bool held = (p.loop.evt.buttons & gfx::M_LEFT) != 0;
+        const bool held = (p.loop.lastEvent.buttons & gfx::M_LEFT) != 0;
 
         // The pointer never stays left of the next column, and while the
         // button is held it is kept on that column.
@@ -129,19 +129,19 @@ bool constructwxy(Program& p, int mode) {
         // Ended before the first sample: no wave, and nothing of the slot's
         // changes (its period would be 0).
         if (count == 0) return false;
-        storeCapture(w.wbp[nw], s, count, g.cy, w.uy * sc.reduiy);
-        w.iscalloc[nw] = 1;
-        w.lenwbpy = count;
-        w.swbpy = w.wbp[nw];
-        w.per[nw] = static_cast<double>(count) / w.ux;
-        w.lxw[nw] = w.slxwc[nw] = kZeroProfile;
-        turnConstructed(w, nw, sc.width);
+        storeCapture(w.samples[currentSlot], s, count, g.cy, w.uy * sc.baseFactorY);
+        w.hasSamples[currentSlot] = 1;
+        w.captureLength = count;
+        w.savedY = w.samples[currentSlot];
+        w.periods[currentSlot] = static_cast<double>(count) / w.ux;
+        w.xProfiles[currentSlot] = w.constructedXProfiles[currentSlot] = kZeroProfile;
+        turnConstructed(w, currentSlot, sc.width);
     } else {
-        storeCapture(w.wbp[nw + 24], s, count, g.cy, w.ux * sc.reduix);
-        w.iscalloc[nw + 24] = 1;
-        w.swbpx = w.wbp[nw + 24];
-        w.lxw[nw] = w.slxwc[nw] = kXSamplesProfile;
-        w.per[kXSamplesProfile] = w.per[nw];
+        storeCapture(w.samples[currentSlot + 24], s, count, g.cy, w.ux * sc.baseFactorX);
+        w.hasSamples[currentSlot + 24] = 1;
+        w.savedX = w.samples[currentSlot + 24];
+        w.xProfiles[currentSlot] = w.constructedXProfiles[currentSlot] = kXSamplesProfile;
+        w.periods[kXSamplesProfile] = w.periods[currentSlot];
     }
     enterWorkPhase(p);
     return true;

@@ -19,7 +19,7 @@ struct WaveState;
 // Returns whether a wave came of it, and then leaves the dialog in its work
 // phase. A transverse drawing ended before its first sample changes nothing:
 // the slot keeps what it had.
-bool constructwxy(Program& p, int mode);
+bool captureFreehand(Program& p, int mode);
 
 // The captured screen rows s[0..count - 1] of a drawing made on a grid with
 // its axis at row cy, stored as slot nw's samples, in units of `unit`

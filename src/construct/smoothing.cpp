@@ -14,8 +14,8 @@ void smooth(std::vector<double>& s, std::vector<double>& scratch, int n) {
 
 }  // namespace
 
-void smoothwy(WaveState& w, int k, int n) { smooth(w.wbp[k], w.wbpy, n); }
-void smoothwx(WaveState& w, int k, int n) { smooth(w.wbp[k], w.wbpx, n); }
+void smoothTransverse(WaveState& w, int k, int n) { smooth(w.samples[k], w.workY, n); }
+void smoothLongitudinal(WaveState& w, int k, int n) { smooth(w.samples[k], w.workX, n); }
 
 void rotateTowardZero(std::vector<double>& s, int n) {
     if (n < 1 || s.size() < static_cast<std::size_t>(n) + 1) return;

@@ -8,12 +8,12 @@
 
 namespace lw {
 
-// One pass of a three-point moving average over entries 1 .. n - 1 of wbp[k]:
+// One pass of a three-point moving average over entries 1 .. n - 1 of samples[k]:
 // the ends of the period (entry 0 and the closing entry n) stay as they are.
-// smoothwy takes wbpy as scratch and serves the transverse samples (k a
-// slot), smoothwx takes wbpx and serves those along the string (k = slot + 24).
-void smoothwy(WaveState& w, int k, int n);
-void smoothwx(WaveState& w, int k, int n);
+// smoothTransverse takes workY as scratch and serves the transverse samples (k a
+// slot), smoothLongitudinal takes workX and serves those along the string (k = slot + 24).
+void smoothTransverse(WaveState& w, int k, int n);
+void smoothLongitudinal(WaveState& w, int k, int n);
 
 // The n + 1 samples s[0..n] of one period turned by one sample: toward index
 // 0 (the profile moves right on the grid) or away from it. The closing entry

@@ -11,60 +11,60 @@ namespace lw {
 
 void automaticShowFrame(Program& p) {
     AutoShowState& a = p.autoshow;
-    if (a.automatic == 0) return;
-    if (p.loop.evt.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN)) {
+    if (a.showRunning == 0) return;
+    if (p.loop.lastEvent.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN)) {
         stopAutomaticShow(p);
         return;
     }
     // The pause clock is monotonic: setting the system clock neither freezes
     // nor skips the show.
-    const std::int64_t waited = p.gx.pauseClockMs() - a.tempd;
-    if (static_cast<double>(waited) >= a.tempmax * 1000.0) a.suitesh = 1;
+    const std::int64_t waited = p.gx.pauseClockMs() - a.pauseStart;
+    if (static_cast<double>(waited) >= a.pauseLength * 1000.0) a.showWantsKey = 1;
 }
 
 void stopAutomaticShow(Program& p) {
     AutoShowState& a = p.autoshow;
-    a.automatic = 0;
-    a.suitesh = 0;
-    a.startingl = 1;
-    drawxyfct(p, p.screen.md);  // without its "Automatic show" line
+    a.showRunning = 0;
+    a.showWantsKey = 0;
+    a.launchPlaying = 1;
+    drawFunctionPlot(p, p.screen.screenMode);  // without its "Automatic show" line
 }
 
 void playLaunchScript(Program& p) {
     stopAutomaticShow(p);
-    while (p.autoshow.startingl != 0) {
+    while (p.autoshow.launchPlaying != 0) {
         framePrelude(p.motion, p.waves, p.shows, p.screen);
         takeLaunchKey(p);
         dispatch(p);
     }
-    p.loop.ch = -1;
+    p.loop.keyCode = -1;
 }
 
 void takeLaunchKey(Program& p) {
     AutoShowState& a = p.autoshow;
-    p.loop.ch = -1;
-    if (a.ilkey < nbrofkeys) {
-        p.loop.ch = launchedkey[a.ilkey];
-        if (++a.irkey >= nbrofrepeat[a.ilkey]) {
-            ++a.ilkey;
-            a.irkey = 0;
+    p.loop.keyCode = -1;
+    if (a.launchEntry < kLaunchScriptLength) {
+        p.loop.keyCode = launchScriptKeys[a.launchEntry];
+        if (++a.launchRepeats >= launchScriptRepeats[a.launchEntry]) {
+            ++a.launchEntry;
+            a.launchRepeats = 0;
         }
     }
-    if (a.ilkey >= nbrofkeys) a.startingl = 0;
+    if (a.launchEntry >= kLaunchScriptLength) a.launchPlaying = 0;
 }
 
 void takeShowKey(Program& p) {
     AutoShowState& a = p.autoshow;
-    while (nbrrkey[a.iskey] <= 0) a.iskey = (a.iskey + 1) % lgshow;
-    p.loop.ch = showkeys[a.iskey];
-    ++a.irskey;
-    a.tempmax = 0;
-    a.suitesh = 0;
-    if (a.irskey >= nbrrkey[a.iskey]) {
-        a.tempd = p.gx.pauseClockMs();
-        a.tempmax = delaikey[a.iskey];
-        a.irskey = 0;
-        a.iskey = (a.iskey + 1) % lgshow;
+    while (showScriptRepeats[a.showEntry] <= 0) a.showEntry = (a.showEntry + 1) % kShowScriptLength;
+    p.loop.keyCode = showScriptKeys[a.showEntry];
+    ++a.showRepeats;
+    a.pauseLength = 0;
+    a.showWantsKey = 0;
+    if (a.showRepeats >= showScriptRepeats[a.showEntry]) {
+        a.pauseStart = p.gx.pauseClockMs();
+        a.pauseLength = showScriptPauses[a.showEntry];
+        a.showRepeats = 0;
+        a.showEntry = (a.showEntry + 1) % kShowScriptLength;
     }
 }
 

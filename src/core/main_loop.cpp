@@ -23,28 +23,28 @@
 namespace lw {
 namespace {
 
-// t advances once at least delai units of uclock have passed; a clock
+// t advances once at least frameDelay units of uclock have passed; a clock
 // that jumps backwards counts by its distance, so the animation never stalls.
 void advanceTime(Program& p) {
     LoopState& lp = p.loop;
-    std::int64_t d = p.gx.uclock() - lp.lastclock;
-    if (d < 0) d = lp.lastclock - p.gx.uclock();
-    if (d >= lp.delai) {
+    std::int64_t d = p.gx.uclock() - lp.lastAdvance;
+    if (d < 0) d = lp.lastAdvance - p.gx.uclock();
+    if (d >= lp.frameDelay) {
         p.motion.t += p.motion.dt;
-        lp.lastclock = p.gx.uclock();
+        lp.lastAdvance = p.gx.uclock();
     }
 }
 
 // The current show's renderer.
 void drawShow(Program& p) {
-    switch (p.shows.whatisshow) {
+    switch (p.shows.showIndex) {
         case 0:
-        case 1: drawLineShow(p, p.screen.sg); break;
-        case 2: drawGridView(p, p.screen.sg); break;
-        case 3: drawCompressionView(p, p.screen.sg); break;
-        case 4: drawSurfaceView(p, p.screen.sg); break;
-        case 5: drawSmallScreenView(p, p.screen.sg); break;
-        case 6: drawGreyView(p, p.screen.sg); break;
+        case 1: drawLineShow(p, p.screen.waveArea); break;
+        case 2: drawGridView(p, p.screen.waveArea); break;
+        case 3: drawCompressionView(p, p.screen.waveArea); break;
+        case 4: drawSurfaceView(p, p.screen.waveArea); break;
+        case 5: drawSmallScreenView(p, p.screen.waveArea); break;
+        case 6: drawGreyView(p, p.screen.waveArea); break;
         default: break;
     }
 }
@@ -54,7 +54,7 @@ void drawShow(Program& p) {
 std::int64_t frameSlot(const Program& p) {
     const double pace = p.loop.pace;
     if (!(pace > 0)) return 0;
-    const double step = defaultTimeStep(p.motion, p.screen.md, p.shows.whatisshow > 1);
+    const double step = defaultTimeStep(p.motion, p.screen.screenMode, p.shows.showIndex > 1);
     return std::max<std::int64_t>(1, std::llround(gfx::FramePacer::kUnitsPerSecond * step / pace));
 }
 
@@ -66,39 +66,39 @@ bool frame(Program& p) {
     // Only what the last frame drew is cleared, and only what changed is
     // copied to the screen, unless something else drew over the wave area
     // there since (a question, a new screen mode): then all of it.
-    if (shown) s.sg.clearDrawn(s.bkw);
+    if (shown) s.waveArea.clearDrawn(s.areaBackground);
     framePrelude(p.motion, p.waves, p.shows, p.screen);
     if (shown) {
-        drawClockBlock(p, p.screen.sg);
+        drawClockBlock(p, p.screen.waveArea);
         drawShow(p);
         const gfx::Rect& over = p.scr().touched();
         if (p.scr().tracksDamage() && (over.empty() || over.y1 >= s.height || over.x1 >= s.width))
-            gfx::blitChanges(p.scr(), s.sg);
+            gfx::blitChanges(p.scr(), s.waveArea);
         else
-            gfx::bitBlt(p.scr(), 0, 0, s.sg, 0, 0, s.width - 1, s.height - 1);
+            gfx::bitBlt(p.scr(), 0, 0, s.waveArea, 0, 0, s.width - 1, s.height - 1);
         p.scr().resetTouched();
         drawDistanceValues(p);
     }
     advanceTime(p);
     p.loop.pacer.endFrame(p.gx);
-    p.loop.evt = p.gx.getEvent(shown);
+    p.loop.lastEvent = p.gx.getEvent(shown);
     automaticShowFrame(p);
 
-    const gfx::MouseEvent& e = p.loop.evt;
+    const gfx::MouseEvent& e = p.loop.lastEvent;
     return (e.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN | gfx::M_LEFT_UP | gfx::M_RIGHT_DOWN)) != 0 ||
-           (e.buttons & gfx::M_LEFT) != 0 || p.autoshow.startingl != 0 || p.autoshow.suitesh != 0;
+           (e.buttons & gfx::M_LEFT) != 0 || p.autoshow.launchPlaying != 0 || p.autoshow.showWantsKey != 0;
 }
 
 void takeKey(Program& p) {
     LoopState& lp = p.loop;
     const AutoShowState& a = p.autoshow;
-    if (a.startingl != 0 && a.automatic == 0) {
+    if (a.launchPlaying != 0 && a.showRunning == 0) {
         takeLaunchKey(p);  // what the user gives meanwhile is lost
     } else {
-        lp.ch = givemousekey(p, kBoxWave0, p.panel.lastbox);
-        if (lp.evt.flags & gfx::M_KEYPRESS) lp.ch = lp.evt.key;  // a key press wins over the mouse
+        lp.keyCode = mouseKey(p, kBoxWave0, p.panel.lastClickableBox);
+        if (lp.lastEvent.flags & gfx::M_KEYPRESS) lp.keyCode = lp.lastEvent.key;  // a key press wins over the mouse
     }
-    if (a.suitesh != 0 && a.automatic != 0) takeShowKey(p);
+    if (a.showWantsKey != 0 && a.showRunning != 0) takeShowKey(p);
     rightButtonRules(p);
 }
 
@@ -119,7 +119,7 @@ int run(Program& p, const RunStart& start) {
     if (!start.demo) playLaunchScript(p);
     // The mode asked for, as its key enters it (after the launch script, whose
     // third system brings the small modes up to mode 3).
-    if (start.md != p.screen.md) screenModeKey(p, start.md);
+    if (start.screenMode != p.screen.screenMode) screenModeKey(p, start.screenMode);
     while (p.loop.running) turn(p);
     p.gx.mouseUninit();
     return 0;

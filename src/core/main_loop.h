@@ -25,7 +25,7 @@ bool turn(Program& p, long long maxFrames = -1);
 // How a run begins: the screen mode entered after start-up (0 to 4, as keys
 // F1 to F5), whether the automatic show plays, and the frames' pace.
 struct RunStart {
-    int md = 3;
+    int screenMode = 3;
     bool demo = true;
     double pace = LoopState::kDefaultPace;  // units of t a second at the default step; 0: never sleep
     int fps = 0;        // at most this many pictures a second; 0: the screen's rate

@@ -23,7 +23,7 @@ constexpr Entry W(int key, double pause) { return Entry{key, 1, pause}; }  // on
 // mode 3, entry 146 goes to mode 4, entries 147-293 play it again there (the
 // first p comes after N, I, i), and entry 293 goes back to mode 3. Each half
 // walks through the seven shows with L.
-constexpr Entry kShow[lgshow] = {
+constexpr Entry kShow[kShowScriptLength] = {
     // 0-29: show 1/7 with the third system, v and vT raised; L at 24 goes to show 2/7
     E('p'), E('N'), E('I'), E('i'), E('T'), E('m', 12), E('2'), E('K'), E('1'), E(K_RIGHT, 40),
     E('z'), E(K_UP, 51), E('o'), E('='), E('V', 200), W('P', 3), W('3', 1), W('2', 1), W('>', 1), W('<', 1),
@@ -73,7 +73,7 @@ constexpr Entry kShow[lgshow] = {
 // Pause, show 1/7, first group, both components, reset, third system, next
 // show, the waves moved twelve steps, wave 2, the clock set, wave 1, v raised
 // 51 steps, red origins aligned, S2 = S1, vT raised 200 steps, resume.
-constexpr Entry kLaunch[nbrofkeys] = {
+constexpr Entry kLaunch[kLaunchScriptLength] = {
     E('p'), E('I'), E('N'), E('&'), E('i'), E('T'), E('L'), E('m', 12),
     E('2'), E('K'), E('1'), E(K_UP, 51), E('o'), E('='), E('V', 200), E('P'),
 };
@@ -98,16 +98,16 @@ constexpr bool everyKeyGiven(const Entry* table, int n) {
 }
 
 // A table written shorter than its size would end in zero entries.
-static_assert(everyKeyGiven(kShow, lgshow) && everyKeyGiven(kLaunch, nbrofkeys), "every entry has its key");
-static_assert(keyCodes(kShow, lgshow) == 2950, "the show gives 2950 key codes a round");
-static_assert(keyCodes(kLaunch, nbrofkeys) == 276, "the launch script gives 276 key codes");
+static_assert(everyKeyGiven(kShow, kShowScriptLength) && everyKeyGiven(kLaunch, kLaunchScriptLength), "every entry has its key");
+static_assert(keyCodes(kShow, kShowScriptLength) == 2950, "the show gives 2950 key codes a round");
+static_assert(keyCodes(kLaunch, kLaunchScriptLength) == 276, "the launch script gives 276 key codes");
 
 }  // namespace
 
-constexpr std::array<int, lgshow> showkeys = column<int>(kShow, &Entry::key);
-constexpr std::array<int, lgshow> nbrrkey = column<int>(kShow, &Entry::repeats);
-constexpr std::array<double, lgshow> delaikey = column<double>(kShow, &Entry::pause);
-constexpr std::array<int, nbrofkeys> launchedkey = column<int>(kLaunch, &Entry::key);
-constexpr std::array<int, nbrofkeys> nbrofrepeat = column<int>(kLaunch, &Entry::repeats);
+constexpr std::array<int, kShowScriptLength> showScriptKeys = column<int>(kShow, &Entry::key);
+constexpr std::array<int, kShowScriptLength> showScriptRepeats = column<int>(kShow, &Entry::repeats);
+constexpr std::array<double, kShowScriptLength> showScriptPauses = column<double>(kShow, &Entry::pause);
+constexpr std::array<int, kLaunchScriptLength> launchScriptKeys = column<int>(kLaunch, &Entry::key);
+constexpr std::array<int, kLaunchScriptLength> launchScriptRepeats = column<int>(kLaunch, &Entry::repeats);
 
 }  // namespace lw

@@ -7,17 +7,17 @@
 
 namespace lw {
 
-constexpr int lgshow = 294;    // entries of the show script
-constexpr int nbrofkeys = 16;  // entries of the launch script
+constexpr int kShowScriptLength = 294;    // entries of the show script
+constexpr int kLaunchScriptLength = 16;  // entries of the launch script
 
-// Entry i of the show gives key showkeys[i] nbrrkey[i] times, one per frame,
-// then waits delaikey[i] seconds; an entry given 0 times is skipped.
-extern const std::array<int, lgshow> showkeys;
-extern const std::array<int, lgshow> nbrrkey;
-extern const std::array<double, lgshow> delaikey;
+// Entry i of the show gives key showScriptKeys[i] showScriptRepeats[i] times, one per frame,
+// then waits showScriptPauses[i] seconds; an entry given 0 times is skipped.
+extern const std::array<int, kShowScriptLength> showScriptKeys;
+extern const std::array<int, kShowScriptLength> showScriptRepeats;
+extern const std::array<double, kShowScriptLength> showScriptPauses;
 
-// Entry i of the launch script gives key launchedkey[i] nbrofrepeat[i] times.
-extern const std::array<int, nbrofkeys> launchedkey;
-extern const std::array<int, nbrofkeys> nbrofrepeat;
+// Entry i of the launch script gives key launchScriptKeys[i] launchScriptRepeats[i] times.
+extern const std::array<int, kLaunchScriptLength> launchScriptKeys;
+extern const std::array<int, kLaunchScriptLength> launchScriptRepeats;
 
 }  // namespace lw

@@ -16,12 +16,12 @@ namespace {
 // Every plane-0 factor 1, every plane-1 factor 0.2; wave slot 0 is drawn at
 // 0.4 of its amplitude except for its y amplitude in show 7/7.
 void scaleTables(ShowState& sh) {
-    for (ReducTable* t : {&sh.reductabondex, &sh.reductabondey, &sh.reductabondecx, &sh.reductabondecy}) {
+    for (ReducTable* t : {&sh.builtinFactorsX, &sh.builtinFactorsY, &sh.constructedFactorsX, &sh.constructedFactorsY}) {
         for (auto& show : (*t)[0]) show.fill(1.0);
         for (auto& show : (*t)[1]) show.fill(0.2);
     }
-    for (int s = 0; s < 7; ++s) sh.reductabondex[0][s][0] = sh.reductabondey[0][s][0] = 0.4;
-    sh.reductabondey[0][6][0] = 1.0;
+    for (int s = 0; s < 7; ++s) sh.builtinFactorsX[0][s][0] = sh.builtinFactorsY[0][s][0] = 0.4;
+    sh.builtinFactorsY[0][6][0] = 1.0;
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ void startup(Program& p) {
 
     // The compression wave's frequency range.
     sh.omega = pi / 4;
-    sh.maxiomega = 2 * pi;
-    sh.miniomega = pi / 5;
-    sh.pasomega = pi / 100;
+    sh.maxOmega = 2 * pi;
+    sh.minOmega = pi / 5;
+    sh.omegaStep = pi / 100;
 
     // The profile table, the periods of the slots and their saved copies.
     fillWaveTable(w, m.c);
@@ -46,64 +46,64 @@ void startup(Program& p) {
 
     // Scales and projections.
     w.ux = w.uy = 25;
-    sh.hgrid = sh.wgrid = 25.0;
-    sh.hgridg = sh.wgridg = 5.0;
-    sh.alphag = pi / 2;
+    sh.gridSpacingY = sh.gridSpacingX = 25.0;
+    sh.latticeSpacingY = sh.latticeSpacingX = 5.0;
+    sh.latticeAlpha = pi / 2;
     sh.alpha = pi / 3;
-    sh.cosalpha = std::cos(sh.alpha);
-    sh.sinalpha = std::sin(sh.alpha);
-    sh.reducpersp = sh.reducp = 0.8;
-    sh.reducpgris = 0.4;
+    sh.cosAlpha = std::cos(sh.alpha);
+    sh.sinAlpha = std::sin(sh.alpha);
+    sh.surfaceScale = sh.projectionScale = 0.8;
+    sh.latticeScale = 0.4;
 
     // Node radii of the compression wave.
-    remplittanxegx(sh);
+    fillTanRoots(sh);
 
     // Direction of the plane wave.
-    sh.gam = -pi / 6;
-    sh.pasgam = pi / 180;
-    sh.epsilongam = sh.pasgam / 2;
-    sh.cosgam = std::cos(sh.gam);
-    sh.singam = std::sin(sh.gam);
+    sh.planeAngle = -pi / 6;
+    sh.planeAngleStep = pi / 180;
+    sh.planeAngleSnap = sh.planeAngleStep / 2;
+    sh.cosPlaneAngle = std::cos(sh.planeAngle);
+    sh.sinPlaneAngle = std::sin(sh.planeAngle);
 
     // Time steps and offsets.
-    m.dv = 0.02;
-    m.sdt = m.dt = kStartTimeStep;
-    m.dtline = m.dt;
-    m.dtgrid = kPlaneStepFactor * m.dt;
+    m.speedStep = 0.02;
+    m.chosenDt = m.dt = kStartTimeStep;
+    m.lineShowDt = m.dt;
+    m.planeShowDt = kPlaneStepFactor * m.dt;
 
     // Contraction and the factors of S1 and S2, and of one speed step.
     for (MovingSystem* sy : {&m.s1, &m.s2}) {
         sy->beta = std::sqrt(1 - sy->v * sy->v / (m.c * m.c));
-        sy->kpv = (1 + sy->v / m.c) / sy->beta;
-        sy->kmv = (1 - sy->v / m.c) / sy->beta;
+        sy->forwardFactor = (1 + sy->v / m.c) / sy->beta;
+        sy->backwardFactor = (1 - sy->v / m.c) / sy->beta;
     }
-    m.bdv = std::sqrt(1 - m.dv * m.dv / (m.c * m.c));
-    m.kpdv = (1 + m.dv / m.c) / m.bdv;
-    m.kmdv = (1 - m.dv / m.c) / m.bdv;
+    m.stepBeta = std::sqrt(1 - m.speedStep * m.speedStep / (m.c * m.c));
+    m.stepForwardFactor = (1 + m.speedStep / m.c) / m.stepBeta;
+    m.stepBackwardFactor = (1 - m.speedStep / m.c) / m.stepBeta;
 
     // The current wave and components.
-    w.nw = 3;
-    sh.ifx = sh.igx = w.lxw[w.nw];
-    w.nperiod = w.nperiodi[w.nw];
-    s.md = 3;
+    w.currentSlot = 3;
+    sh.outgoingX = sh.incomingX = w.xProfiles[w.currentSlot];
+    w.halfPeriods = w.slotHalfPeriods[w.currentSlot];
+    s.screenMode = 3;
 
     // The window opens in screen mode 3, with no box lit yet. The mode is entered
     // twice in a row, as keys F1 and F3 enter theirs: a mode entry rebuilds
     // the whole screen from the state, so the second gives the same picture,
     // and start-up goes through exactly what a mode key does.
-    ecran(p, s.md);
-    ecran(p, s.md);
+    enterScreenMode(p, s.screenMode);
+    enterScreenMode(p, s.screenMode);
 
     // The current wave's box and the component box are lit.
     showLitBoxes(p);
 
     // The automatic show's first pause starts now; it is that of entry 0,
     // nothing, so the first frame already asks for the show's first key.
-    p.autoshow.tempd = p.gx.pauseClockMs();
-    p.autoshow.tempmax = delaikey[p.autoshow.iskey];
+    p.autoshow.pauseStart = p.gx.pauseClockMs();
+    p.autoshow.pauseLength = showScriptPauses[p.autoshow.showEntry];
 
     // The main loop begins.
-    p.loop.lastclock = p.gx.uclock();
+    p.loop.lastAdvance = p.gx.uclock();
 }
 
 }  // namespace lw

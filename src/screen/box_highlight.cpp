@@ -12,7 +12,7 @@ namespace {
 // The box the transverse profile came from: drawn, or picked up alone or
 // with its profile along the string.
 int transverseSourceBox(const ConstructState& k) {
-    if (k.ydrawn) return kBoxDrawY;
+    if (k.transverseDrawn) return kBoxDrawY;
     return k.alongFrom == AlongSource::PickedUp ? kBoxPickUpXY : kBoxPickUpY;
 }
 
@@ -23,7 +23,7 @@ void litDialogBoxes(const ConstructState& k, LitBoxes& lit) {
         lit[kBoxDrawY] = true;
         return;
     }
-    if (!k.hasy) return;
+    if (!k.hasTransverse) return;
     lit[transverseSourceBox(k)] = true;
     if (k.capturing == 1) {
         lit[kBoxDrawX] = true;
@@ -31,14 +31,14 @@ void litDialogBoxes(const ConstructState& k, LitBoxes& lit) {
     }
     if (k.alongFrom == AlongSource::Drawn) lit[kBoxDrawX] = true;
     if (k.alongFrom == AlongSource::AsTransverse) lit[kBoxXEqualsY] = true;
-    lit[k.workx ? kBoxWorkX : kBoxWorkY] = true;
-    if (k.showxy != 0) lit[kBoxShowXY] = true;
+    lit[k.workOnLongitudinal ? kBoxWorkX : kBoxWorkY] = true;
+    if (k.showPointPaths != 0) lit[kBoxShowXY] = true;
 }
 
 // The panel the box belongs to is on the screen now.
 bool panelShown(const Program& p, int b) {
     if (b >= kBoxDialog) return p.construct.phase != DialogPhase::Closed;
-    if (b > kBoxMainLast) return p.motion.thirds != 0;
+    if (b > kBoxMainLast) return p.motion.thirdSystemOn != 0;
     return true;
 }
 
@@ -48,33 +48,33 @@ LitBoxes litBoxes(const Program& p) {
     const MotionState& m = p.motion;
     const WaveState& w = p.waves;
     const ClockState& k = p.clocks;
-    const int md = p.screen.md;
+    const int screenMode = p.screen.screenMode;
     LitBoxes lit{};
 
-    const int wave = w.nw - w.groupofw;
+    const int wave = w.currentSlot - w.groupStart;
     if (wave >= 0 && wave <= kBoxWaveLast) lit[kBoxWave0 + wave] = true;
     lit[m.dt == 0 ? kBoxPause : kBoxMove] = true;
-    if (md >= 0 && md < 5) lit[kBoxMode0 + md] = true;
-    if (p.shows.ncomp >= 0 && p.shows.ncomp < 3) lit[kBoxComponent0 + p.shows.ncomp] = true;
+    if (screenMode >= 0 && screenMode < 5) lit[kBoxMode0 + screenMode] = true;
+    if (p.shows.componentMode >= 0 && p.shows.componentMode < 3) lit[kBoxComponent0 + p.shows.componentMode] = true;
     // The third system runs in the large screen modes only.
-    const bool third = m.thirds != 0 && md > 2;
+    const bool third = m.thirdSystemOn != 0 && screenMode > 2;
     lit[kBoxThird] = third;
-    lit[kBoxS2] = third && m.s2.nohidesv != 0;
+    lit[kBoxS2] = third && m.s2.visible != 0;
     // Screen mode 0 draws none of these small boxes.
-    if (md != 0) {
-        lit[kBoxUnits] = k.nclk > 0 && k.showunits == 0;
-        lit[kBoxClocks] = k.nclk > 0 && k.nohideclocks == 0;
-        lit[kBoxFollow] = m.followsv != 0;
-        lit[kBoxS0] = m.nohides0 != 0;
-        lit[kBoxS1] = m.s1.nohidesv != 0;
-        lit[kBoxPlaneWave] = p.shows.planewave != 0;
+    if (screenMode != 0) {
+        lit[kBoxUnits] = k.clockCount > 0 && k.unitLabelsShown == 0;
+        lit[kBoxClocks] = k.clockCount > 0 && k.timeLabelsShown == 0;
+        lit[kBoxFollow] = m.followS1 != 0;
+        lit[kBoxS0] = m.s0Visible != 0;
+        lit[kBoxS1] = m.s1.visible != 0;
+        lit[kBoxPlaneWave] = p.shows.planeWave != 0;
     }
     if (p.construct.phase != DialogPhase::Closed) litDialogBoxes(p.construct, lit);
 
     // A key box held with the mouse shows the other way round until it is let go.
-    const int held = p.panel.inwbcd;
+    const int held = p.panel.heldBox;
     if (held >= 0 && held < 95 && panelShown(p, held)) {
-        const int kind = p.panel.bt[held].kind;
+        const int kind = p.panel.boxes[held].kind;
         if (kind == kReleaseKey || kind == kRepeatKey) lit[held] = !lit[held];
     }
     return lit;
@@ -85,7 +85,7 @@ namespace {
 void showLitBoxesAmong(Program& p, const LitBoxes& among) {
     const LitBoxes lit = litBoxes(p);
     for (int b = 0; b < 95; ++b)
-        if (among[b] && (p.panel.isbtinvert[b] != 0) != lit[b]) invertb(p, b);
+        if (among[b] && (p.panel.boxLit[b] != 0) != lit[b]) toggleBoxLit(p, b);
 }
 
 }  // namespace
@@ -105,38 +105,38 @@ void showSettingBoxes(Program& p) {
 }
 
 void forgetLitBoxes(Program& p, int first, int last) {
-    for (int b = first; b <= last; ++b) p.panel.isbtinvert[b] = 0;
+    for (int b = first; b <= last; ++b) p.panel.boxLit[b] = 0;
 }
 
-void invertb(Program& p, int b) {
+void toggleBoxLit(Program& p, int b) {
     PanelState& pn = p.panel;
-    const Point a = absolutePosition(pn.bt, b);
-    pn.sbt.clear(p.screen.coulforinvert);
-    pn.isbtinvert[b] = 1 - pn.isbtinvert[b];
+    const Point a = absolutePosition(pn.boxes, b);
+    pn.labelContext.clear(p.screen.litColour);
+    pn.boxLit[b] = 1 - pn.boxLit[b];
     if (isHiddenBox(b)) {
         // A hidden box flashes green where it lies; a second call restores it.
-        const BoxRec& r = pn.bt[b];
-        gfx::bitBlt(p.scr(), a.x + 1, a.y + 1, pn.sbt, 1, 1, r.w - 1, r.h - 1, gfx::BlitOp::Xor);
+        const BoxRec& r = pn.boxes[b];
+        gfx::bitBlt(p.scr(), a.x + 1, a.y + 1, pn.labelContext, 1, 1, r.w - 1, r.h - 1, gfx::BlitOp::Xor);
     } else if (b <= kBoxWaveLast) {
-        newinvertfctsinboxes(p, p.waves.groupofw + b - kBoxWave0, b);
+        drawLitMiniature(p, p.waves.groupStart + b - kBoxWave0, b);
     } else {
-        newinvertb(p, b, a.x, a.y);
+        drawKeyLabel(p, b, a.x, a.y);
     }
 }
 
-void newinvertb(Program& p, int b, int ax, int ay) {
+void drawKeyLabel(Program& p, int b, int ax, int ay) {
     const ScreenState& s = p.screen;
     PanelState& pn = p.panel;
-    const int lit = pn.isbtinvert[b];
+    const int lit = pn.boxLit[b];
     // Boxes of the stored panels always carry their text.
-    composeLabel(p, b, s.coulfgbta[lit], s.coulbkbta[lit], b > kBoxMainLast || s.md != 0);
-    if (s.md != 0 || b < kBoxFirstSmall) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.sbt, 0, 0, pn.bt[b].w - 2, pn.bt[b].h - 2);
+    composeLabel(p, b, s.labelForegrounds[lit], s.labelBackgrounds[lit], b > kBoxMainLast || s.screenMode != 0);
+    if (s.screenMode != 0 || b < kBoxFirstSmall) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.labelContext, 0, 0, pn.boxes[b].w - 2, pn.boxes[b].h - 2);
 }
 
-void newinvertfctsinboxes(Program& p, int wave, int b) {
+void drawLitMiniature(Program& p, int wave, int b) {
     const ScreenState& s = p.screen;
-    const int lit = p.panel.isbtinvert[b];
-    drawMiniature(p, wave, b, s.coulfgbtfct[lit], s.coulbkbtfct[lit], s.md);
+    const int lit = p.panel.boxLit[b];
+    drawMiniature(p, wave, b, s.miniatureForegrounds[lit], s.miniatureBackgrounds[lit], s.screenMode);
 }
 
 }  // namespace lw

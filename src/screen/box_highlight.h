@@ -2,7 +2,7 @@
 //
 // Which boxes are lit follows from the state alone (litBoxes); handlers change
 // the state and then call showLitBoxes, which redraws the boxes whose picture
-// differs. The panel's record `isbtinvert` says what is drawn now; whatever
+// differs. The panel's record `boxLit` says what is drawn now; whatever
 // draws boxes afresh unlit (a mode entry, the wave boxes, a stored panel
 // shown again) sets their record back to unlit.
 #pragma once
@@ -33,11 +33,11 @@ void showSettingBoxes(Program& p);
 
 // Toggles the lit state of box b and redraws it; a wave box shows the slot of
 // the group shown in that place.
-void invertb(Program& p, int b);
+void toggleBoxLit(Program& p, int b);
 // The label of key box b at (ax, ay) in the colours of its state.
-void newinvertb(Program& p, int b, int ax, int ay);
+void drawKeyLabel(Program& p, int b, int ax, int ay);
 // The miniature of slot wave in wave box b in the colours of its state.
-void newinvertfctsinboxes(Program& p, int wave, int b);
+void drawLitMiniature(Program& p, int wave, int b);
 
 // The record of boxes first..last set to unlit, after they were drawn afresh.
 void forgetLitBoxes(Program& p, int first, int last);

@@ -26,7 +26,7 @@ enum Box : int {
     kBoxAlign = 33,        // o: the red origins back to t=0 and aligned
     kBoxMode0 = 35,        // F1: the box of screen mode md is kBoxMode0 + md
     kBoxThird = 40,        // T
-    kBoxComponent0 = 41,   // >: the box of component mode ncomp is kBoxComponent0 + ncomp
+    kBoxComponent0 = 41,   // >: the box of component mode componentMode is kBoxComponent0 + componentMode
     kBoxFirstSmall = 47,   // first of the small sub-boxes (8x8 labels; none in screen mode 0)
     kBoxUnits = 48,        // u
     kBoxClocks = 51,       // h

@@ -9,14 +9,14 @@ namespace lw {
 struct Program;
 
 // Fills the box table for screen mode md and draws the panel on the screen.
-void boxesdraw(Program& p, int md);
+void drawBoxPanel(Program& p, int screenMode);
 
 // The third system's speed panel over box 71's place, what it covers kept;
 // and that put back.
 void showThirdSystemPanel(Program& p);
 void hideThirdSystemPanel(Program& p);
 
-// Composes the label of key box b in the label context sbt: cleared with bg,
+// Composes the label of key box b in the label context labelContext: cleared with bg,
 // then, when withText, the label in fg in the box's font and place.
 void composeLabel(Program& p, int b, gfx::Color fg, gfx::Color bg, bool withText);
 

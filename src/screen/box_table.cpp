@@ -9,7 +9,7 @@ namespace lw {
 
 using namespace gfx;
 
-const std::array<int, 95> boxkey{
+const std::array<int, 95> boxKeys{
     // 0-11: the wave boxes
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',
     // 12-20: containers
@@ -28,11 +28,11 @@ const std::array<int, 95> boxkey{
     -1, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', K_RIGHT, K_LEFT, 'Y', 'X', 'o', '&',
 };
 
-BoxGeometry boxGeometry(int md) {
+BoxGeometry boxGeometry(int screenMode) {
     BoxGeometry g{};
-    g.W = boxw(md);
-    g.H = boxh(md);
-    g.Y0 = heigh(md) + 12;
+    g.W = boxWidth(screenMode);
+    g.H = boxHeight(screenMode);
+    g.Y0 = areaHeight(screenMode) + 12;
     g.sw = g.W / 5 + 2;
     g.sh = g.H / 3 + 2;
     g.ya = (g.H - 2 * g.sh) / 3;
@@ -172,7 +172,7 @@ void setText(BoxRec& b, int j, const char* s, int tx, int ty) {
     t.ty = ty;
 }
 
-void setBox(BoxRec& b, int x, int y, int w, int h, int kind, int parent, int ntext) {
+void setBox(BoxRec& b, int x, int y, int w, int h, int kind, int parent, int textCount) {
     b = BoxRec{};
     b.x = x;
     b.y = y;
@@ -180,12 +180,12 @@ void setBox(BoxRec& b, int x, int y, int w, int h, int kind, int parent, int nte
     b.h = h;
     b.kind = kind;
     b.parent = parent;
-    b.ntext = ntext;
+    b.textCount = textCount;
 }
 
 // The captions of the speed fields of boxes 12 and 71.
 void speedCaptions(BoxRec& b, const BoxGeometry& g, gfx::Language lang) {
-    b.ntext = 3;
+    b.textCount = 3;
     setText(b, 0, gfx::translate(lang, "v="), g.c0, 1);
     setText(b, 1, gfx::translate(lang, "c="), g.c0, (g.H - 4) / 3 + 1);
     setText(b, 2, gfx::translate(lang, "b="), g.c0, 2 * ((g.H - 4) / 3) + 1);
@@ -193,78 +193,78 @@ void speedCaptions(BoxRec& b, const BoxGeometry& g, gfx::Language lang) {
 
 // Text entry j of the dialog panel, just right of box b, so that the box's
 // label and the text read as one word.
-void besideBox(std::array<BoxRec, 95>& bt, const BoxGeometry& g, int j, int b, const char* s, gfx::Language lang) {
-    setText(bt[80], j, gfx::translate(lang, s), bt[b].x + g.sw + 2, bt[b].y + 2);
+void besideBox(std::array<BoxRec, 95>& boxes, const BoxGeometry& g, int j, int b, const char* s, gfx::Language lang) {
+    setText(boxes[80], j, gfx::translate(lang, s), boxes[b].x + g.sw + 2, boxes[b].y + 2);
 }
 
 }  // namespace
 
-void placeBoxes(PanelState& pn, int md, gfx::Color frame0, gfx::Color frame, gfx::Language lang) {
-    std::array<BoxRec, 95>& bt = pn.bt;
-    const BoxGeometry g = boxGeometry(md);
+void placeBoxes(PanelState& pn, int screenMode, gfx::Color frame0, gfx::Color frame, gfx::Language lang) {
+    std::array<BoxRec, 95>& boxes = pn.boxes;
+    const BoxGeometry g = boxGeometry(screenMode);
 
     // The main grid, seven columns of three rows, and the third system's box
     // in the eighth column.
     for (int k = 0; k < 21; ++k) {
-        setBox(bt[k], (k / 3) * (g.W + 2), g.Y0 + (k % 3) * (g.H + 2), g.W, g.H, k < 12 ? kWaveBox : kContainer,
+        setBox(boxes[k], (k / 3) * (g.W + 2), g.Y0 + (k % 3) * (g.H + 2), g.W, g.H, k < 12 ? kWaveBox : kContainer,
                -1, 1);
-        bt[k].coulbt = k < 12 ? frame0 : frame;
+        boxes[k].frameColour = k < 12 ? frame0 : frame;
     }
-    setBox(bt[71], 7 * (g.W + 2), g.Y0, g.W, g.H, kContainer, -1, 1);
-    setBox(bt[80], bt[12].x, bt[12].y, 3 * g.W + 5, 3 * g.H + 5, kContainer, -1, 12);
+    setBox(boxes[71], 7 * (g.W + 2), g.Y0, g.W, g.H, kContainer, -1, 1);
+    setBox(boxes[80], boxes[12].x, boxes[12].y, 3 * g.W + 5, 3 * g.H + 5, kContainer, -1, 12);
 
     for (const SubBox& s : kSubBoxes) {
         const bool mini = s.size != Key;
         const int w = s.size == Key ? g.sw : (s.size == Mini ? g.mw : g.mw3);
         const int h = mini ? g.mh : g.sh;
-        setBox(bt[s.box], colX(g, s.col), rowY(g, s.row), w, h, s.kind, s.parent, 1);
+        setBox(boxes[s.box], colX(g, s.col), rowY(g, s.row), w, h, s.kind, s.parent, 1);
         const int t = mini ? 0 : 1;
-        setText(bt[s.box], 0, s.label, t, t);
+        setText(boxes[s.box], 0, s.label, t, t);
     }
 
     // The small = and H keys of the third system's panel.
     const int sw3 = (g.sw - 3) / 2;
     const int y74 = (g.H - g.H / 4) / 2 - 2;
-    setBox(bt[74], g.c2 + sw3 + 1, y74, sw3 + 2, g.mh, kReleaseKey, 71, 1);
-    setText(bt[74], 0, "=", 0, 0);
-    setBox(bt[75], g.c2 - 3, y74, sw3 + 2, g.mh, kReleaseKey, 71, 1);
-    setText(bt[75], 0, "H", 0, 0);
+    setBox(boxes[74], g.c2 + sw3 + 1, y74, sw3 + 2, g.mh, kReleaseKey, 71, 1);
+    setText(boxes[74], 0, "=", 0, 0);
+    setBox(boxes[75], g.c2 - 3, y74, sw3 + 2, g.mh, kReleaseKey, 71, 1);
+    setText(boxes[75], 0, "H", 0, 0);
 
     // Captions of the value fields.
-    speedCaptions(bt[12], g, lang);
-    speedCaptions(bt[71], g, lang);
+    speedCaptions(boxes[12], g, lang);
+    speedCaptions(boxes[71], g, lang);
     const int ymid = (g.H - 16) / 2;
-    setText(bt[13], 0, gfx::translate(lang, "or="), g.c0, ymid);
-    setText(bt[14], 0, gfx::translate(lang, "dt="), g.c0, ymid);
-    setText(bt[15], 0, gfx::translate(lang, "nhp="), g.c0, ymid);
-    setText(bt[16], 0, gfx::translate(lang, "dly="), g.c0, ymid);
-    bt[17].ntext = bt[18].ntext = 2;
-    setText(bt[17], 0, gfx::translate(lang, "pause"), g.c0, g.ya + 1);
-    setText(bt[17], 1, gfx::translate(lang, "move"), g.c0, g.yb + 1);
-    setText(bt[18], 0, gfx::translate(lang, " t=0"), g.c0, g.ya + 1);
-    setText(bt[18], 1, gfx::translate(lang, "t=v=or=0"), g.c0, g.yb + 1);
+    setText(boxes[13], 0, gfx::translate(lang, "or="), g.c0, ymid);
+    setText(boxes[14], 0, gfx::translate(lang, "dt="), g.c0, ymid);
+    setText(boxes[15], 0, gfx::translate(lang, "nhp="), g.c0, ymid);
+    setText(boxes[16], 0, gfx::translate(lang, "dly="), g.c0, ymid);
+    boxes[17].textCount = boxes[18].textCount = 2;
+    setText(boxes[17], 0, gfx::translate(lang, "pause"), g.c0, g.ya + 1);
+    setText(boxes[17], 1, gfx::translate(lang, "move"), g.c0, g.yb + 1);
+    setText(boxes[18], 0, gfx::translate(lang, " t=0"), g.c0, g.ya + 1);
+    setText(boxes[18], 1, gfx::translate(lang, "t=v=or=0"), g.c0, g.yb + 1);
 
     // The dialog panel's texts.
-    besideBox(bt, g, 0, 81, "wave,draw 2\xF8", lang);
-    besideBox(bt, g, 1, 82, "o x=y if y", lang);
-    besideBox(bt, g, 2, 83, "xit", lang);
-    besideBox(bt, g, 3, 84, "wave,draw 1\xF8", lang);
-    besideBox(bt, g, 4, 87, "moothing:", lang);
-    besideBox(bt, g, 5, 88, "ancel s.and r.", lang);
-    besideBox(bt, g, 6, 90, "rotate w.", lang);
-    besideBox(bt, g, 7, 92, "worked w.", lang);
-    besideBox(bt, g, 8, 94, "show xy w.", lang);
-    setText(bt[80], 9, gfx::translate(lang, " Wave drawing"), (3 * g.W + 5) / 2, (3 * g.H + 5) - g.H / 2);
-    besideBox(bt, g, 10, 85, "ick-up y w.", lang);
-    besideBox(bt, g, 11, 86, "ick-up xy w.", lang);
+    besideBox(boxes, g, 0, 81, "wave,draw 2\xF8", lang);
+    besideBox(boxes, g, 1, 82, "o x=y if y", lang);
+    besideBox(boxes, g, 2, 83, "xit", lang);
+    besideBox(boxes, g, 3, 84, "wave,draw 1\xF8", lang);
+    besideBox(boxes, g, 4, 87, "moothing:", lang);
+    besideBox(boxes, g, 5, 88, "ancel s.and r.", lang);
+    besideBox(boxes, g, 6, 90, "rotate w.", lang);
+    besideBox(boxes, g, 7, 92, "worked w.", lang);
+    besideBox(boxes, g, 8, 94, "show xy w.", lang);
+    setText(boxes[80], 9, gfx::translate(lang, " Wave drawing"), (3 * g.W + 5) / 2, (3 * g.H + 5) - g.H / 2);
+    besideBox(boxes, g, 10, 85, "ick-up y w.", lang);
+    besideBox(boxes, g, 11, 86, "ick-up xy w.", lang);
 }
 
-Point absolutePosition(const std::array<BoxRec, 95>& bt, int b) {
-    Point p{bt[b].x, bt[b].y};
+Point absolutePosition(const std::array<BoxRec, 95>& boxes, int b) {
+    Point p{boxes[b].x, boxes[b].y};
     // One level of parents only; the guard keeps a bad record from looping.
-    for (int q = bt[b].parent, n = 0; q >= 0 && q < 95 && n < 2; q = bt[q].parent, ++n) {
-        p.x += bt[q].x;
-        p.y += bt[q].y;
+    for (int q = boxes[b].parent, n = 0; q >= 0 && q < 95 && n < 2; q = boxes[q].parent, ++n) {
+        p.x += boxes[q].x;
+        p.y += boxes[q].y;
     }
     return p;
 }

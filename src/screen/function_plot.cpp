@@ -22,9 +22,9 @@ int px(double v) {
 
 // The caption of the kind of wave shown.
 const char* waveKind(const ShowState& sh) {
-    const char* kind = sh.whatisshow == 0 ? "Line wave" : "Central wave";
-    if (sh.whatisshow == 1) kind = "Cental w. on line";
-    if (sh.planewave != 0) kind = "Plane wave";
+    const char* kind = sh.showIndex == 0 ? "Line wave" : "Central wave";
+    if (sh.showIndex == 1) kind = "Cental w. on line";
+    if (sh.planeWave != 0) kind = "Plane wave";
     return kind;
 }
 
@@ -40,24 +40,24 @@ void drawProfiles(gfx::Context& c, const Program& p, double sx, double sy, doubl
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
     const WaveState& w = p.waves;
-    const bool plane = sh.planewave != 0;
+    const bool plane = sh.planeWave != 0;
     const double m = plane ? 3.0 : 1.0;
-    const double rx = plane ? sh.reducxpl : sh.reducx;
-    const double ry = plane ? sh.reducypl : sh.reducy;
-    const int nw = w.nw;
-    const int lx = w.lxw[nw];
+    const double rx = plane ? sh.planeFactorX : sh.factorX;
+    const double ry = plane ? sh.planeFactorY : sh.factorY;
+    const int currentSlot = w.currentSlot;
+    const int lx = w.xProfiles[currentSlot];
     const bool longitudinal = lx != kZeroProfile;
-    const gfx::Color transverse = longitudinal ? s.bk : s.coulinbox;
+    const gfx::Color transverse = longitudinal ? s.defaultBackground : s.textColour;
     for (double u = 0; u < umax; u += 0.025) {
-        const double Y = w.f(nw, nw, -u) * m;
-        const double X = w.f(lx, nw, -u) * m;
+        const double Y = w.f(currentSlot, currentSlot, -u) * m;
+        const double X = w.f(lx, currentSlot, -u) * m;
         const int c1 = px(u * sx) + 3;
         c.plot(c1, px(mid - Y * ry * sy), transverse);
         if (longitudinal) {
-            c.plot(c1, px(mid - X * rx * sy), s.coulclk);
-            if (sh.whatisshow < 3) c.plot(px((X * rx + u) * sx) + 3, px(mid - Y * ry * sy), s.coulinbox);
+            c.plot(c1, px(mid - X * rx * sy), s.clockColour);
+            if (sh.showIndex < 3) c.plot(px((X * rx + u) * sx) + 3, px(mid - Y * ry * sy), s.textColour);
         }
-        if (sh.whatisshow > 2) c.plot(c1, px(mid - (X * rx + Y * ry) * sy), s.coulinbox);
+        if (sh.showIndex > 2) c.plot(c1, px(mid - (X * rx + Y * ry) * sy), s.textColour);
     }
 }
 
@@ -68,66 +68,66 @@ void drawCompressionProfile(gfx::Context& c, const Program& p, double sx, double
     const double om = sh.omega;
     for (double u = sh.epsilon; u < umax; u += 0.025) {
         const double value = 3 * (std::sin(om * u) / u - om * std::cos(om * u)) / u;
-        c.plot(px(u * sx) + 3, px(mid - value * sh.reduccomp * sy), p.screen.coulinbox);
+        c.plot(px(u * sx) + 3, px(mid - value * sh.compressionAmplitude * sy), p.screen.textColour);
     }
 }
 
 }  // namespace
 
-void drawxyfct(Program& p, int md) {
-    if (md <= 2) return;  // the small modes have no plot panel
+void drawFunctionPlot(Program& p, int screenMode) {
+    if (screenMode <= 2) return;  // the small modes have no plot panel
     ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
-    gfx::Context& c = s.drawxyfctcontext;
-    const int lng = static_cast<int>(s.fctdrawlong);
-    const int haut = static_cast<int>(s.fctdrawhaut);
-    const double sy = s.fctdrawhaut / 8;
-    const double sx = s.fctdrawlong / 15;  // the panel spans 15 units
-    const double mid = s.fctdrawhaut / 2;
-    const double umax = (s.fctdrawlong - 3) / sx;
+    gfx::Context& c = s.plotContext;
+    const int lng = static_cast<int>(s.plotWidth);
+    const int haut = static_cast<int>(s.plotHeight);
+    const double sy = s.plotHeight / 8;
+    const double sx = s.plotWidth / 15;  // the panel spans 15 units
+    const double mid = s.plotHeight / 2;
+    const double umax = (s.plotWidth - 3) / sx;
 
-    c.clear(s.coulbkbox);
-    c.box(0, 0, lng - 1, haut - 1, s.coulbox);
+    c.clear(s.miniatureBackground);
+    c.box(0, 0, lng - 1, haut - 1, s.waveBoxFrame);
 
     char text[32];
     std::snprintf(text, sizeof text, "%s", tr(p, waveKind(sh)));
-    drawString(c, text, 5, 2, s.optdrwxy);
-    if (p.autoshow.automatic != 0) {
-        gfx::TextOption red = s.optdrwxy;
-        red.fg = s.coul1;
+    drawString(c, text, 5, 2, s.gridOption);
+    if (p.autoshow.showRunning != 0) {
+        gfx::TextOption red = s.gridOption;
+        red.fg = s.redColour;
         drawString(c, tr(p, "Automatic show"), 5, haut - 10, red);
     }
 
-    c.hline(3, lng - 3, static_cast<int>(mid), s.coulinbox);
-    c.vline(3, 3, haut - 3, s.coulinbox);
+    c.hline(3, lng - 3, static_cast<int>(mid), s.textColour);
+    c.vline(3, 3, haut - 3, s.textColour);
 
-    if (sh.whatisshow == 3 && sh.planewave == 0) {
+    if (sh.showIndex == 3 && sh.planeWave == 0) {
         drawCompressionProfile(c, p, sx, sy, mid, umax);
     } else {
         drawProfiles(c, p, sx, sy, mid, umax);
     }
-    if (sh.planewave != 0) {
+    if (sh.planeWave != 0) {
         // The direction of the plane wave, three units long.
-        c.line(4, static_cast<int>(mid), static_cast<int>(sh.cosgam * 3 * sx) + 4,
-               static_cast<int>(mid - sh.singam * 3 * sx), s.coul1);
+        c.line(4, static_cast<int>(mid), static_cast<int>(sh.cosPlaneAngle * 3 * sx) + 4,
+               static_cast<int>(mid - sh.sinPlaneAngle * 3 * sx), s.redColour);
     }
 
     gfx::Context& scr = p.scr();
-    const int x0 = static_cast<int>(s.xdfctdraw);
-    const int ydraw = static_cast<int>(s.ydfctdraw);
+    const int x0 = static_cast<int>(s.plotX);
+    const int ydraw = static_cast<int>(s.plotY);
     gfx::bitBlt(scr, x0, ydraw, c, 0, 0, lng - 1, haut - 1);
 
     // The angle field just below the panel, cleared whether or not it is
     // written: switching the plane wave off leaves it empty.
     const int y0 = haut + ydraw + 1;
-    const int y1 = y0 + gfx::textHeight(s.optview, 1) + 2;
+    const int y1 = y0 + gfx::textHeight(s.captionOption, 1) + 2;
     scr.setClipBox(x0, y0, x0 + lng, y1);
-    scr.clearClipBox(s.coulfond);
+    scr.clearClipBox(s.windowBackground);
     scr.resetClipBox();
-    if (sh.planewave != 0) {
-        gfx::TextOption deg = s.optdegr;
-        deg.fg = s.griscol[200];
-        std::snprintf(text, sizeof text, "%d\xF8", R(sh.gam * 180 / pi));
+    if (sh.planeWave != 0) {
+        gfx::TextOption deg = s.angleOption;
+        deg.fg = s.greyRamp[200];
+        std::snprintf(text, sizeof text, "%d\xF8", R(sh.planeAngle * 180 / pi));
         drawString(scr, text, x0, y0, deg);
     }
 }

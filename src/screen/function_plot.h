@@ -10,6 +10,6 @@ struct Program;
 // reflects calls it: a show switch, a screen-mode entry, the amplitude keys,
 // the plane-wave keys n, J, j, a change of wave, and the start and stop of the
 // automatic show; never a frame.
-void drawxyfct(Program& p, int md);
+void drawFunctionPlot(Program& p, int screenMode);
 
 }  // namespace lw

@@ -176,7 +176,7 @@ const char* helpLine(gfx::Language lang, int k) {
 }
 
 int helpTop(const Program& p) {
-    return 3 * p.panel.bt[kBoxWave0].h + p.screen.height + 18;
+    return 3 * p.panel.boxes[kBoxWave0].h + p.screen.height + 18;
 }
 
 namespace {
@@ -185,35 +185,35 @@ namespace {
 int textRight(const Program& p) {
     int widest = 0;
     for (int k = 0; k < kHelpLines; ++k)
-        widest = std::max(widest, gfx::textWidth(p.screen.opt, static_cast<int>(std::strlen(helpLine(p.language, k)))));
+        widest = std::max(widest, gfx::textWidth(p.screen.panelOption, static_cast<int>(std::strlen(helpLine(p.language, k)))));
     return widest - 1;
 }
 
 }  // namespace
 
-void ecritsurecran(Program& p, int md, int step) {
+void drawHelpText(Program& p, int screenMode, int step) {
     ScreenState& s = p.screen;
     gfx::Context& scr = p.scr();
     const int y0 = helpTop(p);
-    const BoxRec& b20 = p.panel.bt[kBoxComponents];
+    const BoxRec& b20 = p.panel.boxes[kBoxComponents];
     const int xr = b20.x + b20.w - 1;
-    const int bottom = scrh(md);
+    const int bottom = screenHeight(screenMode);
 
     scr.setClipBox(0, y0, xr, bottom - 1);
-    scr.clearClipBox(s.coulfond);
+    scr.clearClipBox(s.windowBackground);
     scr.resetClipBox();
     // The mouse wheel scrolls the text where it stands: the cleared area and
     // every column a line of the text runs in, as far as the screen goes.
     p.gx.setWheelArea(gfx::Rect{0, y0, std::min(std::max(xr, textRight(p)), scr.width() - 1), bottom - 1});
 
-    int& nline = p.help.nline;
-    nline = std::clamp(nline + step, 0, kHelpLines - 1);
+    int& firstHelpLine = p.help.firstHelpLine;
+    firstHelpLine = std::clamp(firstHelpLine + step, 0, kHelpLines - 1);
 
     // Whole lines from x = 0, not cut at the area's right edge.
-    const int lh = gfx::textHeight(s.opt, 1);
-    for (int k = nline, y = y0; y < bottom && k < kHelpLines; ++k, y += lh) {
+    const int lh = gfx::textHeight(s.panelOption, 1);
+    for (int k = firstHelpLine, y = y0; y < bottom && k < kHelpLines; ++k, y += lh) {
         const char* line = helpLine(p.language, k);
-        gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), 0, y, s.opt);
+        gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), 0, y, s.panelOption);
     }
 }
 

@@ -23,6 +23,6 @@ int helpTop(const Program& p);
 
 // Moves the first shown line by `step` (-1, 0 or +1), held within the text,
 // clears the help area and draws the lines that fit from there down.
-void ecritsurecran(Program& p, int md, int step);
+void drawHelpText(Program& p, int screenMode, int step);
 
 }  // namespace lw

@@ -9,22 +9,22 @@
 
 namespace lw {
 
-int minwb(const Program& p, int first, int last) {
-    const gfx::MouseEvent& e = p.loop.evt;
+int boxUnderPointer(const Program& p, int first, int last) {
+    const gfx::MouseEvent& e = p.loop.lastEvent;
     int hit = -1;
     for (int b = first; b <= last; ++b) {
-        const Point a = absolutePosition(p.panel.bt, b);
-        const BoxRec& r = p.panel.bt[b];
+        const Point a = absolutePosition(p.panel.boxes, b);
+        const BoxRec& r = p.panel.boxes[b];
         if (a.x < e.x && e.x < a.x + r.w && a.y < e.y && e.y < a.y + r.h) hit = b;
     }
     return hit;
 }
 
-int givemousekey(Program& p, int first, int last) {
+int mouseKey(Program& p, int first, int last) {
     PanelState& pn = p.panel;
-    const gfx::MouseEvent& e = p.loop.evt;
-    const int held = pn.inwbcd;
-    const int hit = held >= 0 ? minwb(p, held, held) : minwb(p, first, last);
+    const gfx::MouseEvent& e = p.loop.lastEvent;
+    const int held = pn.heldBox;
+    const int hit = held >= 0 ? boxUnderPointer(p, held, held) : boxUnderPointer(p, first, last);
 
     if (hit < 0) {
         // The pointer has left the held box: it is let go without its key.
@@ -32,48 +32,48 @@ int givemousekey(Program& p, int first, int last) {
         return -1;
     }
 
-    const int kind = pn.bt[hit].kind;
+    const int kind = pn.boxes[hit].kind;
     if (e.flags & gfx::M_LEFT_DOWN) {
-        pn.inwbcd = hit;
+        pn.heldBox = hit;
         switch (kind) {
-            case kWaveBox: return boxkey[hit];
+            case kWaveBox: return boxKeys[hit];
             case kReleaseKey: showLitBoxes(p); return -1;
             case kRepeatKey:
                 showLitBoxes(p);
-                pn.tempom = p.gx.uclock();
-                pn.scdtime = 0;
-                return boxkey[hit];
+                pn.lastRepeat = p.gx.uclock();
+                pn.repeating = 0;
+                return boxKeys[hit];
             default: return -1;
         }
     }
 
     if (e.buttons & gfx::M_LEFT) {
         if (hit != held || kind != kRepeatKey) return -1;
-        const std::int64_t elapsed = p.gx.uclock() - pn.tempom;
-        if (pn.scdtime == 0 && elapsed >= pn.clkdly[0]) {
-            pn.scdtime = 1;
-            pn.tempom = p.gx.uclock();
-            return boxkey[hit];
+        const std::int64_t elapsed = p.gx.uclock() - pn.lastRepeat;
+        if (pn.repeating == 0 && elapsed >= pn.repeatDelays[0]) {
+            pn.repeating = 1;
+            pn.lastRepeat = p.gx.uclock();
+            return boxKeys[hit];
         }
-        if (pn.scdtime == 1 && elapsed >= pn.clkdly[1]) {
-            pn.tempom = p.gx.uclock();
-            return boxkey[hit];
+        if (pn.repeating == 1 && elapsed >= pn.repeatDelays[1]) {
+            pn.lastRepeat = p.gx.uclock();
+            return boxKeys[hit];
         }
         return -1;
     }
 
     if (e.flags & gfx::M_LEFT_UP) {
         if (hit != held) {
-            pn.inwbcd = -1;
-            pn.scdtime = 0;
+            pn.heldBox = -1;
+            pn.repeating = 0;
             return -1;
         }
-        pn.inwbcd = -1;
+        pn.heldBox = -1;
         switch (kind) {
-            case kReleaseKey: showLitBoxes(p); return boxkey[hit];
+            case kReleaseKey: showLitBoxes(p); return boxKeys[hit];
             case kRepeatKey:
                 showLitBoxes(p);
-                pn.scdtime = 0;
+                pn.repeating = 0;
                 return -1;
             default: return -1;
         }
@@ -83,40 +83,40 @@ int givemousekey(Program& p, int first, int last) {
 
 void letGoHeldBox(Program& p) {
     PanelState& pn = p.panel;
-    const int held = pn.inwbcd;
+    const int held = pn.heldBox;
     if (held < 0) return;
-    pn.inwbcd = -1;
+    pn.heldBox = -1;
     showLitBoxes(p);
 }
 
 void rightButtonRules(Program& p) {
-    if (!(p.loop.evt.flags & gfx::M_RIGHT_DOWN)) return;
+    if (!(p.loop.lastEvent.flags & gfx::M_RIGHT_DOWN)) return;
     WaveState& w = p.waves;
-    const int md = p.screen.md;
+    const int screenMode = p.screen.screenMode;
 
     // The current wave's box: its mark goes on, or off when it was marked in
     // the profile it shows now.
-    const int b = kBoxWave0 + w.nw - w.groupofw;
-    if (minwb(p, b, b) == b) {
-        const int s = w.l[w.nw] != w.sl[w.nw] ? 1 : 0;
-        if (w.markedwave == w.nw && w.cordmarkedwave == s)
-            w.markedwave = -1;
+    const int b = kBoxWave0 + w.currentSlot - w.groupStart;
+    if (boxUnderPointer(p, b, b) == b) {
+        const int s = w.profiles[w.currentSlot] != w.builtinProfiles[w.currentSlot] ? 1 : 0;
+        if (w.markedSlot == w.currentSlot && w.markedConstructed == s)
+            w.markedSlot = -1;
         else
-            w.markedwave = w.nw;
-        w.cordmarkedwave = s;
-        drawfctsinboxes(p, w.groupofw, w.groupofw + kBoxWaveLast, kBoxWave0, md);
+            w.markedSlot = w.currentSlot;
+        w.markedConstructed = s;
+        drawMiniatures(p, w.groupStart, w.groupStart + kBoxWaveLast, kBoxWave0, screenMode);
         forgetLitBoxes(p, kBoxWave0, kBoxWaveLast);
         showLitBoxes(p);
     }
     // The current screen mode's box goes back one show; its left click goes on
     // to the next.
-    const int mode = kBoxMode0 + md;
-    if (minwb(p, mode, mode) == mode) changewhatisshow(p, md, -1);
+    const int mode = kBoxMode0 + screenMode;
+    if (boxUnderPointer(p, mode, mode) == mode) changeShow(p, screenMode, -1);
     // The s, S and H boxes choose the central wave of S0, S1 or S2 while the
     // plane wave is on.
-    if (minwb(p, kBoxS2, kBoxS2) == kBoxS2) p.loop.ch = ':';
-    if (minwb(p, kBoxS0, kBoxS0) == kBoxS0) p.loop.ch = ',';
-    if (minwb(p, kBoxS1, kBoxS1) == kBoxS1) p.loop.ch = ';';
+    if (boxUnderPointer(p, kBoxS2, kBoxS2) == kBoxS2) p.loop.keyCode = ':';
+    if (boxUnderPointer(p, kBoxS0, kBoxS0) == kBoxS0) p.loop.keyCode = ',';
+    if (boxUnderPointer(p, kBoxS1, kBoxS1) == kBoxS1) p.loop.keyCode = ';';
 }
 
 }  // namespace lw

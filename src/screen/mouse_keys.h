@@ -8,12 +8,12 @@ struct Program;
 // The box under the pointer of the last event among boxes first..last (the
 // highest numbered one hit, so a sub-box wins over its container), or -1.
 // An outline itself belongs to no box.
-int minwb(const Program& p, int first, int last);
+int boxUnderPointer(const Program& p, int first, int last);
 
 // The key given by the last event on boxes first..last, or -1: wave boxes
 // answer the press, release keys a release inside the box pressed, repeat
-// keys the press and then, while held, after clkdly[0] and every clkdly[1].
-int givemousekey(Program& p, int first, int last);
+// keys the press and then, while held, after repeatDelays[0] and every repeatDelays[1].
+int mouseKey(Program& p, int first, int last);
 
 // The box held by the left button let go without its key, unlit again, as
 // when the pointer leaves it; nothing when no box is held.

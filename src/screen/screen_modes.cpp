@@ -22,16 +22,16 @@ namespace {
 
 // Rows, centres and origins of the wave area for the mode; the observer no
 // longer follows S1.
-void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
-    s.hpl = md == 0 ? 2.0 : 3.0;
-    s.width = widt(md);
-    s.height = heigh(md);
-    computeLayouts(s, heigh(md));
+void layout(ScreenState& s, MotionState& m, const ShowState& sh, int screenMode) {
+    s.tickHalfHeight = screenMode == 0 ? 2.0 : 3.0;
+    s.width = areaWidth(screenMode);
+    s.height = areaHeight(screenMode);
+    computeLayouts(s, areaHeight(screenMode));
     takeTwoSystemRows(s, m);
-    m.followsv = 0;
-    s.width = static_cast<int>(static_cast<int>(s.width / sh.wgrid) * sh.wgrid);
-    s.milecw = s.width / 2;
-    s.milech = s.height / 2;
+    m.followS1 = 0;
+    s.width = static_cast<int>(static_cast<int>(s.width / sh.gridSpacingX) * sh.gridSpacingX);
+    s.halfWidth = s.width / 2;
+    s.halfHeight = s.height / 2;
     resetOrigins(s);
 }
 
@@ -40,154 +40,154 @@ void layout(ScreenState& s, MotionState& m, const ShowState& sh, int md) {
 void fitCompression(Program& p) {
     ShowState& sh = p.shows;
     computeCompressionRadius(sh, p.waves.ux);
-    while (2 * sh.lgh0compp > p.screen.width - 1) {
-        sh.nperiodcomp -= 1;
-        ecritnperiod(p);
+    while (2 * sh.compressionRadiusPixels > p.screen.width - 1) {
+        sh.compressionNodes -= 1;
+        writeHalfPeriods(p);
         computeCompressionRadius(sh, p.waves.ux);
     }
 }
 
 void allocateColours(ScreenState& s) {
     using gfx::allocColor;
-    s.noir = allocColor(0, 0, 0);
-    s.bk = allocColor(0, 0, 140);
-    s.coul = allocColor(255, 255, 255);
-    s.coul1 = allocColor(255, 0, 0);
-    s.coul2 = allocColor(255, 200, 0);
-    s.blanc = allocColor(255, 255, 255);
-    s.coulbox = allocColor(120, 100, 100);
-    s.coulkey = allocColor(0, 150, 150);
-    s.coulbkbox = allocColor(0, 50, 20);
-    s.coulinbox = allocColor(128, 128, 128);
-    s.coulclk = allocColor(140, 100, 40);
-    s.coulu = s.coulinbox;
-    s.coulforinvert = allocColor(0, 255, 0);
-    s.bkw = s.bk;
-    s.scoulv = s.scoul = s.coulv = s.coul;
-    s.coulfond = allocColor(0, 0, 60);
-    s.coulbkbta = {s.bk, s.coulinbox};
-    s.coulfgbta = {s.coulinbox, s.coulforinvert};
-    s.coulbkbtfct = {s.coulbkbox, s.coulbox};
-    s.coulfgbtfct = {s.coulinbox, s.coulforinvert};
+    s.blackColour = allocColor(0, 0, 0);
+    s.defaultBackground = allocColor(0, 0, 140);
+    s.waveColour = allocColor(255, 255, 255);
+    s.redColour = allocColor(255, 0, 0);
+    s.orangeColour = allocColor(255, 200, 0);
+    s.whiteColour = allocColor(255, 255, 255);
+    s.waveBoxFrame = allocColor(120, 100, 100);
+    s.keyBoxFrame = allocColor(0, 150, 150);
+    s.miniatureBackground = allocColor(0, 50, 20);
+    s.textColour = allocColor(128, 128, 128);
+    s.clockColour = allocColor(140, 100, 40);
+    s.unitColour = s.textColour;
+    s.litColour = allocColor(0, 255, 0);
+    s.areaBackground = s.defaultBackground;
+    s.savedMovingColour = s.savedWaveColour = s.movingColour = s.waveColour;
+    s.windowBackground = allocColor(0, 0, 60);
+    s.labelBackgrounds = {s.defaultBackground, s.textColour};
+    s.labelForegrounds = {s.textColour, s.litColour};
+    s.miniatureBackgrounds = {s.miniatureBackground, s.waveBoxFrame};
+    s.miniatureForegrounds = {s.textColour, s.litColour};
 
     // Grey ramp: black below, white above, as many greys between as the
     // palette has room for.
-    for (int i = 0; i <= 126; ++i) s.griscol[i] = s.noir;
-    for (int i = 129; i <= 255; ++i) s.griscol[i] = s.blanc;
+    for (int i = 0; i <= 126; ++i) s.greyRamp[i] = s.blackColour;
+    for (int i = 129; i <= 255; ++i) s.greyRamp[i] = s.whiteColour;
     const gfx::ColorInfo info = gfx::colorInfo();
     const int used = info.ncolors - info.nfree;
     int n = (256 - used) / 2 + 1;
     if (std::abs(n) > 127) n = 127;
     for (int i = 0; i < n; ++i) {
-        s.griscol[128 + i] = allocColor(128 + i, 128 + i, 128 + i);
-        s.griscol[128 - i] = allocColor(128 - i, 128 - i, 128 - i);
+        s.greyRamp[128 + i] = allocColor(128 + i, 128 + i, 128 + i);
+        s.greyRamp[128 - i] = allocColor(128 - i, 128 - i, 128 - i);
     }
 }
 
 }  // namespace
 
-void grtextinitoptions(ScreenState& s) {
+void initTextOptions(ScreenState& s) {
     using gfx::TextDirection;
     using gfx::TextVAlign;
-    s.fonte = &gfx::font8x16();
-    s.fonte2 = &gfx::font8x8();
-    s.petitefonte = &gfx::font6x8();
-    s.opt = gfx::TextOption{s.fonte, s.coulinbox, s.coulbkbox, TextDirection::Right, TextVAlign::Top};
-    s.optd = s.opt;
-    s.optd.font = s.fonte2;
-    s.optd.bg = s.coulfond;
-    s.optc = s.opt;
-    s.optc.font = s.fonte2;
-    s.optc.fg = s.coulclk;
-    s.optc.bg = s.bkw;
-    s.optc.direction = TextDirection::Up;
-    s.optc.valign = TextVAlign::Bottom;
-    s.optu = s.optc;
-    s.optu.fg = s.coulu;
-    s.optu.valign = TextVAlign::Top;
-    s.optbcw = s.opt;
-    s.optdrwxy = s.optd;
-    s.optdrwxy.bg = s.coulbkbox;
-    s.optview = s.optd;
-    s.optdegr = s.optview;
-    s.optdegr.font = s.petitefonte;
+    s.tallFont = &gfx::font8x16();
+    s.squareFont = &gfx::font8x8();
+    s.smallFont = &gfx::font6x8();
+    s.panelOption = gfx::TextOption{s.tallFont, s.textColour, s.miniatureBackground, TextDirection::Right, TextVAlign::Top};
+    s.smallOption = s.panelOption;
+    s.smallOption.font = s.squareFont;
+    s.smallOption.bg = s.windowBackground;
+    s.clockOption = s.panelOption;
+    s.clockOption.font = s.squareFont;
+    s.clockOption.fg = s.clockColour;
+    s.clockOption.bg = s.areaBackground;
+    s.clockOption.direction = TextDirection::Up;
+    s.clockOption.valign = TextVAlign::Bottom;
+    s.unitOption = s.clockOption;
+    s.unitOption.fg = s.unitColour;
+    s.unitOption.valign = TextVAlign::Top;
+    s.dialogOption = s.panelOption;
+    s.gridOption = s.smallOption;
+    s.gridOption.bg = s.miniatureBackground;
+    s.captionOption = s.smallOption;
+    s.angleOption = s.captionOption;
+    s.angleOption.font = s.smallFont;
 }
 
-void grinitmouse(Program& p, int md) {
+void initMouse(Program& p, int screenMode) {
     ScreenState& s = p.screen;
-    s.ismouse = p.gx.mouseDetect() ? 1 : 0;
-    if (s.ismouse == 0) return;
+    s.mouseFound = p.gx.mouseDetect() ? 1 : 0;
+    if (s.mouseFound == 0) return;
     p.gx.mouseInit(512);
     // The pointer stays in the panel area below the wave area.
-    p.gx.mouseSetLimits(0, heigh(md) + 12, widt(md) - 1, scrh(md) - 1);
-    p.gx.mouseSetColors(s.coul2, s.noir);
+    p.gx.mouseSetLimits(0, areaHeight(screenMode) + 12, areaWidth(screenMode) - 1, screenHeight(screenMode) - 1);
+    p.gx.mouseSetColors(s.orangeColour, s.blackColour);
     p.gx.mouseDisplayCursor();
-    p.gx.mouseWarp(widt(md) / 2, (scrh(md) + heigh(md)) / 2);
+    p.gx.mouseWarp(areaWidth(screenMode) / 2, (screenHeight(screenMode) + areaHeight(screenMode)) / 2);
 }
 
-void ecran(Program& p, int md) {
+void enterScreenMode(Program& p, int screenMode) {
     ScreenState& s = p.screen;
-    s.md = md;
-    p.panel.isbtinvert.fill(0);
+    s.screenMode = screenMode;
+    p.panel.boxLit.fill(0);
     // A box held with the mouse is let go: the panel is drawn again unlit, and
     // the button coming up later must not light it.
-    p.panel.inwbcd = -1;
-    p.panel.scdtime = 0;
-    layout(s, p.motion, p.shows, md);
-    s.reduix = reductabmodex(md);
-    s.reduiy = reductabmodey(md);
+    p.panel.heldBox = -1;
+    p.panel.repeating = 0;
+    layout(s, p.motion, p.shows, screenMode);
+    s.baseFactorX = drawScaleX(screenMode);
+    s.baseFactorY = drawScaleY(screenMode);
     effectiveFactors(s, p.shows, p.waves);
-    s.origin = s.originshow[p.shows.whatisshow];
+    s.origin = s.showOrigins[p.shows.showIndex];
     computeMaxPeriods(p.waves, s.width);
     fitCompression(p);
-    s.title = md == 0 ? tr(p, "Use keys in this mode. F4 standard mode.") : "Brovantic:Tolmanek.";
+    s.title = screenMode == 0 ? tr(p, "Use keys in this mode. F4 standard mode.") : "Brovantic:Tolmanek.";
 
     // Leaving the previous mode: the mouse is shut down, the contexts go.
     p.gx.mouseUninit();
-    s.sg = gfx::Context();
-    p.panel.sbt = gfx::Context();
-    p.panel.sbtcw = gfx::Context();
-    p.panel.ssbtcw = gfx::Context();
-    p.panel.sbtT = gfx::Context();
-    p.panel.ssbtT = gfx::Context();
+    s.waveArea = gfx::Context();
+    p.panel.labelContext = gfx::Context();
+    p.panel.dialogContext = gfx::Context();
+    p.panel.underDialogContext = gfx::Context();
+    p.panel.thirdPanelContext = gfx::Context();
+    p.panel.underThirdPanelContext = gfx::Context();
 
-    p.gx.setMode(kModes[md].windowWidth, kModes[md].windowHeight);
+    p.gx.setMode(kModes[screenMode].windowWidth, kModes[screenMode].windowHeight);
     allocateColours(s);
-    p.scr().clear(s.coulfond);
+    p.scr().clear(s.windowBackground);
     // The title starts on the last row of the wave area; the first frame's
     // copy covers its top pixel row.
-    gfx::textXY(p.scr(), 0, heigh(md) - 1, s.title, s.coulinbox, s.coulfond);
-    grtextinitoptions(s);
-    boxesdraw(p, md);
-    if (md != 0) {
-        ecritc(p);
-        ecritvb(p, 1);
-        ecritorr(p);
-        ecritdt(p);
-        ecritnperiod(p);
-        ecritdelai(p);
+    gfx::textXY(p.scr(), 0, areaHeight(screenMode) - 1, s.title, s.textColour, s.windowBackground);
+    initTextOptions(s);
+    drawBoxPanel(p, screenMode);
+    if (screenMode != 0) {
+        writeWaveSpeed(p);
+        writeSpeed(p, 1);
+        writeRedPoint(p);
+        writeTimeStep(p);
+        writeHalfPeriods(p);
+        writeFrameDelay(p);
     }
     showSettingBoxes(p);
 
-    s.sg = gfx::Context(s.width, s.height);
-    s.sg.trackDamage(true);  // each frame clears and copies what it drew
+    s.waveArea = gfx::Context(s.width, s.height);
+    s.waveArea.trackDamage(true);  // each frame clears and copies what it drew
 
-    if (md > 2) {
+    if (screenMode > 2) {
         // The function plot panel stands to the right of the component keys.
-        const BoxRec& b20 = p.panel.bt[kBoxComponents];
-        s.xdfctdraw = b20.x + b20.w + 2;
-        s.ydfctdraw = b20.y;
-        s.fctdrawlong = widt(md) - s.xdfctdraw;
-        if (md == 3) s.fctdrawlong /= 2;
-        s.fctdrawhaut = 2 * b20.h + 3;
-        s.drawxyfctcontext = gfx::Context(static_cast<int>(s.fctdrawlong), static_cast<int>(s.fctdrawhaut));
+        const BoxRec& b20 = p.panel.boxes[kBoxComponents];
+        s.plotX = b20.x + b20.w + 2;
+        s.plotY = b20.y;
+        s.plotWidth = areaWidth(screenMode) - s.plotX;
+        if (screenMode == 3) s.plotWidth /= 2;
+        s.plotHeight = 2 * b20.h + 3;
+        s.plotContext = gfx::Context(static_cast<int>(s.plotWidth), static_cast<int>(s.plotHeight));
     }
 
-    grinitmouse(p, md);
-    placeDistanceCaptions(p, md);
-    ecritsurecran(p, md, 0);
-    drawxyfct(p, md);
-    if (md > 2) ecritview(p, md);
+    initMouse(p, screenMode);
+    placeDistanceCaptions(p, screenMode);
+    drawHelpText(p, screenMode, 0);
+    drawFunctionPlot(p, screenMode);
+    if (screenMode > 2) writeShowCaption(p, screenMode);
 }
 
 }  // namespace lw

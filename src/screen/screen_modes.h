@@ -7,10 +7,10 @@ struct Program;
 struct ScreenState;
 
 // Enters screen mode md (0..4) and rebuilds everything that depends on it.
-void ecran(Program& p, int md);
+void enterScreenMode(Program& p, int screenMode);
 // Fonts and the eight text options, from the current colours.
-void grtextinitoptions(ScreenState& s);
+void initTextOptions(ScreenState& s);
 // Detects and sets up the mouse for screen mode md.
-void grinitmouse(Program& p, int md);
+void initMouse(Program& p, int screenMode);
 
 }  // namespace lw

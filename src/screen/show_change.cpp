@@ -8,15 +8,15 @@
 
 namespace lw {
 
-void changewhatisshow(Program& p, int md, int step) {
+void changeShow(Program& p, int screenMode, int step) {
     const bool planeEnded = switchShow(p.screen, p.motion, p.shows, p.waves, step);
-    if (md != 0) {
-        ecritnperiod(p);
-        ecritdt(p);
+    if (screenMode != 0) {
+        writeHalfPeriods(p);
+        writeTimeStep(p);
     }
     if (planeEnded) showPlaneWaveBox(p);
-    drawxyfct(p, md);
-    if (md > 2) ecritview(p, md);
+    drawFunctionPlot(p, screenMode);
+    if (screenMode > 2) writeShowCaption(p, screenMode);
 }
 
 void showPlaneWaveBox(Program& p) {

@@ -9,7 +9,7 @@ struct Program;
 // from the current one, in screen mode md: the number-of-periods and
 // time-step fields (md not 0), the function plot panel, the show caption
 // (md above 2) and the box of the plane wave are redrawn.
-void changewhatisshow(Program& p, int md, int step);
+void changeShow(Program& p, int screenMode, int step);
 
 // The panel brought in line after the plane wave went on or off.
 void showPlaneWaveBox(Program& p);

@@ -25,23 +25,23 @@ namespace {
 // `down` pixels lower. A short text ends in the blanks of its format, which
 // wipe a longer earlier value.
 void writeValue(Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
-    const BoxRec& r = p.panel.bt[b];
+    const BoxRec& r = p.panel.boxes[b];
     gfx::drawString(p.scr(), text, n, r.x + r.text[j].tx, r.y + r.text[j].ty + down, o);
 }
 
 gfx::TextOption small(const ScreenState& s) {
-    gfx::TextOption o = s.opt;
-    o.font = s.fonte2;
+    gfx::TextOption o = s.panelOption;
+    o.font = s.squareFont;
     return o;
 }
 
 }  // namespace
 
-void ecritvb(Program& p, int system) {
+void writeSpeed(Program& p, int system) {
     const MovingSystem& sy = p.motion.system(system);
     // S2's panel in screen mode 4 has room for the small font only.
-    const bool small8 = system == 2 && p.screen.md == 4;
-    const gfx::TextOption o = small8 ? small(p.screen) : p.screen.opt;
+    const bool small8 = system == 2 && p.screen.screenMode == 4;
+    const gfx::TextOption o = small8 ? small(p.screen) : p.screen.panelOption;
     const int down = small8 ? 4 : 0;
     const int box = system == 2 ? kBoxS2Panel : kBoxSpeed;
     char text[64];
@@ -51,59 +51,59 @@ void ecritvb(Program& p, int system) {
     writeValue(p, box, 2, text, 6, o, down);
 }
 
-void ecritc(Program& p) {
+void writeWaveSpeed(Program& p) {
     char text[64] = {};
     std::snprintf(text, sizeof text, "%.3f", p.motion.c);
     // The sixth cell is the terminating zero byte, drawn blank.
     writeValue(p, kBoxSpeed, 1, text, 6, small(p.screen), 4);
 }
 
-void ecritorr(Program& p) {
+void writeRedPoint(Program& p) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.3f", p.motion.orr);
-    writeValue(p, kBoxOrigin, 0, text, 5, p.screen.opt);
+    std::snprintf(text, sizeof text, "%.3f", p.motion.redPoint);
+    writeValue(p, kBoxOrigin, 0, text, 5, p.screen.panelOption);
 }
 
-void ecritdt(Program& p) {
+void writeTimeStep(Program& p) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.4f", p.motion.sdt);
+    std::snprintf(text, sizeof text, "%.4f", p.motion.chosenDt);
     // .0025 rather than 0.0025
     const char* shown = text[0] == '0' ? text + 1 : text;
-    writeValue(p, kBoxTimeStep, 0, shown, 5, p.screen.opt);
+    writeValue(p, kBoxTimeStep, 0, shown, 5, p.screen.panelOption);
 }
 
-void ecritnperiod(Program& p) {
-    const bool compression = p.shows.whatisshow == 3 && p.shows.planewave == 0;
+void writeHalfPeriods(Program& p) {
+    const bool compression = p.shows.showIndex == 3 && p.shows.planeWave == 0;
     char text[64];
-    std::snprintf(text, sizeof text, "%d    ", compression ? p.shows.nperiodcomp : p.waves.nperiod);
-    writeValue(p, kBoxHalfPeriods, 0, text, 4, p.screen.opt);
+    std::snprintf(text, sizeof text, "%d    ", compression ? p.shows.compressionNodes : p.waves.halfPeriods);
+    writeValue(p, kBoxHalfPeriods, 0, text, 4, p.screen.panelOption);
 }
 
-void ecritdelai(Program& p) {
+void writeFrameDelay(Program& p) {
     char text[64];
-    std::snprintf(text, sizeof text, "%d     ", p.loop.delai / p.loop.ddelai);
-    writeValue(p, kBoxDelay, 0, text, 4, p.screen.opt);
+    std::snprintf(text, sizeof text, "%d     ", p.loop.frameDelay / p.loop.frameDelayStep);
+    writeValue(p, kBoxDelay, 0, text, 4, p.screen.panelOption);
 }
 
-void ecritcT(Program& p, int md) {
+void writeWaveSpeedS2(Program& p, int screenMode) {
     char text[64];
-    std::snprintf(text, sizeof text, md == 4 ? "%.2f" : "%.3f", p.motion.c);
-    writeValue(p, kBoxS2Panel, 1, text, md == 4 ? 1 : 3, small(p.screen), 4);
+    std::snprintf(text, sizeof text, screenMode == 4 ? "%.2f" : "%.3f", p.motion.c);
+    writeValue(p, kBoxS2Panel, 1, text, screenMode == 4 ? 1 : 3, small(p.screen), 4);
 }
 
-void ecritview(Program& p, int md) {
+void writeShowCaption(Program& p, int screenMode) {
     const ScreenState& s = p.screen;
-    const BoxRec& b19 = p.panel.bt[kBoxModes];
+    const BoxRec& b19 = p.panel.boxes[kBoxModes];
     const int x = b19.x + b19.w + 2;
     const int y = b19.y + 1;
-    const int h = gfx::textHeight(s.optview, 1);
+    const int h = gfx::textHeight(s.captionOption, 1);
     gfx::Context& scr = p.scr();
-    scr.setClipBox(x, y, widt(md), y + 4 * h + 2);
-    scr.clearClipBox(s.coulfond);
+    scr.setClipBox(x, y, areaWidth(screenMode), y + 4 * h + 2);
+    scr.clearClipBox(s.windowBackground);
     scr.resetClipBox();
     for (int i = 0; i < 4; ++i) {
-        const char* line = tr(p, kShowCaptions[p.shows.whatisshow][i]);
-        gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), x, y + i * (h + 1), s.optview);
+        const char* line = tr(p, kShowCaptions[p.shows.showIndex][i]);
+        gfx::drawString(scr, line, static_cast<int>(std::strlen(line)), x, y + i * (h + 1), s.captionOption);
     }
 }
 

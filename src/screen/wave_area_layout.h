@@ -23,7 +23,7 @@ void resetOrigins(ScreenState& s);
 
 // Mode entry: the places of the distance captions and values, and the
 // captions drawn while there are clocks.
-void placeDistanceCaptions(Program& p, int md);
+void placeDistanceCaptions(Program& p, int screenMode);
 // The caption of the distance between S0's red point and that of system 1
 // or 2: drawn, or wiped with blanks.
 void drawDistanceCaption(Program& p, int system);

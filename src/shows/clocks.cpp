@@ -24,7 +24,7 @@ double clockOffset(const Program& p, int system, double x) {
     const double ux = p.waves.ux;
     if (system == 0) return Rd(ux * x);
     const MovingSystem& s = p.motion.system(system);
-    return Rd(ux * (x - p.motion.orr) * s.beta) + s.sorr;
+    return Rd(ux * (x - p.motion.redPoint) * s.beta) + s.redPointPixels;
 }
 
 // A tiny negative rounding error would read "-0.0000" on a clock at 0: a
@@ -50,51 +50,51 @@ int formatReading(char* out, int size, int decimals, double value) {
     return dropSignOfZero(out, std::min(length, size - 1));
 }
 
-void drawClockBlock(const Program& p, gfx::Context& sg) {
+void drawClockBlock(const Program& p, gfx::Context& waveArea) {
     const MotionState& m = p.motion;
     for (int system : {0, 2, 1}) {
-        const int shown = system == 0 ? m.nohides0 : m.system(system).nohidesv;
+        const int shown = system == 0 ? m.s0Visible : m.system(system).visible;
         if (shown == 0) continue;
-        drawSystemLabel(p, sg, system);
-        drawClocks(p, sg, system);
+        drawSystemLabel(p, waveArea, system);
+        drawClocks(p, waveArea, system);
     }
 }
 
-void drawClocks(const Program& p, gfx::Context& sg, int system) {
+void drawClocks(const Program& p, gfx::Context& waveArea, int system) {
     const ClockState& k = p.clocks;
-    if (k.nclk == 0) return;
+    if (k.clockCount == 0) return;
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
-    const double row = system == 0 ? s.mids : p.motion.system(system).midv;
-    const bool flat = sh.whatisshow <= 3;
-    const double half = flat ? s.hpl : s.hpl * sh.reducp;
+    const double row = system == 0 ? s.s0LineRow : p.motion.system(system).lineRow;
+    const bool flat = sh.showIndex <= 3;
+    const double half = flat ? s.tickHalfHeight : s.tickHalfHeight * sh.projectionScale;
 
     // The ticks and labels of a row of clocks lie over the same rows: their
     // damage is marked a few times, not once each.
-    gfx::DamageBatch damage(sg);
+    gfx::DamageBatch damage(waveArea);
     // S0's clocks all read its own time.
     Text time;
     int timeLength = 0;
     if (system == 0) {
         timeLength = formatReading(time, sizeof time, 4, p.motion.t);
     }
-    for (int i = 0; i < k.nclk; ++i) {
-        const double x = k.clk0[i];
+    for (int i = 0; i < k.clockCount; ++i) {
+        const double x = k.clockPlaces[i];
         ScreenPoint at{wrapColumn(s, clockOffset(p, system, x)), row};
         if (!flat) at = project(p, at.x, row, 0);
         const int cx = toPixel(at.x), cy = toPixel(at.y);
-        gfx::vline(sg, cx, toPixel(at.y - half), toPixel(at.y + half), s.coulinbox, damage);
+        gfx::vline(waveArea, cx, toPixel(at.y - half), toPixel(at.y + half), s.textColour, damage);
         // The texts read upward, centred on the tick.
-        if (k.nohideclocks != 0) {
+        if (k.timeLabelsShown != 0) {
             if (system != 0) {
                 timeLength = formatReading(time, sizeof time, 4, clockTime(p.motion, system, x));
             }
-            gfx::drawString(sg, time, timeLength, cx - 3, cy - 15, s.optc, damage);
+            gfx::drawString(waveArea, time, timeLength, cx - 3, cy - 15, s.clockOption, damage);
         }
-        if (k.showunits != 0) {
+        if (k.unitLabelsShown != 0) {
             Text unit;
-            const int length = formatReading(unit, sizeof unit, 2, x - k.orru);
-            gfx::drawString(sg, unit, length, cx - 3, cy + 10, s.optu, damage);
+            const int length = formatReading(unit, sizeof unit, 2, x - k.unitLabelOrigin);
+            gfx::drawString(waveArea, unit, length, cx - 3, cy + 10, s.unitOption, damage);
         }
     }
 }

@@ -18,11 +18,11 @@ int formatReading(char* out, int size, const char* format, double value);
 int formatReading(char* out, int size, int decimals, double value);
 
 // Each shown system in the order S0, S2, S1: its label, then its clocks.
-void drawClockBlock(const Program& p, gfx::Context& sg);
+void drawClockBlock(const Program& p, gfx::Context& waveArea);
 
 // The clocks of system 0, 1 or 2 on its line: a tick at each, its time above
 // it and its place from the units origin below it, read upward; flat in
 // shows 1/7 to 4/7, in the projected plane in shows 5/7 to 7/7.
-void drawClocks(const Program& p, gfx::Context& sg, int system);
+void drawClocks(const Program& p, gfx::Context& waveArea, int system);
 
 }  // namespace lw

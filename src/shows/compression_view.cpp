@@ -5,9 +5,9 @@
 
 namespace lw {
 
-void drawCompressionView(const Program& p, gfx::Context& sg) {
-    drawDisplacedGrid(p, sg, PlaneWaveKind::Compression);
-    drawRedMarks(p, sg);
+void drawCompressionView(const Program& p, gfx::Context& waveArea) {
+    drawDisplacedGrid(p, waveArea, PlaneWaveKind::Compression);
+    drawRedMarks(p, waveArea);
 }
 
 }  // namespace lw

@@ -12,6 +12,6 @@ struct Program;
 
 // The grid moved by each shown system's central compression wave (or its
 // plane compression wave), then the red marks.
-void drawCompressionView(const Program& p, gfx::Context& sg);
+void drawCompressionView(const Program& p, gfx::Context& waveArea);
 
 }  // namespace lw

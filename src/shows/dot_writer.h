@@ -13,7 +13,7 @@ namespace lw {
 
 class DotWriter {
 public:
-    explicit DotWriter(gfx::Context& sg) : sg_(sg), clip_(sg.clipBox()) {
+    explicit DotWriter(gfx::Context& waveArea) : waveArea_(waveArea), clip_(waveArea.clipBox()) {
         const gfx::Rect& c = clip_;
         // Rows beyond the store, or columns beyond its numbers, go through
         // the plain plot.
@@ -25,11 +25,11 @@ public:
 
     void plot(int x, int y, gfx::Color colour) {
         if (!direct_) {
-            sg_.plot(x, y, colour);
+            waveArea_.plot(x, y, colour);
             return;
         }
         if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
-        sg_.setPixel(x, y, colour);
+        waveArea_.setPixel(x, y, colour);
         Span& s = rows_[static_cast<std::size_t>(y - clip_.y1)];
         const auto c = static_cast<std::int16_t>(x);
         if (c < s.x1) s.x1 = c;
@@ -41,7 +41,7 @@ public:
         if (!direct_) return;
         for (int y = clip_.y1; y <= clip_.y2; ++y) {
             Span& s = rows_[static_cast<std::size_t>(y - clip_.y1)];
-            if (s.x1 <= s.x2) sg_.markDamage(s.x1, y, s.x2, y);
+            if (s.x1 <= s.x2) waveArea_.markDamage(s.x1, y, s.x2, y);
             s = Span{};
         }
     }
@@ -53,7 +53,7 @@ private:
         std::int16_t x1 = INT16_MAX, x2 = -1;
     };
 
-    gfx::Context& sg_;
+    gfx::Context& waveArea_;
     const gfx::Rect clip_;
     bool direct_ = false;
     std::array<Span, kRows> rows_;

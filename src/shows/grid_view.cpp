@@ -7,12 +7,12 @@
 
 namespace lw {
 
-void drawDisplacedGrid(const Program& p, gfx::Context& sg, PlaneWaveKind kind) {
+void drawDisplacedGrid(const Program& p, gfx::Context& waveArea, PlaneWaveKind kind) {
     const PlaneGrid grid(p, kind);
     const double ux = p.waves.ux, uy = p.waves.uy;
     const double width = p.screen.width;
-    const gfx::Color colour = p.screen.coul;
-    DotWriter dots(sg);
+    const gfx::Color colour = p.screen.waveColour;
+    DotWriter dots(waveArea);
     grid.gridPasses([&](double x, double y, const Shifts& s) {
         double X = x + pixelShiftX(s, ux);
         const double Y = y + pixelShiftY(s, uy);
@@ -24,9 +24,9 @@ void drawDisplacedGrid(const Program& p, gfx::Context& sg, PlaneWaveKind kind) {
     dots.finish();
 }
 
-void drawGridView(const Program& p, gfx::Context& sg) {
-    drawDisplacedGrid(p, sg, PlaneWaveKind::Transverse);
-    drawRedMarks(p, sg);
+void drawGridView(const Program& p, gfx::Context& waveArea) {
+    drawDisplacedGrid(p, waveArea, PlaneWaveKind::Transverse);
+    drawRedMarks(p, waveArea);
 }
 
 }  // namespace lw

@@ -10,9 +10,9 @@ struct Program;
 
 // The grid's dots, each moved by the sum of the systems' displacements, the
 // wave area wrapping horizontally; `kind` says which wave moves them.
-void drawDisplacedGrid(const Program& p, gfx::Context& sg, PlaneWaveKind kind);
+void drawDisplacedGrid(const Program& p, gfx::Context& waveArea, PlaneWaveKind kind);
 
 // The whole show: the displaced grid and the red marks.
-void drawGridView(const Program& p, gfx::Context& sg);
+void drawGridView(const Program& p, gfx::Context& waveArea);
 
 }  // namespace lw

@@ -14,18 +14,18 @@ int greyIndex(double z) {
     return static_cast<int>(g);
 }
 
-void drawSmallScreenView(const Program& p, gfx::Context& sg) {
-    drawProjectedView(p, sg, [&p](const PlaneGrid& grid, DotWriter& dots) { grid.latticePass(liftedDot(p, dots)); });
+void drawSmallScreenView(const Program& p, gfx::Context& waveArea) {
+    drawProjectedView(p, waveArea, [&p](const PlaneGrid& grid, DotWriter& dots) { grid.latticePass(liftedDot(p, dots)); });
 }
 
-void drawGreyView(const Program& p, gfx::Context& sg) {
+void drawGreyView(const Program& p, gfx::Context& waveArea) {
     const double ux = p.waves.ux, uy = p.waves.uy;
-    const auto& griscol = p.screen.griscol;
-    drawProjectedView(p, sg, [&](const PlaneGrid& grid, DotWriter& dots) {
+    const auto& greyRamp = p.screen.greyRamp;
+    drawProjectedView(p, waveArea, [&](const PlaneGrid& grid, DotWriter& dots) {
         grid.latticePass([&](double x, double y, const Shifts& s) {
             const int grey = greyIndex(surfaceHeight(s, ux, uy));
             const ScreenPoint q = project(p, x, y, 0);
-            dots.plot(toPixel(q.x), toPixel(q.y), griscol[grey]);
+            dots.plot(toPixel(q.x), toPixel(q.y), greyRamp[grey]);
         });
     });
 }

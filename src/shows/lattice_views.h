@@ -11,10 +11,10 @@ namespace lw {
 struct Program;
 
 // Show 6/7: every lattice point lifted by its height.
-void drawSmallScreenView(const Program& p, gfx::Context& sg);
+void drawSmallScreenView(const Program& p, gfx::Context& waveArea);
 // Show 7/7: every lattice point at its place, in a grey that grows with its
 // height, middle grey at rest.
-void drawGreyView(const Program& p, gfx::Context& sg);
+void drawGreyView(const Program& p, gfx::Context& waveArea);
 
 // The grey index of a height: 128 at rest, within 0..255.
 int greyIndex(double z);

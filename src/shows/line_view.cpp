@@ -19,13 +19,13 @@ struct Displacement {
 struct Profiles {
     const WaveState& w;
     int slot;
-    int ify, igy, ifx, igx;
+    int outgoingY, incomingY, outgoingX, incomingX;
 
     double f(int i, double u) const { return w.f(i, slot, u); }
 
     // The wave on a string.
     Displacement line(double up, double um) const {
-        return {f(ify, up) - f(igy, um), f(ifx, up) - f(igx, um)};
+        return {f(outgoingY, up) - f(incomingY, um), f(outgoingX, up) - f(incomingX, um)};
     }
     // A central wave at distance r from its centre: on the far side the
     // outgoing and incoming profiles change places.
@@ -34,35 +34,35 @@ struct Profiles {
             const Displacement d = line(up, um);
             return {d.Y / r, d.X / r};
         }
-        return {(f(igy, up) - f(ify, um)) / r, (f(igx, up) - f(ifx, um)) / r};
+        return {(f(incomingY, up) - f(outgoingY, um)) / r, (f(incomingX, up) - f(outgoingX, um)) / r};
     }
 };
 
 // S0 as a system: at rest, factors 1, phases 0, its origin at x = 0.
 MovingSystem restSystem() {
     MovingSystem s0;
-    s0.beta = s0.kpv = s0.kmv = 1;
+    s0.beta = s0.forwardFactor = s0.backwardFactor = 1;
     return s0;
 }
 
 struct Line {
     const Program& p;
-    gfx::Context& sg;
+    gfx::Context& waveArea;
     Profiles f;
     bool central;  // show 2/7
-    double ct, ux, uy, reducx, reducy;
+    double ct, ux, uy, factorX, factorY;
 
     // The displacement at world coordinate x of the system.
     Displacement at(const MovingSystem& sy, double x) const {
         const double epsilon = p.shows.epsilon;
-        if (!central) return f.line((ct - x) * sy.kpv + sy.phpv, (ct + x) * sy.kmv + sy.phmv);
-        double r = (x - sy.xv) / sy.beta;
+        if (!central) return f.line((ct - x) * sy.forwardFactor + sy.forwardPhase, (ct + x) * sy.backwardFactor + sy.backwardPhase);
+        double r = (x - sy.originX) / sy.beta;
         if (r == 0) {
             // The exact centre is taken a little beside it.
-            x = sy.xv + epsilon;
+            x = sy.originX + epsilon;
             r = epsilon / sy.beta;
         }
-        return f.central((ct - x) * sy.kpv + sy.phpv, (ct + x) * sy.kmv + sy.phmv, r);
+        return f.central((ct - x) * sy.forwardFactor + sy.forwardPhase, (ct + x) * sy.backwardFactor + sy.backwardPhase, r);
     }
 
     int column(double x) const { return static_cast<int>(wrapColumn(p.screen, x)); }
@@ -72,42 +72,42 @@ struct Line {
     void rest(int xa, int xb, double row, gfx::Color lineColour) const {
         const int y = static_cast<int>(row);
         if (xb < xa) {
-            sg.hline(xb, xa, y, lineColour);  // the segment wraps across the edge
+            waveArea.hline(xb, xa, y, lineColour);  // the segment wraps across the edge
         } else {
-            sg.hline(0, xa, y, lineColour);
-            sg.hline(xb, p.screen.width, y, lineColour);
+            waveArea.hline(0, xa, y, lineColour);
+            waveArea.hline(xb, p.screen.width, y, lineColour);
         }
-        tick(xa, row, p.screen.coul);
-        tick(xb, row, p.screen.coul);
+        tick(xa, row, p.screen.waveColour);
+        tick(xb, row, p.screen.waveColour);
     }
 
     void tick(int x, double row, gfx::Color c) const {
-        const double hpl = p.screen.hpl;
-        sg.vline(x, static_cast<int>(row - hpl), static_cast<int>(row + hpl), c);
+        const double tickHalfHeight = p.screen.tickHalfHeight;
+        waveArea.vline(x, static_cast<int>(row - tickHalfHeight), static_cast<int>(row + tickHalfHeight), c);
     }
 
     void point(double a, const Displacement& d, double row, gfx::Color c) const {
-        const double py = row - Rd(d.Y * reducy * uy);
-        sg.plot(column(a + Rd(d.X * reducx * ux)), toPixel(py), c);
+        const double py = row - Rd(d.Y * factorY * uy);
+        waveArea.plot(column(a + Rd(d.X * factorX * ux)), toPixel(py), c);
     }
 
     void dot(double a, const Displacement& d, double row) const {
-        const double py = row - Rd(d.Y * reducy * uy);
-        sg.filledCircle(column(a + Rd(d.X * reducx * ux)), toPixel(py), 2, p.screen.coul1);
+        const double py = row - Rd(d.Y * factorY * uy);
+        waveArea.filledCircle(column(a + Rd(d.X * factorX * ux)), toPixel(py), 2, p.screen.redColour);
     }
 
-    // S1 or S2: samples from Sxxd to Sxxf, the rest of the string, its ticks
+    // S1 or S2: samples from firstSampledColumn to lastSampledColumn, the rest of the string, its ticks
     // and its red point.
     void moving(const MovingSystem& sy) const {
-        const gfx::Color c = p.screen.coulv;
-        const long n = static_cast<long>(sy.Sxxf - sy.Sxxd);
+        const gfx::Color c = p.screen.movingColour;
+        const long n = static_cast<long>(sy.lastSampledColumn - sy.firstSampledColumn);
         for (long i = 0; i <= n; ++i) {
-            const double a = sy.Sxxd + i;
-            point(a, at(sy, a / ux), sy.midv, c);
+            const double a = sy.firstSampledColumn + i;
+            point(a, at(sy, a / ux), sy.lineRow, c);
         }
-        rest(column(sy.sxxd), column(sy.sxxf), sy.midv, c);
-        tick(column(sy.sorr), sy.midv, p.screen.coul1);
-        dot(sy.sorr, at(sy, sy.xv + sy.beta * p.motion.orr), sy.midv);
+        rest(column(sy.waveStart), column(sy.waveEnd), sy.lineRow, c);
+        tick(column(sy.redPointPixels), sy.lineRow, p.screen.redColour);
+        dot(sy.redPointPixels, at(sy, sy.originX + sy.beta * p.motion.redPoint), sy.lineRow);
     }
 
     // S0: its segment starts at its origin (or is centred there) and keeps
@@ -115,40 +115,40 @@ struct Line {
     void atRest(double row) const {
         const MotionState& m = p.motion;
         const MovingSystem s0 = restSystem();
-        const gfx::Color c = p.screen.coul;
-        double e = Rd(m.lgh0p);
-        if (e > m.lgh0p) e -= 1;
+        const gfx::Color c = p.screen.waveColour;
+        double e = Rd(m.s0HalfLengthPixels);
+        if (e > m.s0HalfLengthPixels) e -= 1;
         const double a0 = central ? -e : 0;
         const long n = static_cast<long>(e - a0);
         for (long i = 0; i <= n; ++i) {
             const double a = a0 + i;
             point(a, at(s0, a / ux), row, c);
         }
-        rest(column(a0), column(m.lgh0p), row, c);
-        tick(column(Rd(ux * m.orr)), row, p.screen.coul1);
-        dot(Rd(ux * m.orr), at(s0, m.orr), row);
+        rest(column(a0), column(m.s0HalfLengthPixels), row, c);
+        tick(column(Rd(ux * m.redPoint)), row, p.screen.redColour);
+        dot(Rd(ux * m.redPoint), at(s0, m.redPoint), row);
     }
 };
 
 }  // namespace
 
-void drawLineShow(const Program& p, gfx::Context& sg) {
+void drawLineShow(const Program& p, gfx::Context& waveArea) {
     const MotionState& m = p.motion;
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
     const Line ln{p,
-                  sg,
-                  {p.waves, p.waves.nw, sh.ify, sh.igy, sh.ifx, sh.igx},
-                  sh.whatisshow == 1,
+                  waveArea,
+                  {p.waves, p.waves.currentSlot, sh.outgoingY, sh.incomingY, sh.outgoingX, sh.incomingX},
+                  sh.showIndex == 1,
                   m.ct,
                   static_cast<double>(p.waves.ux),
                   static_cast<double>(p.waves.uy),
-                  sh.reducx,
-                  sh.reducy};
+                  sh.factorX,
+                  sh.factorY};
     // Later systems are drawn over earlier ones.
-    if (m.s2.nohidesv != 0) ln.moving(m.s2);
-    if (m.s1.nohidesv != 0) ln.moving(m.s1);
-    if (m.nohides0 != 0) ln.atRest(s.mids);
+    if (m.s2.visible != 0) ln.moving(m.s2);
+    if (m.s1.visible != 0) ln.moving(m.s1);
+    if (m.s0Visible != 0) ln.atRest(s.s0LineRow);
 }
 
 }  // namespace lw

@@ -11,6 +11,6 @@ namespace lw {
 struct Program;
 
 // Every shown system as one line of the wave area: S2, then S1, then S0.
-void drawLineShow(const Program& p, gfx::Context& sg);
+void drawLineShow(const Program& p, gfx::Context& waveArea);
 
 }  // namespace lw

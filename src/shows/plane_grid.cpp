@@ -12,12 +12,12 @@ constexpr int kExtraRows = 2;    // grid rows beyond each edge of the area
 // The Lorentz coefficients of a moving system: its place and c times its
 // time at column position X (units) and time t.
 void lorentz(PlaneSystem& s, const SystemMotion& m, double c) {
-    s.a = (m.kmv + m.kpv) / 2;
-    s.b = (m.kmv - m.kpv) * c / 2;
-    s.pp = (m.phmv - m.phpv) / 2;
-    s.a2 = (m.kmv - m.kpv) / 2;
-    s.b2 = (m.kmv + m.kpv) * c / 2;
-    s.pp2 = (m.phmv + m.phpv) / 2;
+    s.a = (m.backwardFactor + m.forwardFactor) / 2;
+    s.b = (m.backwardFactor - m.forwardFactor) * c / 2;
+    s.pp = (m.backwardPhase - m.forwardPhase) / 2;
+    s.a2 = (m.backwardFactor - m.forwardFactor) / 2;
+    s.b2 = (m.backwardFactor + m.forwardFactor) * c / 2;
+    s.pp2 = (m.backwardPhase + m.forwardPhase) / 2;
 }
 
 }  // namespace
@@ -31,18 +31,18 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
     : w_(p.waves),
       sh_(p.shows),
       kind_(kind),
-      slot_(p.waves.nw),
-      x_(component(p.shows.ifx, p.shows.igx)),
-      y_(component(p.shows.ify, p.shows.igy)),
+      slot_(p.waves.currentSlot),
+      x_(component(p.shows.outgoingX, p.shows.incomingX)),
+      y_(component(p.shows.outgoingY, p.shows.incomingY)),
       ux_(p.waves.ux),
       uy_(p.waves.uy),
       t_(p.motion.t),
-      lgh0_(p.motion.lgh0),
-      lgh0Cut_(squareCut(p.motion.lgh0)),
-      compCut_(squareCut(p.shows.lgh0comp)) {
+      s0HalfLength_(p.motion.s0HalfLength),
+      s0HalfLengthCut_(squareCut(p.motion.s0HalfLength)),
+      compCut_(squareCut(p.shows.compressionRadius)) {
     const ScreenState& s = p.screen;
     const MotionState& m = p.motion;
-    const bool planewave = sh_.planewave != 0;
+    const bool planeWave = sh_.planeWave != 0;
     const bool compression = kind == PlaneWaveKind::Compression;
     const double width = s.width, height = s.height;
     const double origin = s.origin;
@@ -50,70 +50,70 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
     // The ring: column x stands for every x + k width. K(r) takes a column to
     // the copy of the ring holding reference r (pixels from origin).
     auto K = [&](double r) { return width * std::floor((origin + r) / width) - origin; };
-    const double band = s.width / 2 - sh_.wgrid;  // half width of a plane wave's band
+    const double band = s.width / 2 - sh_.gridSpacingX;  // half width of a plane wave's band
     const double bandUnits = band / ux_;
 
     // S0: at rest, its place the column position and its time that of S0.
     PlaneSystem& s0 = sys_[0];
-    s0.shown = m.nohides0 != 0;
-    s0.central = !planewave || m.nohides0pc != 0;
+    s0.shown = m.s0Visible != 0;
+    s0.central = !planeWave || m.s0KeepsCentralWave != 0;
     s0.a = 1;
     s0.b2 = m.c;
-    s0.mid = s.mids;
-    const double reach0 = compression ? sh_.lgh0compp : m.lgh0p;
+    s0.mid = s.s0LineRow;
+    const double reach0 = compression ? sh_.compressionRadiusPixels : m.s0HalfLengthPixels;
     s0.lo = -bandUnits;
     s0.hi = bandUnits;
 
     for (int k = 1; k <= 2; ++k) {
         const MovingSystem& ms = m.system(k);
         PlaneSystem& sk = sys_[k];
-        sk.shown = ms.nohidesv != 0;
-        sk.central = !planewave || ms.nohidesvpc != 0;
+        sk.shown = ms.visible != 0;
+        sk.central = !planeWave || ms.keepsCentralWave != 0;
         lorentz(sk, ms, m.c);
-        sk.mid = ms.midv;
-        sk.lo = ms.xv - bandUnits;
-        sk.hi = ms.xv + bandUnits;
+        sk.mid = ms.lineRow;
+        sk.lo = ms.originX - bandUnits;
+        sk.hi = ms.originX + bandUnits;
     }
 
     // Offsets from the wave's ends, or from the band's with the plane wave;
     // a system tests its own wave's threshold in the rows pass, the columns
     // pass follows the plane wave alone.
-    const std::array<double, 3> centralEnd{reach0, m.s1.sxxf, m.s2.sxxf};
-    const std::array<double, 3> planeCentre{0, m.s1.pxv, m.s2.pxv};
+    const std::array<double, 3> centralEnd{reach0, m.s1.waveEnd, m.s2.waveEnd};
+    const std::array<double, 3> planeCentre{0, m.s1.originPixels, m.s2.originPixels};
     for (int k = 0; k < 3; ++k) {
         PlaneSystem& sk = sys_[k];
         const double planeEnd = planeCentre[k] + band;
-        if (planewave) {
+        if (planeWave) {
             sk.kminus = K(planeCentre[k] - band);
             sk.kplus = K(planeEnd);
         } else if (k == 0) {
             sk.kminus = K(-reach0);
             sk.kplus = K(reach0);
         } else {
-            sk.kminus = K(m.system(k).Sxxd);
-            sk.kplus = K(m.system(k).Sxxf);
+            sk.kminus = K(m.system(k).firstSampledColumn);
+            sk.kplus = K(m.system(k).lastSampledColumn);
         }
         sk.rowsThreshold = sk.central ? centralEnd[k] : planeEnd;
-        sk.columnsThreshold = planewave ? planeEnd : centralEnd[k];
+        sk.columnsThreshold = planeWave ? planeEnd : centralEnd[k];
     }
 
     // Dots and grid lines aligned on the origin and on S0's row, the rows
     // reaching two grid rows beyond each edge.
     const double w0 = origin - width * std::floor(origin / width);
-    const double mids = s.mids;
+    const double s0LineRow = s.s0LineRow;
     rowDots_ = run(w0 - kDotStep * std::floor(w0 / kDotStep), w0 + kDotStep * std::floor((width - w0) / kDotStep),
                    kDotStep);
-    gridColumns_ = run(w0 - sh_.wgrid * std::floor(w0 / sh_.wgrid),
-                       w0 + sh_.wgrid * std::floor((width - w0) / sh_.wgrid), sh_.wgrid);
-    const double row0 = mids - sh_.hgrid * std::floor(mids / sh_.hgrid) - kExtraRows * sh_.hgrid;
-    const double rowN = mids + sh_.hgrid * std::floor((height - mids) / sh_.hgrid) + kExtraRows * sh_.hgrid;
-    gridRows_ = run(row0, rowN, sh_.hgrid);
+    gridColumns_ = run(w0 - sh_.gridSpacingX * std::floor(w0 / sh_.gridSpacingX),
+                       w0 + sh_.gridSpacingX * std::floor((width - w0) / sh_.gridSpacingX), sh_.gridSpacingX);
+    const double row0 = s0LineRow - sh_.gridSpacingY * std::floor(s0LineRow / sh_.gridSpacingY) - kExtraRows * sh_.gridSpacingY;
+    const double rowN = s0LineRow + sh_.gridSpacingY * std::floor((height - s0LineRow) / sh_.gridSpacingY) + kExtraRows * sh_.gridSpacingY;
+    gridRows_ = run(row0, rowN, sh_.gridSpacingY);
     columnDots_ = run(row0, rowN, kDotStep);
 
-    latticeColumns_ = run(w0 - sh_.wgridg * std::floor(w0 / sh_.wgridg),
-                          w0 + sh_.wgridg * std::floor((width - w0) / sh_.wgridg), sh_.wgridg);
-    latticeRows_ = run(mids - sh_.hgridg * std::floor(mids / sh_.hgridg) - kExtraRows * sh_.hgridg,
-                       mids + sh_.hgridg * std::floor((height - mids) / sh_.hgridg) + kExtraRows * sh_.hgridg,
+    latticeColumns_ = run(w0 - sh_.latticeSpacingX * std::floor(w0 / sh_.latticeSpacingX),
+                          w0 + sh_.latticeSpacingX * std::floor((width - w0) / sh_.latticeSpacingX), sh_.latticeSpacingX);
+    latticeRows_ = run(s0LineRow - sh_.latticeSpacingY * std::floor(s0LineRow / sh_.latticeSpacingY) - kExtraRows * sh_.latticeSpacingY,
+                       s0LineRow + sh_.latticeSpacingY * std::floor((height - s0LineRow) / sh_.latticeSpacingY) + kExtraRows * sh_.latticeSpacingY,
                        kDotStep);
 }
 
@@ -141,7 +141,7 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
     const bool compression = kind_ == PlaneWaveKind::Compression;
     // A column farther from the centre than the wave reaches: all its dots
     // are left alone (their squared distances are at least the place's).
-    const double cut = compression ? compCut_ : lgh0Cut_;
+    const double cut = compression ? compCut_ : s0HalfLengthCut_;
     if (!eachPlace && c[0].place * c[0].place > cut) {
         for (long j = 0; j < m; ++j) out[j][k] = Shift{};
         return;
@@ -169,7 +169,7 @@ ColumnPlace PlaneGrid::column(int k, double x, double threshold) const {
 PlaneGrid::Component PlaneGrid::component(int f, int g) const {
     // The zero profile is left uncalled: most waves have no x profile, and a
     // single component leaves the other out.
-    return {f == kZeroProfile ? nullptr : w_.l[f], g == kZeroProfile ? nullptr : w_.l[g]};
+    return {f == kZeroProfile ? nullptr : w_.profiles[f], g == kZeroProfile ? nullptr : w_.profiles[g]};
 }
 
 double PlaneGrid::pair(const Component& fg, double a, double b) const {
@@ -188,17 +188,17 @@ double PlaneGrid::squareCut(double radius) {
 Shift PlaneGrid::centralTransverse(const ColumnPlace& c, double q) const {
     const double p = c.place, tau = c.ctime;
     const double r2 = p * p + q * q;
-    if (r2 > lgh0Cut_) return {};  // far off the wave, no root needed
+    if (r2 > s0HalfLengthCut_) return {};  // far off the wave, no root needed
     double r = std::sqrt(r2);
-    if (r > lgh0_) return {};
+    if (r > s0HalfLength_) return {};
     if (r == 0) r = sh_.epsilon;  // the centre itself is taken a little off it
     // A component of two zero profiles is 0, and 0 / r is 0 for any r > 0.
     auto part = [&](const Component& fg, double reduc) {
         if (!fg.f && !fg.g && r > 0) return 0.0 * reduc;
         return pair(fg, tau - r, tau + r) / r * reduc;
     };
-    const double dx = part(x_, sh_.reducx);
-    const double dy = part(y_, sh_.reducy);
+    const double dx = part(x_, sh_.factorX);
+    const double dy = part(y_, sh_.factorY);
     return {dx, dy};
 }
 
@@ -208,40 +208,40 @@ Shift PlaneGrid::centralCompression(const ColumnPlace& c, double q) const {
     if (r2 > compCut_) return {};
     const double r = std::sqrt(r2);
     // Cut at its node circle; the centre itself does not move.
-    if (r > sh_.lgh0comp || r == 0) return {};
+    if (r > sh_.compressionRadius || r == 0) return {};
     const double a = tau - r, b = tau + r, w = sh_.omega;
     // The radial derivative of the potential -cos(w a)/r (outgoing),
     // cos(w b)/r (incoming) or of their sum.
     double A;
-    if (sh_.ncomp == 0)
+    if (sh_.componentMode == 0)
         A = std::cos(w * a) / r2 - w * std::sin(w * a) / r;
-    else if (sh_.ncomp == 1)
+    else if (sh_.componentMode == 1)
         A = -std::cos(w * b) / r2 - w * std::sin(w * b) / r;
     else
         A = (std::cos(w * a) - std::cos(w * b)) / r2 - w * (std::sin(w * a) + std::sin(w * b)) / r;
-    A *= sh_.reduccomp;
+    A *= sh_.compressionAmplitude;
     return {p * A / r, q * A / r};
 }
 
 Shift PlaneGrid::plane(const PlaneSystem& s, const ColumnPlace& c, double q) const {
-    const double d = c.place * sh_.cosgam + q * sh_.singam;
-    if (std::fabs(d) > lgh0_ || c.X < s.lo || c.X > s.hi) return {};
+    const double d = c.place * sh_.cosPlaneAngle + q * sh_.sinPlaneAngle;
+    if (std::fabs(d) > s0HalfLength_ || c.X < s.lo || c.X > s.hi) return {};
     const double tau = c.ctime;
-    const double y = pair(y_, tau - d, tau + d) * sh_.reducypl;
-    const double x = pair(x_, tau - d, tau + d) * sh_.reducxpl;
+    const double y = pair(y_, tau - d, tau + d) * sh_.planeFactorY;
+    const double x = pair(x_, tau - d, tau + d) * sh_.planeFactorX;
     if (kind_ == PlaneWaveKind::Compression) {
         // Along the direction of propagation.
         const double A = y + x;
-        return {sh_.cosgam * A, sh_.singam * A};
+        return {sh_.cosPlaneAngle * A, sh_.sinPlaneAngle * A};
     }
     return {x, y};
 }
 
-void drawRedMarks(const Program& p, gfx::Context& sg) {
-    const double hpl = p.screen.hpl;
-    const gfx::Color red = p.screen.coul1;
+void drawRedMarks(const Program& p, gfx::Context& waveArea) {
+    const double tickHalfHeight = p.screen.tickHalfHeight;
+    const gfx::Color red = p.screen.redColour;
     forEachRedMark(p, [&](double x, double row) {
-        sg.vline(toPixel(x), toPixel(row - hpl), toPixel(row + hpl), red);
+        waveArea.vline(toPixel(x), toPixel(row - tickHalfHeight), toPixel(row + tickHalfHeight), red);
     });
 }
 

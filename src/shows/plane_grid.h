@@ -142,8 +142,8 @@ private:
     int slot_;
     Component x_, y_;  // the profiles of the x and the y displacement
     double ux_, uy_, t_;
-    double lgh0_;
-    double lgh0Cut_, compCut_;  // squares beyond which the central waves surely leave a dot alone
+    double s0HalfLength_;
+    double s0HalfLengthCut_, compCut_;  // squares beyond which the central waves surely leave a dot alone
     std::array<PlaneSystem, 3> sys_;
     Run gridRows_, rowDots_, gridColumns_, columnDots_;
     Run latticeColumns_, latticeRows_;
@@ -223,17 +223,17 @@ template <class Mark>
 void forEachRedMark(const Program& p, Mark&& mark) {
     const MotionState& m = p.motion;
     const ScreenState& s = p.screen;
-    if (p.clocks.nclk == 0) return;
+    if (p.clocks.clockCount == 0) return;
     auto column = [&](double offset) {
         const double x = offset + s.origin;
         return x - s.width * std::floor(x / s.width);
     };
-    if (m.s2.nohidesv != 0) mark(column(m.s2.sorr), m.s2.midv);
-    if (m.s1.nohidesv != 0) mark(column(m.s1.sorr), m.s1.midv);
-    if (m.nohides0 != 0) mark(column(Rd(p.waves.ux * m.orr)), s.mids);
+    if (m.s2.visible != 0) mark(column(m.s2.redPointPixels), m.s2.lineRow);
+    if (m.s1.visible != 0) mark(column(m.s1.redPointPixels), m.s1.lineRow);
+    if (m.s0Visible != 0) mark(column(Rd(p.waves.ux * m.redPoint)), s.s0LineRow);
 }
 
 // The flat red marks of the grid and compression views.
-void drawRedMarks(const Program& p, gfx::Context& sg);
+void drawRedMarks(const Program& p, gfx::Context& waveArea);
 
 }  // namespace lw

@@ -12,6 +12,6 @@ struct Program;
 
 // "So", "S1" or "S2" (system 0, 1, 2) at the left end of the system's line,
 // in the wave area, whether the system is shown or not.
-void drawSystemLabel(const Program& p, gfx::Context& sg, int system);
+void drawSystemLabel(const Program& p, gfx::Context& waveArea, int system);
 
 }  // namespace lw

@@ -8,11 +8,11 @@ namespace lw {
 constexpr int kMaxClocks = 250;  // room in the clock table
 
 struct ClockState {
-    std::array<double, kMaxClocks> clk0{};  // proper places of the clocks, ascending, in units
-    int nclk = 0;           // number of clocks laid
-    int showunits = 1;      // unit labels shown
-    int nohideclocks = 1;   // time labels shown
-    double orru = 0;        // origin of the unit labels
+    std::array<double, kMaxClocks> clockPlaces{};  // proper places of the clocks, ascending, in units
+    int clockCount = 0;           // number of clocks laid
+    int unitLabelsShown = 1;      // unit labels shown
+    int timeLabelsShown = 1;   // time labels shown
+    double unitLabelOrigin = 0;        // origin of the unit labels
 };
 
 }  // namespace lw

@@ -12,16 +12,16 @@ enum class DialogPhase { Closed, Source, Work, LongitudinalChoice };
 enum class AlongSource { None, Drawn, AsTransverse, PickedUp };
 
 struct ConstructState {
-    int bouton81 = 81, bouton94 = 94;  // the boxes the dialog's clicks are tested against
-    int lastwdrawn = -1;               // slot of the last wave accepted
-    int dsmoothy = 0, dsmoothx = 0;    // smoothing passes over the y and x samples
+    int dialogFirstBox = 81, dialogLastBox = 94;  // the boxes the dialog's clicks are tested against
+    int lastAcceptedSlot = -1;               // slot of the last wave accepted
+    int smoothPassesY = 0, smoothPassesX = 0;    // smoothing passes over the y and x samples
 
     // One run of the dialog, set afresh at each opening.
-    bool hasy = false;    // a transverse profile exists
-    bool ydrawn = false;  // ... and it was drawn by hand
-    int hasx = 0;         // a profile along the string exists
-    bool workx = false;   // the smoothing and rotation act on the x samples
-    int showxy = 0;       // the grid also shows the path of the string's points
+    bool hasTransverse = false;    // a transverse profile exists
+    bool transverseDrawn = false;  // ... and it was drawn by hand
+    int hasLongitudinal = 0;         // a profile along the string exists
+    bool workOnLongitudinal = false;   // the smoothing and rotation act on the x samples
+    int showPointPaths = 0;       // the grid also shows the path of the string's points
     int done = 0;
     DialogPhase phase = DialogPhase::Closed;
     int capturing = -1;   // the component being drawn with the mouse (0 y, 1 x), or -1

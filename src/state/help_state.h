@@ -4,7 +4,7 @@
 namespace lw {
 
 struct HelpState {
-    int nline = 0;  // first help line shown, 0..kHelpLines - 1
+    int firstHelpLine = 0;  // first help line shown, 0..kHelpLines - 1
 };
 
 }  // namespace lw

@@ -9,11 +9,11 @@
 namespace lw {
 
 struct LoopState {
-    int ch = -1;          // key code handled in this turn; -1 for none
-    gfx::MouseEvent evt;  // the event polled by the last frame
-    std::int64_t lastclock = 0;  // uclock at the last advance of t
-    int delai = 0;        // least time between two advances of t, in uclock units
-    int ddelai = 1000;    // step of delai
+    int keyCode = -1;          // key code handled in this turn; -1 for none
+    gfx::MouseEvent lastEvent;  // the event polled by the last frame
+    std::int64_t lastAdvance = 0;  // uclock at the last advance of t
+    int frameDelay = 0;        // least time between two advances of t, in uclock units
+    int frameDelayStep = 1000;    // step of frameDelay
     bool running = true;  // cleared when the user confirms the exit
 
     // Units of t a second at the default step of the screen mode and show

@@ -19,23 +19,23 @@ struct BoxRec {
     int x = 0, y = 0;   // relative to the parent, absolute without one
     int kind = 0;       // 0 container, 1 wave box, 2 release key, 3 repeat key
     int parent = -1;
-    int ntext = 0;
+    int textCount = 0;
     std::array<BoxText, 12> text{};
-    gfx::Color coulbt = 0;
+    gfx::Color frameColour = 0;
 };
 
 struct PanelState {
-    std::array<BoxRec, 95> bt{};
-    std::array<int, 95> isbtinvert{};  // box drawn lit
-    int inwbcd = -1;                   // the held box
-    int scdtime = 0;
-    std::array<int, 2> clkdly{500000, 25000};  // first repeat delay, repeat interval (uclock units)
-    std::int64_t tempom = 0;                   // uclock of the last repeat
-    int lastbox = 70;  // highest box clicks are tested against
+    std::array<BoxRec, 95> boxes{};
+    std::array<int, 95> boxLit{};  // box drawn lit
+    int heldBox = -1;                   // the held box
+    int repeating = 0;
+    std::array<int, 2> repeatDelays{500000, 25000};  // first repeat delay, repeat interval (uclock units)
+    std::int64_t lastRepeat = 0;                   // uclock of the last repeat
+    int lastClickableBox = 70;  // highest box clicks are tested against
 
     // Label context, dialog panel and the screen under it, third-system panel
     // and the screen under it.
-    gfx::Context sbt, sbtcw, ssbtcw, sbtT, ssbtT;
+    gfx::Context labelContext, dialogContext, underDialogContext, thirdPanelContext, underThirdPanelContext;
 };
 
 }  // namespace lw

@@ -13,11 +13,11 @@ namespace lw {
 // One row of the screen-mode table, keys F1 to F5.
 struct ModeSpec {
     int windowWidth, windowHeight;  // the window the mode opens
-    int widt;                       // nominal width of the wave area
-    int heigh;                      // height of the wave area
-    int scrh;                       // window height
-    int boxw, boxh;                 // size of a panel box
-    double reductabmode;            // horizontal and vertical drawing scale
+    int areaWidth;                       // nominal width of the wave area
+    int areaHeight;                      // height of the wave area
+    int screenHeight;                       // window height
+    int boxWidth, boxHeight;                 // size of a panel box
+    double drawScale;            // horizontal and vertical drawing scale
 };
 
 constexpr std::array<ModeSpec, 5> kModes{{
@@ -28,50 +28,50 @@ constexpr std::array<ModeSpec, 5> kModes{{
     {800, 600, 799, 392, 600, 89, 42, 0.5},
 }};
 
-inline int widt(int md) { return kModes[md].widt; }
-inline int heigh(int md) { return kModes[md].heigh; }
-inline int scrh(int md) { return kModes[md].scrh; }
-inline int boxw(int md) { return kModes[md].boxw; }
-inline int boxh(int md) { return kModes[md].boxh; }
-inline double reductabmodex(int md) { return kModes[md].reductabmode; }
-inline double reductabmodey(int md) { return kModes[md].reductabmode; }
+inline int areaWidth(int screenMode) { return kModes[screenMode].areaWidth; }
+inline int areaHeight(int screenMode) { return kModes[screenMode].areaHeight; }
+inline int screenHeight(int screenMode) { return kModes[screenMode].screenHeight; }
+inline int boxWidth(int screenMode) { return kModes[screenMode].boxWidth; }
+inline int boxHeight(int screenMode) { return kModes[screenMode].boxHeight; }
+inline double drawScaleX(int screenMode) { return kModes[screenMode].drawScale; }
+inline double drawScaleY(int screenMode) { return kModes[screenMode].drawScale; }
 
 struct ScreenState {
-    int md = 0;  // current screen mode 0..4
+    int screenMode = 0;  // current screen mode 0..4
     int width = 0, height = 0;  // the wave area
-    double mids = 0;  // row of the line of S0 (those of S1 and S2 are in their records)
-    double smids = 0, smidv = 0;           // rows of S0 and S1 with two systems shown
-    double sTmids = 0, sTmidv = 0, sTmidvT = 0;  // rows with three systems shown
-    double milecw = 0, milech = 0;  // half width and half height of the wave area
-    std::array<double, 7> originshow{};  // horizontal origin kept for each show
+    double s0LineRow = 0;  // row of the line of S0 (those of S1 and S2 are in their records)
+    double twoSystemS0Row = 0, twoSystemS1Row = 0;           // rows of S0 and S1 with two systems shown
+    double threeSystemS0Row = 0, threeSystemS1Row = 0, threeSystemS2Row = 0;  // rows with three systems shown
+    double halfWidth = 0, halfHeight = 0;  // half width and half height of the wave area
+    std::array<double, 7> showOrigins{};  // horizontal origin kept for each show
     double origin = 0;  // column of S0's x = 0 in the current show
-    double reduix = 0, reduiy = 0;  // base amplitude factors of the mode
-    double hpl = 0;  // half height of the ticks on the system lines
-    int xsdistance = 0, ydistance = 0, xdistance = 0;  // red-point distance caption and value
-    int xsdistance2 = 0, ydistance2 = 0, xdistance2 = 0;
-    double xdfctdraw = 0, ydfctdraw = 0, fctdrawlong = 0, fctdrawhaut = 0;  // function plot panel
-    double maxxw = 0;  // common horizontal extent of the miniatures
+    double baseFactorX = 0, baseFactorY = 0;  // base amplitude factors of the mode
+    double tickHalfHeight = 0;  // half height of the ticks on the system lines
+    int s1DistanceCaptionX = 0, s1DistanceY = 0, s1DistanceValueX = 0;  // red-point distance caption and value
+    int s2DistanceCaptionX = 0, s2DistanceY = 0, s2DistanceValueX = 0;
+    double plotX = 0, plotY = 0, plotWidth = 0, plotHeight = 0;  // function plot panel
+    double miniatureExtent = 0;  // common horizontal extent of the miniatures
     const char* title = "";
 
     // Off-screen contexts: the wave area and the function plot panel.
-    gfx::Context sg;
-    gfx::Context drawxyfctcontext;
-    int ismouse = 0;
+    gfx::Context waveArea;
+    gfx::Context plotContext;
+    int mouseFound = 0;
 
     // Colours, allocated at every mode entry.
-    gfx::Color noir = 0, bk = 0, coul = 0, coul1 = 0, coul2 = 0, blanc = 0, coulbox = 0, coulkey = 0,
-               coulbkbox = 0, coulinbox = 0, coulclk = 0, coulu = 0, coulforinvert = 0, coulfond = 0;
-    gfx::Color bkw = 0;             // background of the wave area
-    gfx::Color coulv = 0;           // lines of the moving systems
-    gfx::Color scoul = 0, scoulv = 0;  // copies kept while the white background is on
-    std::array<gfx::Color, 2> coulbkbta{}, coulfgbta{}, coulbkbtfct{}, coulfgbtfct{};  // normal, lit
-    std::array<gfx::Color, 256> griscol{};  // grey ramp
+    gfx::Color blackColour = 0, defaultBackground = 0, waveColour = 0, redColour = 0, orangeColour = 0, whiteColour = 0, waveBoxFrame = 0, keyBoxFrame = 0,
+               miniatureBackground = 0, textColour = 0, clockColour = 0, unitColour = 0, litColour = 0, windowBackground = 0;
+    gfx::Color areaBackground = 0;             // background of the wave area
+    gfx::Color movingColour = 0;           // lines of the moving systems
+    gfx::Color savedWaveColour = 0, savedMovingColour = 0;  // copies kept while the white background is on
+    std::array<gfx::Color, 2> labelBackgrounds{}, labelForegrounds{}, miniatureBackgrounds{}, miniatureForegrounds{};  // normal, lit
+    std::array<gfx::Color, 256> greyRamp{};  // grey ramp
 
     // Fonts and text options.
-    const gfx::Font* fonte = nullptr;        // 8x16
-    const gfx::Font* fonte2 = nullptr;       // 8x8
-    const gfx::Font* petitefonte = nullptr;  // 6x8
-    gfx::TextOption opt, optd, optc, optu, optbcw, optdrwxy, optview, optdegr;
+    const gfx::Font* tallFont = nullptr;        // 8x16
+    const gfx::Font* squareFont = nullptr;       // 8x8
+    const gfx::Font* smallFont = nullptr;  // 6x8
+    gfx::TextOption panelOption, smallOption, clockOption, unitOption, dialogOption, gridOption, captionOption, angleOption;
 };
 
 }  // namespace lw

@@ -13,10 +13,10 @@ namespace lw {
 // Key k: the clocks lying less than one pixel from the red point are taken
 // away; when there were none, a clock is laid on the red point, unless the
 // table is full. The table stays in ascending order.
-void toggleClockAtRedPoint(ClockState& k, double orr, int ux);
+void toggleClockAtRedPoint(ClockState& k, double redPoint, int ux);
 
 // Key K without clocks: a clock every quarter period along the current wave
-// (from 0 in show 1/7, from -lgh0 in the others), or on the nodes of the
+// (from 0 in show 1/7, from -s0HalfLength in the others), or on the nodes of the
 // compression wave in show 4/7.
 void layClockSet(ClockState& k, const WaveState& w, const ShowState& sh);
 

@@ -20,13 +20,13 @@ void framePrelude(MotionState& m, const WaveState& w, ShowState& sh, ScreenState
 // which wraps from its right edge to its left.
 double wrapColumn(const ScreenState& s, double x);
 
-// dt and sdt from the pace of screen mode `from` to that of mode `to`, so that
+// dt and chosenDt from the pace of screen mode `from` to that of mode `to`, so that
 // the waves keep their speed on the screen.
 void rescaleTimeStep(MotionState& m, int from, int to);
 
 // The step t starts with in screen mode md, for a line show or a plane show:
 // the steps chosen to give the same pace on the screen in every mode.
-double defaultTimeStep(const MotionState& m, int md, bool planeShow);
+double defaultTimeStep(const MotionState& m, int screenMode, bool planeShow);
 
 // One speed step of a system, faster (dir 1) or slower (dir -1), keeping its
 // red point where it is and its wave there unchanged. False, and nothing

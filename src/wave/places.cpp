@@ -6,9 +6,9 @@
 namespace lw {
 
 bool moveLines(ScreenState& s, MotionState& m, int dir) {
-    const bool three = m.thirds != 0;
-    double& upper = three ? m.s2.midv : s.mids;
-    double& lower = m.s1.midv;
+    const bool three = m.thirdSystemOn != 0;
+    double& upper = three ? m.s2.lineRow : s.s0LineRow;
+    double& lower = m.s1.lineRow;
     upper -= dir;
     lower += dir;
     const bool moved = (dir > 0 ? upper : lower) > 0;
@@ -17,11 +17,11 @@ bool moveLines(ScreenState& s, MotionState& m, int dir) {
         lower -= dir;
     }
     if (three) {
-        s.sTmidv = lower;
-        s.sTmidvT = upper;
+        s.threeSystemS1Row = lower;
+        s.threeSystemS2Row = upper;
     } else {
-        s.smids = upper;
-        s.smidv = lower;
+        s.twoSystemS0Row = upper;
+        s.twoSystemS1Row = lower;
     }
     return moved;
 }

@@ -16,9 +16,9 @@ struct Flags {
 
 Flags flagsOf(MotionState& m, int system) {
     switch (system) {
-        case 0: return {m.nohides0, m.nohides0pc};
-        case 1: return {m.s1.nohidesv, m.s1.nohidesvpc};
-        default: return {m.s2.nohidesv, m.s2.nohidesvpc};
+        case 0: return {m.s0Visible, m.s0KeepsCentralWave};
+        case 1: return {m.s1.visible, m.s1.keepsCentralWave};
+        default: return {m.s2.visible, m.s2.keepsCentralWave};
     }
 }
 
@@ -26,14 +26,14 @@ Flags flagsOf(MotionState& m, int system) {
 
 void turnPlaneWave(ShowState& sh, int dir) {
     const double right = pi / 2.0;
-    sh.gam += dir * sh.pasgam;
-    if (sh.gam > right) sh.gam = right;
-    if (sh.gam < -right) sh.gam = -right;
+    sh.planeAngle += dir * sh.planeAngleStep;
+    if (sh.planeAngle > right) sh.planeAngle = right;
+    if (sh.planeAngle < -right) sh.planeAngle = -right;
     // Stepping through 0 lands on the x axis itself, whatever the rounding
     // of the steps before.
-    if (std::fabs(sh.gam) < sh.epsilongam) sh.gam = 0;
-    sh.cosgam = std::cos(sh.gam);
-    sh.singam = std::sin(sh.gam);
+    if (std::fabs(sh.planeAngle) < sh.planeAngleSnap) sh.planeAngle = 0;
+    sh.cosPlaneAngle = std::cos(sh.planeAngle);
+    sh.sinPlaneAngle = std::sin(sh.planeAngle);
 }
 
 bool toggleCentralWave(MotionState& m, int system) {
@@ -55,6 +55,6 @@ bool toggleCentralWave(MotionState& m, int system) {
     return false;
 }
 
-void clearCentralFlags(MotionState& m) { m.nohides0pc = m.s1.nohidesvpc = m.s2.nohidesvpc = 0; }
+void clearCentralFlags(MotionState& m) { m.s0KeepsCentralWave = m.s1.keepsCentralWave = m.s2.keepsCentralWave = 0; }
 
 }  // namespace lw

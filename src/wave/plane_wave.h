@@ -6,7 +6,7 @@ namespace lw {
 struct MotionState;
 struct ShowState;
 
-// Turns the direction gam one step up (dir +1) or down (-1), no further than
+// Turns the direction planeAngle one step up (dir +1) or down (-1), no further than
 // a right angle either way; a direction within half a step of 0 becomes
 // exactly 0.
 void turnPlaneWave(ShowState& sh, int dir);

@@ -12,10 +12,10 @@ extern const std::array<Profile, 39> kBuiltinProfiles;
 
 // The constructed wave of slot `slot`, transverse and along the string:
 // linear interpolation between its samples.
-double lwbp(const WaveState& w, int slot, double u);
-double lwbpx(const WaveState& w, int slot, double u);
+double sampledTransverse(const WaveState& w, int slot, double u);
+double sampledLongitudinal(const WaveState& w, int slot, double u);
 
 // -1, 0 or 1.
-int signe(int n);
+int sign(int n);
 
 }  // namespace lw

@@ -4,75 +4,75 @@
 
 namespace lw {
 
-bool showsBuiltin(const WaveState& w, int n) { return w.l[n] == w.sl[n]; }
+bool showsBuiltin(const WaveState& w, int n) { return w.profiles[n] == w.builtinProfiles[n]; }
 
 void toggleProfile(WaveState& w, int n) {
     if (showsBuiltin(w, n)) {
-        w.l[n] = lwbp;
-        w.lxw[n] = w.slxwc[n];
-        w.per[n] = w.sperc[n];
-        w.snperiodi[n] = w.nperiodi[n];
-        w.nperiodi[n] = w.nperiodci[n];
-        w.maxperiodi[n] = w.maxperiodci[n];
+        w.profiles[n] = sampledTransverse;
+        w.xProfiles[n] = w.constructedXProfiles[n];
+        w.periods[n] = w.constructedPeriods[n];
+        w.builtinHalfPeriods[n] = w.slotHalfPeriods[n];
+        w.slotHalfPeriods[n] = w.constructedHalfPeriods[n];
+        w.maxHalfPeriods[n] = w.constructedMaxHalfPeriods[n];
     } else {
-        w.l[n] = w.sl[n];
-        w.lxw[n] = w.slxw[n];
-        w.per[n] = w.sper[n];
-        w.nperiodci[n] = w.nperiodi[n];
-        w.nperiodi[n] = w.snperiodi[n];
-        w.maxperiodi[n] = w.smaxperiodi[n];
+        w.profiles[n] = w.builtinProfiles[n];
+        w.xProfiles[n] = w.builtinXProfiles[n];
+        w.periods[n] = w.builtinPeriods[n];
+        w.constructedHalfPeriods[n] = w.slotHalfPeriods[n];
+        w.slotHalfPeriods[n] = w.builtinHalfPeriods[n];
+        w.maxHalfPeriods[n] = w.builtinMaxHalfPeriods[n];
     }
 }
 
 void turnConstructed(WaveState& w, int n, int width) {
     const bool builtinShown = showsBuiltin(w, n);
-    w.l[n] = lwbp;
-    w.sperc[n] = w.per[n];
-    w.nperiodci[n] = 2;
+    w.profiles[n] = sampledTransverse;
+    w.constructedPeriods[n] = w.periods[n];
+    w.constructedHalfPeriods[n] = 2;
     // A slot rebuilt while it plays its constructed wave holds that wave's
     // count, not the built-in one's.
-    if (builtinShown) w.snperiodi[n] = w.nperiodi[n];
-    w.nperiodi[n] = 2;
-    w.maxperiodi[n] = static_cast<int>((width - 1) / (w.ux * w.per[n] / 2.0));
-    w.maxperiodci[n] = w.maxperiodi[n];
+    if (builtinShown) w.builtinHalfPeriods[n] = w.slotHalfPeriods[n];
+    w.slotHalfPeriods[n] = 2;
+    w.maxHalfPeriods[n] = static_cast<int>((width - 1) / (w.ux * w.periods[n] / 2.0));
+    w.constructedMaxHalfPeriods[n] = w.maxHalfPeriods[n];
 }
 
-Components componentIndices(const WaveState& w, int n, int ncomp) {
-    const int x = w.lxw[n];
+Components componentIndices(const WaveState& w, int n, int componentMode) {
+    const int x = w.xProfiles[n];
     constexpr int none = kZeroProfile;
-    switch (ncomp) {
+    switch (componentMode) {
         case 0: return {n, none, x, none};
         case 1: return {none, n, none, x};
         default: return {n, n, x, x};
     }
 }
 
-int halfPeriodLimit(const WaveState& w, int n) { return w.maxperiodi[n] / w.divmaxperiodi; }
+int halfPeriodLimit(const WaveState& w, int n) { return w.maxHalfPeriods[n] / w.halfPeriodDivisor; }
 
 void takeHalfPeriods(WaveState& w, int n) {
-    w.nperiod = w.nperiodi[n];
+    w.halfPeriods = w.slotHalfPeriods[n];
     const int most = halfPeriodLimit(w, n);
-    if (most < w.nperiod) w.nperiod = most;
+    if (most < w.halfPeriods) w.halfPeriods = most;
 }
 
 bool moreHalfPeriods(WaveState& w) {
-    if ((w.nperiod + 1) * w.divmaxperiodi > w.maxperiodi[w.nw]) return false;
-    w.nperiod += 1;
-    w.nperiodi[w.nw] = w.nperiod;
+    if ((w.halfPeriods + 1) * w.halfPeriodDivisor > w.maxHalfPeriods[w.currentSlot]) return false;
+    w.halfPeriods += 1;
+    w.slotHalfPeriods[w.currentSlot] = w.halfPeriods;
     return true;
 }
 
 bool fewerHalfPeriods(WaveState& w) {
-    if (w.nperiod <= 1) return false;
-    w.nperiod -= 1;
-    w.nperiodi[w.nw] = w.nperiod;
+    if (w.halfPeriods <= 1) return false;
+    w.halfPeriods -= 1;
+    w.slotHalfPeriods[w.currentSlot] = w.halfPeriods;
     return true;
 }
 
 void switchGroup(WaveState& w) {
-    const int place = w.nw - w.groupofw;
-    w.groupofw = w.groupofw == 0 ? numberofwaves : 0;
-    w.nw = w.groupofw + place;
+    const int place = w.currentSlot - w.groupStart;
+    w.groupStart = w.groupStart == 0 ? kSlotsPerGroup : 0;
+    w.currentSlot = w.groupStart + place;
 }
 
 }  // namespace lw

@@ -7,7 +7,7 @@
 namespace lw {
 
 // Slots in a group, and the groups' first slots 0 and 12.
-constexpr int numberofwaves = 12;
+constexpr int kSlotsPerGroup = 12;
 
 // Slot n shows its built-in profile, not the wave constructed for it.
 bool showsBuiltin(const WaveState& w, int n);
@@ -24,19 +24,19 @@ void toggleProfile(WaveState& w, int n);
 void turnConstructed(WaveState& w, int n, int width);
 
 // Indices in l of the outgoing and incoming profiles, of y and of x, that
-// the renderers draw for slot n: ncomp 0 outgoing only, 1 incoming only,
+// the renderers draw for slot n: componentMode 0 outgoing only, 1 incoming only,
 // anything else both.
 struct Components {
-    int ify, igy, ifx, igx;
+    int outgoingY, incomingY, outgoingX, incomingX;
 };
-Components componentIndices(const WaveState& w, int n, int ncomp);
+Components componentIndices(const WaveState& w, int n, int componentMode);
 
 // The most half-periods of slot n that the current show allows.
 int halfPeriodLimit(const WaveState& w, int n);
-// nperiod taken from slot n, cut to its limit.
+// halfPeriods taken from slot n, cut to its limit.
 void takeHalfPeriods(WaveState& w, int n);
 // Keys + and -: one half-period more within the limit, or one fewer but not
-// below 1; the slot remembers the count. Return whether nperiod changed.
+// below 1; the slot remembers the count. Return whether halfPeriods changed.
 bool moreHalfPeriods(WaveState& w);
 bool fewerHalfPeriods(WaveState& w);
 

@@ -19,11 +19,11 @@ struct FactorTables {
 FactorTables factorTables(ShowState& sh, const WaveState& w);
 
 // The effective amplitude factors of the current show and slot: the screen
-// mode's base factors reduix, reduiy times the table factors, for the central
+// mode's base factors baseFactorX, baseFactorY times the table factors, for the central
 // (or line) wave and for the plane wave.
 void effectiveFactors(const ScreenState& s, ShowState& sh, const WaveState& w);
 
-// cosalpha, sinalpha and reducp of the current show's projection.
+// cosAlpha, sinAlpha and projectionScale of the current show's projection.
 void projectionParameters(ShowState& sh);
 
 // Leaves the current show for the one `step` (+1, -1, or 0 to stay) away:
@@ -33,7 +33,7 @@ void projectionParameters(ShowState& sh);
 bool switchShow(ScreenState& s, MotionState& m, ShowState& sh, WaveState& w, int step);
 
 // Amplitude keys x X (axis 0) and y Y (axis 1): the factor of the current
-// show and slot one step down (dir -1) or up (+1), between 0 and maxreduc;
+// show and slot one step down (dir -1) or up (+1), between 0 and maxFactor;
 // the plane wave's factor while it is on.
 void stepAmplitudeFactor(const ScreenState& s, ShowState& sh, const WaveState& w, int axis, int dir);
 

@@ -14,17 +14,17 @@ void fillWaveTable(WaveState& w, double c);
 // then the current wave cut down to them.
 void computeMaxPeriods(WaveState& w, int width);
 
-// Smallest and largest abscissa u + x(-u) * reduix over one period of slot n,
+// Smallest and largest abscissa u + x(-u) * baseFactorX over one period of slot n,
 // u stepping by 0.025: a period of the slot drawn backwards, each point moved
 // by its displacement along the string.
 struct Extent {
     double xmin, xmax;
 };
-Extent abscissaExtent(const WaveState& w, int n, double reduix);
+Extent abscissaExtent(const WaveState& w, int n, double baseFactorX);
 
-// The horizontal extent, in units, of nperiodboxdraw periods of slots
-// first..last with their x displacement scaled by reduix: the common scale of
+// The horizontal extent, in units, of miniaturePeriods periods of slots
+// first..last with their x displacement scaled by baseFactorX: the common scale of
 // the miniatures.
-double getmaxxwmaxyw(const WaveState& w, double reduix, int first, int last);
+double computeMiniatureExtent(const WaveState& w, double baseFactorX, int first, int last);
 
 }  // namespace lw

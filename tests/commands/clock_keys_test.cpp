@@ -19,28 +19,28 @@ namespace {
 using lwtest::Harness;
 using lwtest::Start;
 
-std::vector<double> table(const lw::ClockState& k) { return {k.clk0.begin(), k.clk0.begin() + k.nclk}; }
+std::vector<double> table(const lw::ClockState& k) { return {k.clockPlaces.begin(), k.clockPlaces.begin() + k.clockCount}; }
 
 void expectPlaces(const lw::ClockState& k, const std::vector<double>& want) {
-    ASSERT_EQ(k.nclk, static_cast<int>(want.size()));
-    for (int i = 0; i < k.nclk; ++i) EXPECT_NEAR(k.clk0[i], want[i], 1e-12) << i;
+    ASSERT_EQ(k.clockCount, static_cast<int>(want.size()));
+    for (int i = 0; i < k.clockCount; ++i) EXPECT_NEAR(k.clockPlaces[i], want[i], 1e-12) << i;
 }
 
 TEST(ClockKey, PutsAClockOnTheRedPointOrTakesTheOneWithinAPixel) {
     Harness h(Start::Quiet);
     lw::ClockState& k = h.p.clocks;
     lw::MotionState& m = h.p.motion;
-    for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);  // orr 1 (slot 3: steps of 10/80)
-    ASSERT_DOUBLE_EQ(m.orr, 1.0);
+    for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);  // redPoint 1 (slot 3: steps of 10/80)
+    ASSERT_DOUBLE_EQ(m.redPoint, 1.0);
     h.press('k');
-    m.orr = 3;
+    m.redPoint = 3;
     h.press('k');
-    m.orr = 0.5;
+    m.redPoint = 0.5;
     h.press('k');
     expectPlaces(k, {0.5, 1, 3});  // in ascending order
     // A second k at the same red point gives the table back as it was.
     const std::vector<double> before = table(k);
-    m.orr = 2;
+    m.redPoint = 2;
     h.press('k');
     expectPlaces(k, {0.5, 1, 2, 3});
     h.press('k');
@@ -48,80 +48,80 @@ TEST(ClockKey, PutsAClockOnTheRedPointOrTakesTheOneWithinAPixel) {
 
     // Less than a pixel (1/25 unit) away is the same clock, on either side.
     struct Case {
-        double orr;
-        int nclk;
+        double redPoint;
+        int clockCount;
     } cases[] = {{1.03, 2}, {0.97, 2}, {1.0399, 2}, {1.05, 4}, {0.95, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.orr);
-        k.nclk = 3;
-        k.clk0[0] = 0.5, k.clk0[1] = 1, k.clk0[2] = 3;
-        m.orr = c.orr;
+        SCOPED_TRACE(c.redPoint);
+        k.clockCount = 3;
+        k.clockPlaces[0] = 0.5, k.clockPlaces[1] = 1, k.clockPlaces[2] = 3;
+        m.redPoint = c.redPoint;
         h.press('k');
-        EXPECT_EQ(k.nclk, c.nclk);
-        for (int i = 1; i < k.nclk; ++i) EXPECT_LT(k.clk0[i - 1], k.clk0[i]);
+        EXPECT_EQ(k.clockCount, c.clockCount);
+        for (int i = 1; i < k.clockCount; ++i) EXPECT_LT(k.clockPlaces[i - 1], k.clockPlaces[i]);
     }
 }
 
 TEST(ClockKey, AFullTableRefusesANewClockButStillGivesOneUp) {
     Harness h(Start::Quiet);
     lw::ClockState& k = h.p.clocks;
-    k.nclk = lw::kMaxClocks;
-    for (int i = 0; i < lw::kMaxClocks; ++i) k.clk0[i] = i * 0.1;
+    k.clockCount = lw::kMaxClocks;
+    for (int i = 0; i < lw::kMaxClocks; ++i) k.clockPlaces[i] = i * 0.1;
     const std::vector<double> full = table(k);
-    h.p.motion.orr = 3.45;  // between two clocks
+    h.p.motion.redPoint = 3.45;  // between two clocks
     h.press('k');
     EXPECT_EQ(table(k), full);
-    h.p.motion.orr = 3.0;  // on one
+    h.p.motion.redPoint = 3.0;  // on one
     h.press('k');
-    EXPECT_EQ(k.nclk, lw::kMaxClocks - 1);
-    h.p.motion.orr = 3.45;
+    EXPECT_EQ(k.clockCount, lw::kMaxClocks - 1);
+    h.p.motion.redPoint = 3.45;
     h.press('k');
-    EXPECT_EQ(k.nclk, lw::kMaxClocks);
-    EXPECT_DOUBLE_EQ(k.clk0[33], 3.4);  // 3.0 is gone
-    EXPECT_DOUBLE_EQ(k.clk0[34], 3.45);
-    EXPECT_DOUBLE_EQ(k.clk0[35], 3.5);
+    EXPECT_EQ(k.clockCount, lw::kMaxClocks);
+    EXPECT_DOUBLE_EQ(k.clockPlaces[33], 3.4);  // 3.0 is gone
+    EXPECT_DOUBLE_EQ(k.clockPlaces[34], 3.45);
+    EXPECT_DOUBLE_EQ(k.clockPlaces[35], 3.5);
 }
 
 TEST(ClockSetKey, LaysTheSetOfTheShowAndTakesEveryClockAway) {
     Harness h(Start::Quiet);
     lw::ClockState& k = h.p.clocks;
     lw::ShowState& sh = h.p.shows;
-    ASSERT_EQ(h.p.waves.nw, 3);  // period 10
-    h.p.waves.nperiod = 2;
+    ASSERT_EQ(h.p.waves.currentSlot, 3);  // period 10
+    h.p.waves.halfPeriods = 2;
 
-    sh.whatisshow = 0;
+    sh.showIndex = 0;
     h.press('K');
     expectPlaces(k, {0, 2.5, 5, 7.5, 10});
     h.press('K');
-    EXPECT_EQ(k.nclk, 0);
+    EXPECT_EQ(k.clockCount, 0);
 
-    sh.whatisshow = 1;
+    sh.showIndex = 1;
     h.press('K');
     expectPlaces(k, {-10, -7.5, -5, -2.5, 0, 2.5, 5, 7.5, 10});
     h.press('K');
 
     // The compression wave: its nodes on both sides of the centre.
-    sh.whatisshow = 3;
-    sh.nperiodcomp = 2;
+    sh.showIndex = 3;
+    sh.compressionNodes = 2;
     h.press('K');
-    const double n1 = sh.tanxegx[1] / sh.omega, n2 = sh.tanxegx[2] / sh.omega;
+    const double n1 = sh.tanRoots[1] / sh.omega, n2 = sh.tanRoots[2] / sh.omega;
     ASSERT_GT(n1, 0);
     expectPlaces(k, {-n2, -n1, 0, n1, n2});
     h.press('K');
     // With the plane wave, the quarter periods as in the other plane shows.
-    sh.planewave = 1;
+    sh.planeWave = 1;
     h.press('K');
-    EXPECT_EQ(k.nclk, 9);
-    EXPECT_DOUBLE_EQ(k.clk0[0], -10);
+    EXPECT_EQ(k.clockCount, 9);
+    EXPECT_DOUBLE_EQ(k.clockPlaces[0], -10);
 }
 
 TEST(ClockSetKey, ALongWaveKeepsToTheTable) {
     Harness h(Start::Quiet);
-    h.p.shows.whatisshow = 1;
-    h.p.waves.nperiod = 200;  // more than any wave of the program fits
+    h.p.shows.showIndex = 1;
+    h.p.waves.halfPeriods = 200;  // more than any wave of the program fits
     h.press('K');
-    EXPECT_EQ(h.p.clocks.nclk, lw::kMaxClocks);
-    EXPECT_DOUBLE_EQ(h.p.clocks.clk0[0], -100 * 10.0);
+    EXPECT_EQ(h.p.clocks.clockCount, lw::kMaxClocks);
+    EXPECT_DOUBLE_EQ(h.p.clocks.clockPlaces[0], -100 * 10.0);
 }
 
 // h and u need clocks; with them they hide and show the labels and light
@@ -131,7 +131,7 @@ TEST(ClockSetKey, ALongWaveKeepsToTheTable) {
 TEST(ClockLabelKeys, HideAndShowTheLabelsWithTheirBoxes) {
     Harness h(Start::Quiet);
     const lw::ClockState& k = h.p.clocks;
-    const auto& lit = h.p.panel.isbtinvert;
+    const auto& lit = h.p.panel.boxLit;
     struct Step {
         int key;
         bool clocks, timeLabels, unitLabels, hLit, uLit;
@@ -140,9 +140,9 @@ TEST(ClockLabelKeys, HideAndShowTheLabelsWithTheirBoxes) {
         for (const Step& s : steps) {
             h.press(s.key);
             SCOPED_TRACE("after " + lwtest::keyName(s.key));
-            EXPECT_EQ(k.nclk > 0, s.clocks);
-            EXPECT_EQ(k.nohideclocks == 1, s.timeLabels);
-            EXPECT_EQ(k.showunits == 1, s.unitLabels);
+            EXPECT_EQ(k.clockCount > 0, s.clocks);
+            EXPECT_EQ(k.timeLabelsShown == 1, s.timeLabels);
+            EXPECT_EQ(k.unitLabelsShown == 1, s.unitLabels);
             EXPECT_EQ(lit[lw::kBoxClocks] == 1, s.hLit) << lwtest::boxName(lw::kBoxClocks);
             EXPECT_EQ(lit[lw::kBoxUnits] == 1, s.uLit) << lwtest::boxName(lw::kBoxUnits);
         }
@@ -179,11 +179,11 @@ TEST(ClockLabelKeys, HideAndShowTheLabelsWithTheirBoxes) {
 
 TEST(UnitsOriginKey, TheRedPointBecomesTheOriginOfTheUnits) {
     Harness h(Start::Quiet);
-    h.p.motion.orr = 2.5;
+    h.p.motion.redPoint = 2.5;
     h.press('z');
-    EXPECT_EQ(h.p.clocks.orru, 2.5);
+    EXPECT_EQ(h.p.clocks.unitLabelOrigin, 2.5);
     h.press('i');
-    EXPECT_EQ(h.p.clocks.orru, 0.0);
+    EXPECT_EQ(h.p.clocks.unitLabelOrigin, 0.0);
 }
 
 // The captions of the red points' distances below the wave area.
@@ -192,14 +192,14 @@ TEST(ClockCaptions, ComeWithTheFirstClockAndGoWithTheLast) {
     const lw::ScreenState& s = h.p.screen;
     auto caption = [&](int system) {
         const char* text = system == 1 ? "S0 S1 red pts dist.=" : "S0 S2 red pts dist.=";
-        return system == 1 ? lwtest::drawnTextMisses(h.gx.screen(), s.xsdistance, s.ydistance, text, 20, s.optd)
-                           : lwtest::drawnTextMisses(h.gx.screen(), s.xsdistance2, s.ydistance2, text, 20, s.optd);
+        return system == 1 ? lwtest::drawnTextMisses(h.gx.screen(), s.s1DistanceCaptionX, s.s1DistanceY, text, 20, s.smallOption)
+                           : lwtest::drawnTextMisses(h.gx.screen(), s.s2DistanceCaptionX, s.s2DistanceY, text, 20, s.smallOption);
     };
     // 35 blanks, as far as the window reaches.
     auto blank = [&](int system) {
-        const int x = system == 1 ? s.xsdistance : s.xsdistance2;
+        const int x = system == 1 ? s.s1DistanceCaptionX : s.s2DistanceCaptionX;
         const int end = std::min(x + 35 * 8, h.gx.screen().width()) - 1;
-        return lwtest::countOtherIn(h.gx.screen(), x, s.ydistance, end, s.ydistance + 7, s.optd.bg);
+        return lwtest::countOtherIn(h.gx.screen(), x, s.s1DistanceY, end, s.s1DistanceY + 7, s.smallOption.bg);
     };
     ASSERT_EQ(blank(1), 0);
     h.press('k');
@@ -239,13 +239,13 @@ TEST(ClockCaptions, NoneInTheSmallScreenMode) {
     Harness h(Start::Quiet);
     h.press(gfx::K_F1);
     // Everything below the wave area.
-    auto below = [&] { return lwtest::copyArea(h.gx.screen(), 0, lw::heigh(0), 319, lw::scrh(0) - 1); };
+    auto below = [&] { return lwtest::copyArea(h.gx.screen(), 0, lw::areaHeight(0), 319, lw::screenHeight(0) - 1); };
     const gfx::Context before = below();
     h.press('K');
-    EXPECT_GT(h.p.clocks.nclk, 0);
+    EXPECT_GT(h.p.clocks.clockCount, 0);
     h.press('h');
     h.press('u');
-    EXPECT_EQ(h.p.clocks.showunits, 0);
+    EXPECT_EQ(h.p.clocks.unitLabelsShown, 0);
     EXPECT_EQ(lwtest::differences(below(), before), 0);
 }
 

@@ -15,19 +15,19 @@ namespace {
 using lwtest::Harness;
 using gfx::Color;
 
-enum Named { Bk, Noir, Blanc, Orange };
+enum Named { DefaultBackground, Black, White, Orange };
 
 struct ColourCase {
     const char* keys;
-    Named bkw, coul, coulv;
+    Named areaBackground, waveColour, movingColour;
 };
 
 Color colourOf(const lw::ScreenState& s, Named n) {
     switch (n) {
-        case Bk: return s.bk;
-        case Noir: return s.noir;
-        case Blanc: return s.blanc;
-        case Orange: return s.coul2;
+        case DefaultBackground: return s.defaultBackground;
+        case Black: return s.blackColour;
+        case White: return s.whiteColour;
+        case Orange: return s.orangeColour;
     }
     return 0;
 }
@@ -35,22 +35,22 @@ Color colourOf(const lw::ScreenState& s, Named n) {
 TEST(ColourKeys, BackgroundCycleAndMovingSystemsColour) {
     // From the colours of every mode entry: dark blue background, white lines.
     const ColourCase cases[] = {
-        {"", Bk, Blanc, Blanc},
-        {"c", Noir, Blanc, Blanc},
-        {"cc", Blanc, Noir, Noir},     // on white, lines black
-        {"ccc", Bk, Blanc, Blanc},     // the colours of before
-        {"cccc", Noir, Blanc, Blanc},  // and round again
-        {"C", Bk, Blanc, Orange},
-        {"CC", Bk, Blanc, Blanc},
-        {"cC", Noir, Blanc, Orange},
-        {"cCC", Noir, Blanc, Blanc},
-        {"Ccc", Blanc, Noir, Bk},      // a distinct colour stays distinct on white
-        {"Cccc", Bk, Blanc, Orange},
-        {"ccC", Blanc, Noir, Bk},
-        {"ccCC", Blanc, Noir, Noir},
-        {"ccCc", Bk, Blanc, Blanc},    // C on white is forgotten on the way back
-        {"CccCc", Bk, Blanc, Orange},
-        {"cCcc", Bk, Blanc, Orange},
+        {"", DefaultBackground, White, White},
+        {"c", Black, White, White},
+        {"cc", White, Black, Black},     // on white, lines black
+        {"ccc", DefaultBackground, White, White},     // the colours of before
+        {"cccc", Black, White, White},  // and round again
+        {"C", DefaultBackground, White, Orange},
+        {"CC", DefaultBackground, White, White},
+        {"cC", Black, White, Orange},
+        {"cCC", Black, White, White},
+        {"Ccc", White, Black, DefaultBackground},      // a distinct colour stays distinct on white
+        {"Cccc", DefaultBackground, White, Orange},
+        {"ccC", White, Black, DefaultBackground},
+        {"ccCC", White, Black, Black},
+        {"ccCc", DefaultBackground, White, White},    // C on white is forgotten on the way back
+        {"CccCc", DefaultBackground, White, Orange},
+        {"cCcc", DefaultBackground, White, Orange},
     };
     lwtest::Mismatches m(6);
     for (const ColourCase& c : cases) {
@@ -63,12 +63,12 @@ TEST(ColourKeys, BackgroundCycleAndMovingSystemsColour) {
                        ", want " + lwtest::colourName(want);
             });
         };
-        check("bkw", s.bkw, colourOf(s, c.bkw));
-        check("coul", s.coul, colourOf(s, c.coul));
-        check("coulv", s.coulv, colourOf(s, c.coulv));
+        check("areaBackground", s.areaBackground, colourOf(s, c.areaBackground));
+        check("waveColour", s.waveColour, colourOf(s, c.waveColour));
+        check("movingColour", s.movingColour, colourOf(s, c.movingColour));
         // The clock and unit labels stand on the wave area's background.
-        check("the clock labels' background", s.optc.bg, s.bkw);
-        check("the unit labels' background", s.optu.bg, s.bkw);
+        check("the clock labels' background", s.clockOption.bg, s.areaBackground);
+        check("the unit labels' background", s.unitOption.bg, s.areaBackground);
     }
     EXPECT_TRUE(m.none());
 }
@@ -77,18 +77,18 @@ TEST(ColourKeys, TheNextFrameClearsTheWaveAreaToTheNewBackground) {
     Harness h;
     const lw::ScreenState& s = h.p.screen;
     const int area = s.width * s.height;
-    for (Color expected : {s.noir, s.blanc, s.bk}) {
-        const Color old = s.bkw;
+    for (Color expected : {s.blackColour, s.whiteColour, s.defaultBackground}) {
+        const Color old = s.areaBackground;
         h.press('c');
-        ASSERT_COLOUR(s.bkw, expected);
+        ASSERT_COLOUR(s.areaBackground, expected);
         // Nothing is redrawn at once.
-        EXPECT_EQ(s.sg.pixel(0, 0), old);
+        EXPECT_EQ(s.waveArea.pixel(0, 0), old);
         EXPECT_COLOUR(h.screenAt(s.width - 1, s.height - 1), old);
         lw::frame(h.p);
-        EXPECT_EQ(s.sg.pixel(0, 0), expected);
-        EXPECT_EQ(s.sg.pixel(s.width - 1, s.height - 1), expected);
+        EXPECT_EQ(s.waveArea.pixel(0, 0), expected);
+        EXPECT_EQ(s.waveArea.pixel(s.width - 1, s.height - 1), expected);
         EXPECT_COLOUR(h.screenAt(s.width - 1, s.height - 1), expected);
-        EXPECT_GT(lwtest::countColour(s.sg, expected), area * 3 / 4);
+        EXPECT_GT(lwtest::countColour(s.waveArea, expected), area * 3 / 4);
     }
 }
 

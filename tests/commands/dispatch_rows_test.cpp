@@ -111,7 +111,7 @@ TEST(DispatchRows, EveryKeyOfTheHelpTextHasARow) {
 TEST(DispatchRows, EveryKeyOfThePanelHasARow) {
     lwtest::Mismatches m;
     for (int b = 0; b < lw::kBoxDialog; ++b) {
-        const int key = lw::boxkey[b];
+        const int key = lw::boxKeys[b];
         if (key < 0) continue;
         m.check(lw::hasRow(key) || ignored(key),
                 [&] { return "no row for " + lwtest::keyName(key) + " of " + lwtest::boxName(b); });
@@ -126,7 +126,7 @@ TEST(DispatchRows, TheIgnoredKeysAreBoxKeysWithoutARow) {
         SCOPED_TRACE(lwtest::keyName(i.key) + ": " + i.why);
         EXPECT_FALSE(lw::hasRow(i.key));
         bool onABox = false;
-        for (int b = 0; b < lw::kBoxDialog; ++b) onABox = onABox || (lw::boxkey[b] == i.key && lw::isHiddenBox(b));
+        for (int b = 0; b < lw::kBoxDialog; ++b) onABox = onABox || (lw::boxKeys[b] == i.key && lw::isHiddenBox(b));
         EXPECT_TRUE(onABox);
     }
 }

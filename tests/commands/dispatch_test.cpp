@@ -30,8 +30,8 @@ using lwtest::pixelsOfTheThirdPanel;
 
 // The centre of box b on the screen.
 lw::Point centreOf(const Harness& h, int b) {
-    const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
-    return {a.x + h.p.panel.bt[b].w / 2, a.y + h.p.panel.bt[b].h / 2};
+    const lw::Point a = lw::absolutePosition(h.p.panel.boxes, b);
+    return {a.x + h.p.panel.boxes[b].w / 2, a.y + h.p.panel.boxes[b].h / 2};
 }
 
 // --- Codes that do nothing ---------------------------------------------------
@@ -77,9 +77,9 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
         {0, 7},
     };
     const lw::MotionState& m = h.p.motion;
-    // One speed step from v is (v + dv) / (1 + v dv / c^2): n steps from rest
-    // give c tanh(n atanh(dv / c)).
-    auto afterSteps = [&](int n) { return m.c * std::tanh(n * std::atanh(m.dv / m.c)); };
+    // One speed step from v is (v + speedStep) / (1 + v speedStep / c^2): n steps from rest
+    // give c tanh(n atanh(speedStep / c)).
+    auto afterSteps = [&](int n) { return m.c * std::tanh(n * std::atanh(m.speedStep / m.c)); };
     int changes = 0;
     double last = m.s1.v;
     for (std::size_t i = 0; i < std::size(holds); ++i) {
@@ -94,15 +94,15 @@ TEST(KeyDispatchMouse, HoldingTheUpBoxRepeatsTheSpeedStep) {
         last = m.s1.v;
         EXPECT_EQ(changes, holds[i].steps);
         EXPECT_NEAR(m.s1.v, afterSteps(holds[i].steps), 1e-12);
-        EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxSpeedUp], 1);
+        EXPECT_EQ(h.p.panel.boxLit[lw::kBoxSpeedUp], 1);
     }
     h.gx.clockStep(1000000);
     h.gx.leftUp(up.x, up.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.keyCode, -1);
     EXPECT_NEAR(m.s1.v, afterSteps(7), 1e-12);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxSpeedUp], 0);
-    EXPECT_EQ(h.p.panel.inwbcd, -1);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxSpeedUp], 0);
+    EXPECT_EQ(h.p.panel.heldBox, -1);
 }
 
 TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
@@ -114,33 +114,33 @@ TEST(KeyDispatchMouse, TheTBoxOpensTheBoxesOfTheThirdSystem) {
     // Before: box 72's place lies beyond the boxes clicks are tested against.
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.keyCode, -1);
     h.gx.leftUp(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.keyCode, -1);
 
     // T is a release key: lit at the press, its key at the release.
     h.gx.leftDown(tBox.x, tBox.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(m.thirds, 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 1);
+    EXPECT_EQ(m.thirdSystemOn, 0);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxThird], 1);
     h.gx.leftUp(tBox.x, tBox.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, 'T');
-    EXPECT_EQ(m.thirds, 1);
-    EXPECT_EQ(h.p.panel.lastbox, 75);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 1);  // unlit by the release, lit again by T
+    EXPECT_KEY(h.p.loop.keyCode, 'T');
+    EXPECT_EQ(m.thirdSystemOn, 1);
+    EXPECT_EQ(h.p.panel.lastClickableBox, 75);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxThird], 1);  // unlit by the release, lit again by T
 
     // Now box 72 speeds S2 up at the press.
     h.gx.leftDown(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, 'V');
+    EXPECT_KEY(h.p.loop.keyCode, 'V');
     EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
     EXPECT_EQ(m.s1.v, 0.0);
     h.gx.leftUp(vUp.x, vUp.y);
     ASSERT_TRUE(h.runTurn(1));
     EXPECT_NEAR(m.s2.v, 0.02, 1e-12);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxS2SpeedUp], 0);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxS2SpeedUp], 0);
 }
 
 // --- A long run of the keys of the motion, colours and screen modes ------------
@@ -154,9 +154,9 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
     const lw::MotionState& m = h.p.motion;
     const lw::ScreenState& s = h.p.screen;
     const lw::PanelState& pn = h.p.panel;
-    const gfx::Color white = s.blanc;  // the line colour of every mode entry
+    const gfx::Color white = s.whiteColour;  // the line colour of every mode entry
     // Without D and d the time step only follows the screen mode.
-    const double dtPerFactor = m.dt / m.dtmodefactor[s.md];
+    const double dtPerFactor = m.dt / m.dtModeFactors[s.screenMode];
     std::mt19937 rng(20240611);
     // Steps spent in each mode, and with S2 on in modes 3 and 4: the run must
     // have gone through all of them for its checks to mean something.
@@ -166,65 +166,65 @@ TEST(KeyDispatchInvariants, ARandomRunOfKeysKeepsTheSystemsConsistent) {
         const int key = keys[rng() % std::size(keys)];
         // The key of the current mode goes on to the next show, which loads
         // its own family's time step; this run stays in show 1/7.
-        if (key == K_F1 + s.md) continue;
+        if (key == K_F1 + s.screenMode) continue;
         h.press(key);
         SCOPED_TRACE("step " + std::to_string(step) + ", key " + std::to_string(key));
-        const int md = s.md;
+        const int screenMode = s.screenMode;
         const int H = s.height;
-        ++inMode[md];
-        if (m.thirds && md >= 3) ++withS2[md - 3];
+        ++inMode[screenMode];
+        if (m.thirdSystemOn && screenMode >= 3) ++withS2[screenMode - 3];
 
-        ASSERT_TRUE(m.nohides0 || m.s1.nohidesv || m.s2.nohidesv);
-        ASSERT_EQ(h.gx.screen().width(), lw::kModes[md].windowWidth);
-        ASSERT_EQ(H, lw::heigh(md));
-        ASSERT_NEAR(m.dt / m.dtmodefactor[md], dtPerFactor, 1e-15);
-        ASSERT_EQ(m.sdt, m.dt);
-        if (m.thirds) {
-            ASSERT_GE(md, 3);
-            ASSERT_EQ(pn.lastbox, 75);
-            ASSERT_EQ(m.firstthirds, 0);
-            ASSERT_EQ(s.mids, H / 2);
-            ASSERT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
-            ASSERT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
-            ASSERT_EQ(pn.isbtinvert[lw::kBoxS2], m.s2.nohidesv);
+        ASSERT_TRUE(m.s0Visible || m.s1.visible || m.s2.visible);
+        ASSERT_EQ(h.gx.screen().width(), lw::kModes[screenMode].windowWidth);
+        ASSERT_EQ(H, lw::areaHeight(screenMode));
+        ASSERT_NEAR(m.dt / m.dtModeFactors[screenMode], dtPerFactor, 1e-15);
+        ASSERT_EQ(m.chosenDt, m.dt);
+        if (m.thirdSystemOn) {
+            ASSERT_GE(screenMode, 3);
+            ASSERT_EQ(pn.lastClickableBox, 75);
+            ASSERT_EQ(m.copyS1OnSwitchOn, 0);
+            ASSERT_EQ(s.s0LineRow, H / 2);
+            ASSERT_EQ(h.p.motion.s1.lineRow, H / 2 + H / 4);
+            ASSERT_EQ(h.p.motion.s2.lineRow, H / 2 - H / 4);
+            ASSERT_EQ(pn.boxLit[lw::kBoxS2], m.s2.visible);
             ASSERT_GT(pixelsOfTheThirdPanel(h), 0);
         } else {
-            ASSERT_EQ(pn.lastbox, 70);
-            ASSERT_EQ(m.s2.nohidesv, 0);
-            ASSERT_EQ(s.mids, H / 2 - H / 6);
-            ASSERT_EQ(h.p.motion.s1.midv, H / 2 + H / 6);
+            ASSERT_EQ(pn.lastClickableBox, 70);
+            ASSERT_EQ(m.s2.visible, 0);
+            ASSERT_EQ(s.s0LineRow, H / 2 - H / 6);
+            ASSERT_EQ(h.p.motion.s1.lineRow, H / 2 + H / 6);
         }
-        ASSERT_EQ(pn.isbtinvert[lw::kBoxThird], m.thirds);
-        if (md != 0) {
+        ASSERT_EQ(pn.boxLit[lw::kBoxThird], m.thirdSystemOn);
+        if (screenMode != 0) {
             // (Mode 0 draws no panel highlights for these.)
-            ASSERT_EQ(pn.isbtinvert[lw::kBoxS0], m.nohides0);
-            ASSERT_EQ(pn.isbtinvert[lw::kBoxS1], m.s1.nohidesv);
-            ASSERT_EQ(pn.isbtinvert[lw::kBoxFollow], m.followsv);
+            ASSERT_EQ(pn.boxLit[lw::kBoxS0], m.s0Visible);
+            ASSERT_EQ(pn.boxLit[lw::kBoxS1], m.s1.visible);
+            ASSERT_EQ(pn.boxLit[lw::kBoxFollow], m.followS1);
         }
-        ASSERT_EQ(pn.isbtinvert[lw::kBoxMode0 + md], 1);
-        ASSERT_EQ(pn.isbtinvert[lw::kBoxComponent0 + h.p.shows.ncomp], 1);
-        ASSERT_EQ(pn.isbtinvert[h.p.waves.nw - h.p.waves.groupofw], 1);
+        ASSERT_EQ(pn.boxLit[lw::kBoxMode0 + screenMode], 1);
+        ASSERT_EQ(pn.boxLit[lw::kBoxComponent0 + h.p.shows.componentMode], 1);
+        ASSERT_EQ(pn.boxLit[h.p.waves.currentSlot - h.p.waves.groupStart], 1);
 
-        ASSERT_NEAR(m.s1.kpv * m.s1.kmv, 1, 1e-9);
-        ASSERT_NEAR(m.s2.kpv * m.s2.kmv, 1, 1e-9);
+        ASSERT_NEAR(m.s1.forwardFactor * m.s1.backwardFactor, 1, 1e-9);
+        ASSERT_NEAR(m.s2.forwardFactor * m.s2.backwardFactor, 1, 1e-9);
         ASSERT_LT(std::fabs(m.s1.v), m.c);
         ASSERT_LT(std::fabs(m.s2.v), m.c);
         ASSERT_NEAR(m.s1.beta, std::sqrt(1 - m.s1.v * m.s1.v / (m.c * m.c)), 1e-9);
 
         // The background cycles through three colours; on white the lines are
         // black and the moving systems black or dark blue.
-        if (s.bkw == s.blanc) {
-            ASSERT_COLOUR(s.coul, s.noir);
-            ASSERT_TRUE(s.coulv == s.noir || s.coulv == s.bk);
+        if (s.areaBackground == s.whiteColour) {
+            ASSERT_COLOUR(s.waveColour, s.blackColour);
+            ASSERT_TRUE(s.movingColour == s.blackColour || s.movingColour == s.defaultBackground);
         } else {
-            ASSERT_TRUE(s.bkw == s.bk || s.bkw == s.noir);
-            ASSERT_COLOUR(s.coul, white);
-            ASSERT_TRUE(s.coulv == white || s.coulv == s.coul2);
+            ASSERT_TRUE(s.areaBackground == s.defaultBackground || s.areaBackground == s.blackColour);
+            ASSERT_COLOUR(s.waveColour, white);
+            ASSERT_TRUE(s.movingColour == white || s.movingColour == s.orangeColour);
         }
-        ASSERT_COLOUR(s.optc.bg, s.bkw);
-        ASSERT_COLOUR(s.optu.bg, s.bkw);
+        ASSERT_COLOUR(s.clockOption.bg, s.areaBackground);
+        ASSERT_COLOUR(s.unitOption.bg, s.areaBackground);
     }
-    for (int md = 0; md < 5; ++md) EXPECT_GT(inMode[md], 100) << md;
+    for (int screenMode = 0; screenMode < 5; ++screenMode) EXPECT_GT(inMode[screenMode], 100) << screenMode;
     EXPECT_GT(withS2[0], 100);
     EXPECT_GT(withS2[1], 100);
 }

@@ -18,11 +18,11 @@ TEST(ExitQuestion, AskedAtTheTopLeftInWhiteOnBlack) {
     h.gx.key('n');
     h.runTurn();
     // "E" of the question: some white, and black behind it.
-    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.blanc), 0);
-    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.noir), 0);
-    EXPECT_COLOUR(h.screenAt(13 * 8 + 2, 5), h.p.screen.bk);  // 13 cells wide, no more
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.whiteColour), 0);
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), 0, 0, 7, 13, h.p.screen.blackColour), 0);
+    EXPECT_COLOUR(h.screenAt(13 * 8 + 2, 5), h.p.screen.defaultBackground);  // 13 cells wide, no more
     lw::frame(h.p);  // the next frame's copy covers it
-    EXPECT_COLOUR(h.screenAt(2, 5), h.p.screen.bk);
+    EXPECT_COLOUR(h.screenAt(2, 5), h.p.screen.defaultBackground);
 }
 
 TEST(ExitQuestion, AnswersAndWhatTheyDo) {
@@ -44,7 +44,7 @@ TEST(ExitQuestion, AnswersAndWhatTheyDo) {
         for (int k : c.answer) h.gx.key(k);
         h.runTurn();
         EXPECT_EQ(h.p.loop.running, c.running);
-        EXPECT_KEY(h.p.loop.ch, c.ch);
+        EXPECT_KEY(h.p.loop.keyCode, c.ch);
         EXPECT_EQ(h.gx.scriptLeft(), 0u);
     }
 }

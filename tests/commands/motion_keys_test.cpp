@@ -30,7 +30,7 @@ using lwtest::fieldMisses;
 // The speed keys reach S1 through the dispatch and write its v= and b= fields.
 TEST(MotionKeys, SpeedKeysWriteTheSpeedFields) {
     Harness h(Start::Quiet);
-    const gfx::TextOption& o = h.p.screen.opt;
+    const gfx::TextOption& o = h.p.screen.panelOption;
     EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "0.000000", 6, o), 0);
     h.press(gfx::K_UP);
     EXPECT_NEAR(h.p.motion.s1.v, 0.02, 1e-15);
@@ -44,7 +44,7 @@ TEST(MotionKeys, SpeedKeysWriteTheSpeedFields) {
 
 TEST(MotionKeys, RedPointKeysRewriteTheOrField) {
     Harness h(Start::Quiet);
-    const gfx::TextOption& o = h.p.screen.opt;
+    const gfx::TextOption& o = h.p.screen.panelOption;
     EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.000", 5, o), 0);
     h.press(gfx::K_RIGHT);
     h.press(gfx::K_RIGHT);
@@ -67,21 +67,21 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h;
-        lw::ecran(h.p, 0);
+        lw::enterScreenMode(h.p, 0);
         lw::showLitBoxes(h.p);  // as a mode key does
-        h.p.motion.thirds = 1;  // V and v act
-        h.p.motion.orr = 0.5;
+        h.p.motion.thirdSystemOn = 1;  // V and v act
+        h.p.motion.redPoint = 0.5;
         h.p.motion.t = 1.0;
         const gfx::Context before = h.gx.screen();
-        const auto lit = h.p.panel.isbtinvert;
+        const auto lit = h.p.panel.boxLit;
         const lw::MotionState m0 = h.p.motion;
         c.key(h.p);
         EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0);
-        EXPECT_TRUE(lit == h.p.panel.isbtinvert);
+        EXPECT_TRUE(lit == h.p.panel.boxLit);
         // ... while the key itself did act.
         const lw::MotionState& m = h.p.motion;
-        EXPECT_TRUE(m.s1.v != m0.s1.v || m.s2.v != m0.s2.v || m.orr != m0.orr || m.t != m0.t ||
-                    m.followsv != m0.followsv || m.nohides0 != m0.nohides0 || m.s1.nohidesv != m0.s1.nohidesv);
+        EXPECT_TRUE(m.s1.v != m0.s1.v || m.s2.v != m0.s2.v || m.redPoint != m0.redPoint || m.t != m0.t ||
+                    m.followS1 != m0.followS1 || m.s0Visible != m0.s0Visible || m.s1.visible != m0.s1.visible);
     }
 }
 
@@ -95,35 +95,35 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         lw::MotionState& m = h.p.motion;
         lw::ScreenState& s = h.p.screen;
         lw::PanelState& pn = h.p.panel;
-        h.p.shows.whatisshow = show;
-        h.p.shows.ncomp = 1;
-        h.p.waves.nw = 5;
-        h.p.waves.nperiod = 3;
+        h.p.shows.showIndex = show;
+        h.p.shows.componentMode = 1;
+        h.p.waves.currentSlot = 5;
+        h.p.waves.halfPeriods = 3;
         m.t = 2.0;
         for (int i = 0; i < 7; ++i) lw::speedUp(h.p);
-        m.thirds = 1;
+        m.thirdSystemOn = 1;
         for (int i = 0; i < 4; ++i) lw::speedDownT(h.p);
-        m.thirds = 0;
-        m.orr = 1.5;
-        m.firstthirds = 0;
-        m.dt = m.sdt = 0.004;
+        m.thirdSystemOn = 0;
+        m.redPoint = 1.5;
+        m.copyS1OnSwitchOn = 0;
+        m.dt = m.chosenDt = 0.004;
         lw::observerFollows(h.p);
         // S0 hidden, then S1: S0 comes back; the same again leaves S1 hidden.
         for (int i = 0; i < 2; ++i) {
             lw::toggleS0(h.p);
             lw::toggleS1(h.p);
         }
-        ASSERT_EQ(m.nohides0, 1);
-        ASSERT_EQ(m.s1.nohidesv, 0);
+        ASSERT_EQ(m.s0Visible, 1);
+        ASSERT_EQ(m.s1.visible, 0);
         lw::ClockState& k = h.p.clocks;
-        k.nohideclocks = 0;
-        k.showunits = 0;
-        k.orru = 3.0;
-        k.nclk = 2;
-        for (double& o : s.originshow) o = 123;
+        k.timeLabelsShown = 0;
+        k.unitLabelsShown = 0;
+        k.unitLabelOrigin = 3.0;
+        k.clockCount = 2;
+        for (double& o : s.showOrigins) o = 123;
         s.origin = 77;
-        s.mids = 140;
-        h.p.motion.s1.midv = 250;
+        s.s0LineRow = 140;
+        h.p.motion.s1.lineRow = 250;
         lw::drawDistanceCaption(h.p, 1);
 
         h.press('i');
@@ -133,58 +133,58 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
             lwtest::expectAtRest(m.s1);
         }
         EXPECT_EQ(m.t, 0.0);
-        EXPECT_EQ(m.orr, 0.0);
+        EXPECT_EQ(m.redPoint, 0.0);
         {
             SCOPED_TRACE("S2");
             lwtest::expectAtRest(m.s2);
         }
-        EXPECT_EQ(k.nclk, 0);
-        EXPECT_EQ(k.orru, 0.0);
-        EXPECT_EQ(s.originshow[0], 250);
-        for (int i = 1; i < 7; ++i) EXPECT_EQ(s.originshow[i], 500) << i;
+        EXPECT_EQ(k.clockCount, 0);
+        EXPECT_EQ(k.unitLabelOrigin, 0.0);
+        EXPECT_EQ(s.showOrigins[0], 250);
+        for (int i = 1; i < 7; ++i) EXPECT_EQ(s.showOrigins[i], 500) << i;
         EXPECT_EQ(s.origin, show == 0 ? 250 : 500);
-        // Flags back on (followsv off) with their boxes.
-        EXPECT_EQ(m.followsv, 0);
-        EXPECT_EQ(pn.isbtinvert[lw::kBoxFollow], 0);
+        // Flags back on (followS1 off) with their boxes.
+        EXPECT_EQ(m.followS1, 0);
+        EXPECT_EQ(pn.boxLit[lw::kBoxFollow], 0);
         // No clock left: the boxes of their labels are dark.
-        EXPECT_EQ(k.nohideclocks, 1);
-        EXPECT_EQ(pn.isbtinvert[lw::kBoxClocks], 0);
-        EXPECT_EQ(k.showunits, 1);
-        EXPECT_EQ(pn.isbtinvert[lw::kBoxUnits], 0);
-        EXPECT_EQ(m.nohides0, 1);
-        EXPECT_EQ(pn.isbtinvert[lw::kBoxS0], 1);
-        EXPECT_EQ(m.s1.nohidesv, 1);
-        EXPECT_EQ(pn.isbtinvert[lw::kBoxS1], 1);
+        EXPECT_EQ(k.timeLabelsShown, 1);
+        EXPECT_EQ(pn.boxLit[lw::kBoxClocks], 0);
+        EXPECT_EQ(k.unitLabelsShown, 1);
+        EXPECT_EQ(pn.boxLit[lw::kBoxUnits], 0);
+        EXPECT_EQ(m.s0Visible, 1);
+        EXPECT_EQ(pn.boxLit[lw::kBoxS0], 1);
+        EXPECT_EQ(m.s1.visible, 1);
+        EXPECT_EQ(pn.boxLit[lw::kBoxS1], 1);
         // Two-system rows from the height of the wave area.
-        EXPECT_EQ(s.mids, 131);
-        EXPECT_EQ(h.p.motion.s1.midv, 261);
+        EXPECT_EQ(s.s0LineRow, 131);
+        EXPECT_EQ(h.p.motion.s1.lineRow, 261);
         // Fields and the blanked caption.
-        EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "0.000000", 6, s.opt), 0);
-        EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 2, "1.000000", 6, s.opt), 0);
-        EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.000", 5, s.opt), 0);
+        EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 0, "0.000000", 6, s.panelOption), 0);
+        EXPECT_EQ(fieldMisses(h.p, lw::kBoxSpeed, 2, "1.000000", 6, s.panelOption), 0);
+        EXPECT_EQ(fieldMisses(h.p, lw::kBoxOrigin, 0, "0.000", 5, s.panelOption), 0);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 35 * 8; ++x)
-                ASSERT_COLOUR(h.screenAt(s.xsdistance + x, s.ydistance + y), s.optd.bg) << x << "," << y;
+                ASSERT_COLOUR(h.screenAt(s.s1DistanceCaptionX + x, s.s1DistanceY + y), s.smallOption.bg) << x << "," << y;
         // What the reset leaves alone.
         EXPECT_DOUBLE_EQ(m.dt, 0.004);
-        EXPECT_DOUBLE_EQ(m.sdt, 0.004);
-        EXPECT_EQ(h.p.waves.nw, 5);
-        EXPECT_EQ(h.p.waves.nperiod, 3);
-        EXPECT_EQ(h.p.shows.whatisshow, show);
-        EXPECT_EQ(h.p.shows.ncomp, 1);
-        EXPECT_EQ(m.firstthirds, 0);
-        EXPECT_EQ(m.thirds, 0);
-        EXPECT_KEY(h.p.loop.ch, 'i');
+        EXPECT_DOUBLE_EQ(m.chosenDt, 0.004);
+        EXPECT_EQ(h.p.waves.currentSlot, 5);
+        EXPECT_EQ(h.p.waves.halfPeriods, 3);
+        EXPECT_EQ(h.p.shows.showIndex, show);
+        EXPECT_EQ(h.p.shows.componentMode, 1);
+        EXPECT_EQ(m.copyS1OnSwitchOn, 0);
+        EXPECT_EQ(m.thirdSystemOn, 0);
+        EXPECT_KEY(h.p.loop.keyCode, 'i');
     }
 }
 
 TEST(MotionReset, SetFlagsStaySetAndTheirBoxesLit) {
     Harness h(Start::Quiet);
-    const auto lit = h.p.panel.isbtinvert;
+    const auto lit = h.p.panel.boxLit;
     ASSERT_EQ(lit[lw::kBoxS0], 1);
     ASSERT_EQ(lit[lw::kBoxS1], 1);
     h.press('i');
-    EXPECT_TRUE(lit == h.p.panel.isbtinvert);
+    EXPECT_TRUE(lit == h.p.panel.boxLit);
 }
 
 // With the third system on, i rewrites its code for the row of T further on
@@ -194,31 +194,31 @@ TEST(MotionReset, WithTheThirdSystemOnAlsoSwitchesItOffInTheSamePass) {
     Harness h(Start::Quiet);
     lw::ScreenState& s = h.p.screen;
     lw::PanelState& pn = h.p.panel;
-    const lw::BoxRec& b = pn.bt[lw::kBoxS2Panel];
+    const lw::BoxRec& b = pn.boxes[lw::kBoxS2Panel];
     const gfx::Context under = lwtest::copyArea(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h);
     h.press(gfx::K_UP);
     h.press('T');
     h.press('V');
-    ASSERT_EQ(h.p.motion.thirds, 1);
-    ASSERT_EQ(h.p.motion.s2.midv, 98);
+    ASSERT_EQ(h.p.motion.thirdSystemOn, 1);
+    ASSERT_EQ(h.p.motion.s2.lineRow, 98);
     ASSERT_GT(lwtest::pixelsOfTheThirdPanel(h), 0);
-    s.mids = 180;  // moved by hand while on
-    h.p.motion.s2.midv = 60;
+    s.s0LineRow = 180;  // moved by hand while on
+    h.p.motion.s2.lineRow = 60;
     h.press('i');
-    EXPECT_KEY(h.p.loop.ch, 'T');  // the code of the turn is the rewritten one
-    EXPECT_EQ(h.p.motion.thirds, 0);
-    EXPECT_EQ(h.p.motion.s2.nohidesv, 0);
+    EXPECT_KEY(h.p.loop.keyCode, 'T');  // the code of the turn is the rewritten one
+    EXPECT_EQ(h.p.motion.thirdSystemOn, 0);
+    EXPECT_EQ(h.p.motion.s2.visible, 0);
     EXPECT_EQ(h.p.motion.s1.v, 0.0);
     EXPECT_EQ(h.p.motion.s2.v, 0.0);
-    EXPECT_EQ(s.mids, 131);
-    EXPECT_EQ(h.p.motion.s1.midv, 261);
+    EXPECT_EQ(s.s0LineRow, 131);
+    EXPECT_EQ(h.p.motion.s1.lineRow, 261);
     // The three-system rows kept for the next switch-on are the fresh ones.
-    EXPECT_EQ(s.sTmids, 196);
-    EXPECT_EQ(s.sTmidv, 294);
-    EXPECT_EQ(s.sTmidvT, 98);
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxThird], 0);
-    EXPECT_EQ(pn.lastbox, 70);
-    EXPECT_EQ(s.md, 3);
+    EXPECT_EQ(s.threeSystemS0Row, 196);
+    EXPECT_EQ(s.threeSystemS1Row, 294);
+    EXPECT_EQ(s.threeSystemS2Row, 98);
+    EXPECT_EQ(pn.boxLit[lw::kBoxThird], 0);
+    EXPECT_EQ(pn.lastClickableBox, 70);
+    EXPECT_EQ(s.screenMode, 3);
     // What the panel covered is back.
     EXPECT_EQ(lwtest::pixelsOfTheThirdPanel(h), 0);
     std::string where;
@@ -231,12 +231,12 @@ TEST(MotionReset, WithTheThirdSystemOffLeavesItOff) {
     Harness h;
     h.press(gfx::K_UP);
     h.press('i');
-    EXPECT_EQ(h.p.motion.thirds, 0);
+    EXPECT_EQ(h.p.motion.thirdSystemOn, 0);
     EXPECT_EQ(h.p.motion.s1.v, 0.0);
-    EXPECT_KEY(h.p.loop.ch, 'i');
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxThird], 0);
-    EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(h.p.motion.s1.midv, 261);
+    EXPECT_KEY(h.p.loop.keyCode, 'i');
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxThird], 0);
+    EXPECT_EQ(h.p.screen.s0LineRow, 131);
+    EXPECT_EQ(h.p.motion.s1.lineRow, 261);
     EXPECT_EQ(lwtest::pixelsOfTheThirdPanel(h), 0);
 }
 
@@ -247,8 +247,8 @@ TEST(MotionObserver, GTogglesFollowingAndItsBox) {
     Harness h(Start::Quiet);
     for (int i = 1; i <= 4; ++i) {
         h.press('g');
-        EXPECT_EQ(h.p.motion.followsv, i % 2) << i;
-        EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxFollow], i % 2) << i;
+        EXPECT_EQ(h.p.motion.followS1, i % 2) << i;
+        EXPECT_EQ(h.p.panel.boxLit[lw::kBoxFollow], i % 2) << i;
     }
 }
 
@@ -257,7 +257,7 @@ TEST(MotionObserver, GTogglesFollowingAndItsBox) {
 TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
     struct Case {
         const char* keys;
-        int s0, s1, s2;  // nohides0, nohidesv, nohidesvT afterwards
+        int s0, s1, s2;  // s0Visible, visible, visibleS2 afterwards
     } cases[] = {
         {"s", 0, 1, 0},
         {"ss", 1, 1, 0},
@@ -278,13 +278,13 @@ TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
         Harness h(Start::Quiet);
         for (const char* k = c.keys; *k; ++k) h.press(*k);
         const lw::MotionState& m = h.p.motion;
-        const auto& lit = h.p.panel.isbtinvert;
-        EXPECT_EQ(m.nohides0, c.s0);
-        EXPECT_EQ(m.s1.nohidesv, c.s1);
-        EXPECT_EQ(m.s2.nohidesv, c.s2);
+        const auto& lit = h.p.panel.boxLit;
+        EXPECT_EQ(m.s0Visible, c.s0);
+        EXPECT_EQ(m.s1.visible, c.s1);
+        EXPECT_EQ(m.s2.visible, c.s2);
         EXPECT_EQ(lit[lw::kBoxS0], c.s0);
         EXPECT_EQ(lit[lw::kBoxS1], c.s1);
-        if (m.thirds != 0) {
+        if (m.thirdSystemOn != 0) {
             EXPECT_EQ(lit[lw::kBoxS2], c.s2);
         }
     }

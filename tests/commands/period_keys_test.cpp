@@ -15,8 +15,8 @@ using lwtest::Harness;
 using lwtest::Start;
 
 void toShow(Harness& h, int show) {
-    for (int i = 0; i < 7 && h.p.shows.whatisshow != show; ++i) h.press('L');
-    ASSERT_EQ(h.p.shows.whatisshow, show);
+    for (int i = 0; i < 7 && h.p.shows.showIndex != show; ++i) h.press('L');
+    ASSERT_EQ(h.p.shows.showIndex, show);
 }
 
 std::string nhpField(Harness& h) { return lwtest::readAt(h.gx.screen(), 570, 421, 2, 16); }
@@ -24,7 +24,7 @@ std::string nhpField(Harness& h) { return lwtest::readAt(h.gx.screen(), 570, 421
 TEST(PeriodKeys, HalfPeriodsWithinOneAndTheShowsLimit) {
     const struct Case {
         const char* name;
-        int show, planewave;
+        int show, planeWave;
         int top;  // where + stops with 8 half-periods fitting the area
     } cases[] = {
         {"show 1/7 takes all that fit", 0, 0, 8},
@@ -37,23 +37,23 @@ TEST(PeriodKeys, HalfPeriodsWithinOneAndTheShowsLimit) {
         SCOPED_TRACE(c.name);
         Harness h(Start::Quiet);
         toShow(h, c.show);
-        if (c.planewave) h.press('n');
+        if (c.planeWave) h.press('n');
         lw::WaveState& w = h.p.waves;
-        w.maxperiodi[w.nw] = 8;
-        const int nodes = h.p.shows.nperiodcomp;
+        w.maxHalfPeriods[w.currentSlot] = 8;
+        const int nodes = h.p.shows.compressionNodes;
         for (int i = 0; i < 10; ++i) h.press('+');
-        EXPECT_EQ(w.nperiod, c.top);
-        EXPECT_EQ(w.nperiodi[w.nw], c.top);
+        EXPECT_EQ(w.halfPeriods, c.top);
+        EXPECT_EQ(w.slotHalfPeriods[w.currentSlot], c.top);
         EXPECT_EQ(nhpField(h), std::to_string(c.top) + " ");
         for (int i = 0; i < 10; ++i) h.press('-');
-        EXPECT_EQ(w.nperiod, 1);
-        EXPECT_EQ(w.nperiodi[w.nw], 1);
+        EXPECT_EQ(w.halfPeriods, 1);
+        EXPECT_EQ(w.slotHalfPeriods[w.currentSlot], 1);
         EXPECT_EQ(nhpField(h), "1 ");
-        EXPECT_EQ(h.p.shows.nperiodcomp, nodes);
+        EXPECT_EQ(h.p.shows.compressionNodes, nodes);
         // The count belongs to the slot: another slot and back finds it.
         h.press('4');
         h.press('3');
-        EXPECT_EQ(w.nperiod, 1);
+        EXPECT_EQ(w.halfPeriods, 1);
     }
 }
 
@@ -65,12 +65,12 @@ TEST(PeriodKeys, NodeCirclesNeverGoPastTheirTable) {
     lw::ShowState& sh = h.p.shows;
     h.p.screen.width = 1 << 30;
     for (int i = 0; i < 150; ++i) {
-        h.p.loop.ch = '+';
+        h.p.loop.keyCode = '+';
         lw::dispatch(h.p);
     }
-    EXPECT_EQ(sh.nperiodcomp, static_cast<int>(sh.tanxegx.size()) - 1);
-    EXPECT_DOUBLE_EQ(sh.lgh0comp, sh.tanxegx.back() / sh.omega);
-    EXPECT_EQ(h.p.waves.nperiod, 2);
+    EXPECT_EQ(sh.compressionNodes, static_cast<int>(sh.tanRoots.size()) - 1);
+    EXPECT_DOUBLE_EQ(sh.compressionRadius, sh.tanRoots.back() / sh.omega);
+    EXPECT_EQ(h.p.waves.halfPeriods, 2);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using lwtest::Lines;
 
 void dispatchKey(Lines& h, int key, int times = 1) {
     for (int i = 0; i < times; ++i) {
-        h.p.loop.ch = key;
+        h.p.loop.keyCode = key;
         lw::dispatch(h.p);
     }
 }
@@ -24,7 +24,7 @@ void dispatchKey(Lines& h, int key, int times = 1) {
 TEST(PlaceKeys, RMovesTheWavesTwoPixelsAPress) {
     Lines h;
     lw::frame(h.p);
-    const gfx::Context before = h.sg();
+    const gfx::Context before = h.waveArea();
     const double origin = h.p.screen.origin;
     const gfx::Context screen = h.gx.screen();
     dispatchKey(h, 'r', 10);
@@ -36,7 +36,7 @@ TEST(PlaceKeys, RMovesTheWavesTwoPixelsAPress) {
     for (int y = 0; y < h.p.screen.height; ++y)
         for (int x = 60; x < w; ++x) {
             const gfx::Color was = before.pixel(x, y);
-            moved += was != h.p.screen.bkw;
+            moved += was != h.p.screen.areaBackground;
             wrong += h.at((x - 20 + w) % w, y) != was;
         }
     EXPECT_GT(moved, 100);
@@ -44,7 +44,7 @@ TEST(PlaceKeys, RMovesTheWavesTwoPixelsAPress) {
     dispatchKey(h, 'R', 10);
     EXPECT_EQ(h.p.screen.origin, origin);
     lw::frame(h.p);
-    EXPECT_EQ(lwtest::differences(h.sg(), before), 0);
+    EXPECT_EQ(lwtest::differences(h.waveArea(), before), 0);
 }
 
 // Screen mode 3: S0 on row 131 and S1 on 261; m 130 times brings S0 to row
@@ -52,14 +52,14 @@ TEST(PlaceKeys, RMovesTheWavesTwoPixelsAPress) {
 TEST(PlaceKeys, MStopsWithS0OnRow1) {
     Lines h;
     dispatchKey(h, 'm', 130);
-    EXPECT_EQ(h.p.screen.mids, 1);
-    EXPECT_EQ(h.p.motion.s1.midv, 391);
+    EXPECT_EQ(h.p.screen.s0LineRow, 1);
+    EXPECT_EQ(h.p.motion.s1.lineRow, 391);
     std::vector<int> keys(130, 'm');
     lwtest::expectKeyChangesNothing(keys, 'm');
     // A mode entry puts the lines back.
     h.press(gfx::K_F5);
-    EXPECT_EQ(h.p.screen.mids, 131);
-    EXPECT_EQ(h.p.motion.s1.midv, 261);
+    EXPECT_EQ(h.p.screen.s0LineRow, 131);
+    EXPECT_EQ(h.p.motion.s1.lineRow, 261);
 }
 
 // With the third system the lines of S2 and S1 move, S0's stays; switching
@@ -67,17 +67,17 @@ TEST(PlaceKeys, MStopsWithS0OnRow1) {
 TEST(PlaceKeys, WithTheThirdSystemS2AndS1Move) {
     Lines h;
     h.press('T');
-    ASSERT_EQ(h.p.motion.thirds, 1);
+    ASSERT_EQ(h.p.motion.thirdSystemOn, 1);
     dispatchKey(h, 'm', 5);
     dispatchKey(h, 'M', 2);
-    EXPECT_EQ(h.p.motion.s2.midv, 95);
-    EXPECT_EQ(h.p.motion.s1.midv, 297);
-    EXPECT_EQ(h.p.screen.mids, 196);
+    EXPECT_EQ(h.p.motion.s2.lineRow, 95);
+    EXPECT_EQ(h.p.motion.s1.lineRow, 297);
+    EXPECT_EQ(h.p.screen.s0LineRow, 196);
     h.press('T');
-    EXPECT_EQ(h.p.screen.mids, 131);
+    EXPECT_EQ(h.p.screen.s0LineRow, 131);
     h.press('T');
-    EXPECT_EQ(h.p.motion.s2.midv, 95);
-    EXPECT_EQ(h.p.motion.s1.midv, 297);
+    EXPECT_EQ(h.p.motion.s2.lineRow, 95);
+    EXPECT_EQ(h.p.motion.s1.lineRow, 297);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace lwtest {
 namespace {
 
 void toPlaneWave(Harness& h, int show = 2) {
-    while (h.p.shows.whatisshow != show) h.press('L');
+    while (h.p.shows.showIndex != show) h.press('L');
     h.press('n');
-    ASSERT_EQ(h.p.shows.planewave, 1);
+    ASSERT_EQ(h.p.shows.planeWave, 1);
 }
 
 TEST(PlaneWaveKeys, TheDirectionStepsByDegreesAndStopsAtRightAngles) {
@@ -26,51 +26,51 @@ TEST(PlaneWaveKeys, TheDirectionStepsByDegreesAndStopsAtRightAngles) {
     const lw::ShowState& sh = h.p.shows;
     toPlaneWave(h);
     for (int i = 0; i < 30; ++i) h.press('J');
-    EXPECT_EQ(sh.gam, 0.0);
-    EXPECT_EQ(sh.cosgam, 1.0);
-    EXPECT_EQ(sh.singam, 0.0);
+    EXPECT_EQ(sh.planeAngle, 0.0);
+    EXPECT_EQ(sh.cosPlaneAngle, 1.0);
+    EXPECT_EQ(sh.sinPlaneAngle, 0.0);
     h.press('J');
-    EXPECT_NEAR(sh.gam, lw::pi / 180, 1e-15);
+    EXPECT_NEAR(sh.planeAngle, lw::pi / 180, 1e-15);
     for (int i = 0; i < 100; ++i) {
         h.press('J');
-        ASSERT_LE(sh.gam, lw::pi / 2);
+        ASSERT_LE(sh.planeAngle, lw::pi / 2);
     }
-    EXPECT_EQ(sh.gam, lw::pi / 2);
+    EXPECT_EQ(sh.planeAngle, lw::pi / 2);
     for (int i = 0; i < 200; ++i) {
         h.press('j');
-        ASSERT_GE(sh.gam, -lw::pi / 2);
+        ASSERT_GE(sh.planeAngle, -lw::pi / 2);
     }
-    EXPECT_EQ(sh.gam, -lw::pi / 2);
-    EXPECT_EQ(sh.singam, -1.0);
+    EXPECT_EQ(sh.planeAngle, -lw::pi / 2);
+    EXPECT_EQ(sh.sinPlaneAngle, -1.0);
     // The direction outlives the plane wave, its show and the screen mode.
     h.press('n');
     h.press('I');
     h.press(gfx::K_F2);
-    EXPECT_EQ(sh.gam, -lw::pi / 2);
+    EXPECT_EQ(sh.planeAngle, -lw::pi / 2);
 }
 
 TEST(PlaneWaveKeys, NLightsItsBoxAndGivesEverySystemThePlaneWave) {
     Harness h(Start::Quiet);
     lw::Program& p = h.p;
     toPlaneWave(h);
-    EXPECT_EQ(p.panel.isbtinvert[lw::kBoxPlaneWave], 1);
+    EXPECT_EQ(p.panel.boxLit[lw::kBoxPlaneWave], 1);
     h.press(',');
-    ASSERT_EQ(p.motion.nohides0pc, 1);
+    ASSERT_EQ(p.motion.s0KeepsCentralWave, 1);
     h.press('n');
-    EXPECT_EQ(p.shows.planewave, 0);
-    EXPECT_EQ(p.panel.isbtinvert[lw::kBoxPlaneWave], 0);
-    EXPECT_EQ(p.motion.nohides0pc, 0);
+    EXPECT_EQ(p.shows.planeWave, 0);
+    EXPECT_EQ(p.panel.boxLit[lw::kBoxPlaneWave], 0);
+    EXPECT_EQ(p.motion.s0KeepsCentralWave, 0);
     h.press('n');
-    EXPECT_EQ(p.motion.nohides0pc, 0);
+    EXPECT_EQ(p.motion.s0KeepsCentralWave, 0);
     // The screen-mode entry lights the box again (and mode 0 draws none).
     h.press(gfx::K_F2);
-    EXPECT_EQ(p.panel.isbtinvert[lw::kBoxPlaneWave], 1);
+    EXPECT_EQ(p.panel.boxLit[lw::kBoxPlaneWave], 1);
     h.press(gfx::K_F1);
-    EXPECT_EQ(p.panel.isbtinvert[lw::kBoxPlaneWave], 0);
+    EXPECT_EQ(p.panel.boxLit[lw::kBoxPlaneWave], 0);
     h.press('n');
     h.press(gfx::K_F4);
-    EXPECT_EQ(p.shows.planewave, 0);
-    EXPECT_EQ(p.panel.isbtinvert[lw::kBoxPlaneWave], 0);
+    EXPECT_EQ(p.shows.planeWave, 0);
+    EXPECT_EQ(p.panel.boxLit[lw::kBoxPlaneWave], 0);
 }
 
 // A system may take its central wave only while another shown system keeps
@@ -104,16 +104,16 @@ TEST(PlaneWaveKeys, TheLastSystemWithThePlaneWaveKeepsIt) {
         lw::MotionState& m = h.p.motion;
         if (c.shown2) h.press('T');
         toPlaneWave(h);
-        m.nohides0 = c.shown0;
-        m.s1.nohidesv = c.shown1;
-        m.s2.nohidesv = c.shown2;
-        m.nohides0pc = c.pc0;
-        m.s1.nohidesvpc = c.pc1;
-        m.s2.nohidesvpc = c.pc2;
+        m.s0Visible = c.shown0;
+        m.s1.visible = c.shown1;
+        m.s2.visible = c.shown2;
+        m.s0KeepsCentralWave = c.pc0;
+        m.s1.keepsCentralWave = c.pc1;
+        m.s2.keepsCentralWave = c.pc2;
         h.press(c.key);
-        EXPECT_EQ(m.nohides0pc, c.want0);
-        EXPECT_EQ(m.s1.nohidesvpc, c.want1);
-        EXPECT_EQ(m.s2.nohidesvpc, c.want2);
+        EXPECT_EQ(m.s0KeepsCentralWave, c.want0);
+        EXPECT_EQ(m.s1.keepsCentralWave, c.want1);
+        EXPECT_EQ(m.s2.keepsCentralWave, c.want2);
     }
 }
 
@@ -124,21 +124,21 @@ TEST(PlaneWaveKeys, RightClicksOnTheBoxesOfTheSystems) {
     h.press('T');
     toPlaneWave(h);
     auto rightClick = [&](int b) {
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
-        h.gx.rightDown(a.x + h.p.panel.bt[b].w / 2, a.y + h.p.panel.bt[b].h / 2);
+        const lw::Point a = lw::absolutePosition(h.p.panel.boxes, b);
+        h.gx.rightDown(a.x + h.p.panel.boxes[b].w / 2, a.y + h.p.panel.boxes[b].h / 2);
         ASSERT_TRUE(h.runTurn(1));
     };
     rightClick(lw::kBoxS0);
-    EXPECT_EQ(m.nohides0pc, 1);
-    EXPECT_EQ(m.nohides0, 1);  // the right button does not hide S0
+    EXPECT_EQ(m.s0KeepsCentralWave, 1);
+    EXPECT_EQ(m.s0Visible, 1);  // the right button does not hide S0
     rightClick(lw::kBoxS1);
-    EXPECT_EQ(m.s1.nohidesvpc, 1);
+    EXPECT_EQ(m.s1.keepsCentralWave, 1);
     rightClick(lw::kBoxS2);
-    EXPECT_EQ(m.s2.nohidesvpc, 0);  // S2 is the last with the plane wave
+    EXPECT_EQ(m.s2.keepsCentralWave, 0);  // S2 is the last with the plane wave
     rightClick(lw::kBoxS0);
     rightClick(lw::kBoxS2);
-    EXPECT_EQ(m.nohides0pc, 0);
-    EXPECT_EQ(m.s2.nohidesvpc, 1);
+    EXPECT_EQ(m.s0KeepsCentralWave, 0);
+    EXPECT_EQ(m.s2.keepsCentralWave, 1);
 }
 
 // The plane wave exists in the plane shows only, and its keys act only while

@@ -19,7 +19,7 @@ using lwtest::Harness;
 
 struct ModeCase {
     int key;
-    int md;
+    int screenMode;
     int windowWidth, windowHeight;
     int width;      // of the wave area: the mode's, down to whole grid cells of 25
     double dt;      // from 0.0025 in mode 3
@@ -28,11 +28,11 @@ struct ModeCase {
 
 void expectModeBoxesLit(const Harness& h) {
     const lw::PanelState& pn = h.p.panel;
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxWave0 + 3], 1);   // the current wave, slot 3
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxComponent0 + 2], 1);  // both components
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxMode0 + h.p.screen.md], 1);
+    EXPECT_EQ(pn.boxLit[lw::kBoxWave0 + 3], 1);   // the current wave, slot 3
+    EXPECT_EQ(pn.boxLit[lw::kBoxComponent0 + 2], 1);  // both components
+    EXPECT_EQ(pn.boxLit[lw::kBoxMode0 + h.p.screen.screenMode], 1);
     for (const int b : std::initializer_list<int>{0, 1, 2, 4, lw::kBoxComponent0, lw::kBoxComponent0 + 1})
-        EXPECT_EQ(pn.isbtinvert[b], 0) << lwtest::boxName(b);
+        EXPECT_EQ(pn.boxLit[b], 0) << lwtest::boxName(b);
 }
 
 TEST(ScreenModeKeys, EachKeyFromMode3) {
@@ -47,14 +47,14 @@ TEST(ScreenModeKeys, EachKeyFromMode3) {
         Harness h;
         const int sets = h.gx.modeSets;
         h.press(c.key);
-        EXPECT_EQ(h.p.screen.md, c.md);
+        EXPECT_EQ(h.p.screen.screenMode, c.screenMode);
         EXPECT_EQ(h.gx.screen().width(), c.windowWidth);
         EXPECT_EQ(h.gx.screen().height(), c.windowHeight);
         EXPECT_EQ(h.gx.modeSets - sets, c.modeSets);
         EXPECT_NEAR(h.p.motion.dt, c.dt, 1e-15);
-        EXPECT_NEAR(h.p.motion.sdt, c.dt, 1e-15);
+        EXPECT_NEAR(h.p.motion.chosenDt, c.dt, 1e-15);
         EXPECT_EQ(h.p.screen.width, c.width);
-        EXPECT_EQ(h.p.panel.lastbox, 70);
+        EXPECT_EQ(h.p.panel.lastClickableBox, 70);
         expectModeBoxesLit(h);
     }
 }
@@ -65,14 +65,14 @@ TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
     int sets = h.gx.modeSets;
     h.press(gfx::K_F1);
     EXPECT_DOUBLE_EQ(m.dt, 0.00125);  // 0.0025 x 1.5 / 3
-    EXPECT_DOUBLE_EQ(m.sdt, 0.00125);
+    EXPECT_DOUBLE_EQ(m.chosenDt, 0.00125);
     EXPECT_EQ(h.gx.modeSets - sets, 2);
     sets = h.gx.modeSets;
     h.press(gfx::K_F4);
     EXPECT_DOUBLE_EQ(m.dt, 0.0025);  // x 3 / 1.5
-    EXPECT_DOUBLE_EQ(m.sdt, 0.0025);
+    EXPECT_DOUBLE_EQ(m.chosenDt, 0.0025);
     EXPECT_EQ(h.gx.modeSets - sets, 1);
-    EXPECT_EQ(h.p.screen.md, 3);
+    EXPECT_EQ(h.p.screen.screenMode, 3);
     EXPECT_EQ(h.gx.screen().width(), 1024);
     expectModeBoxesLit(h);
 
@@ -81,8 +81,8 @@ TEST(ScreenModeKeys, SmallestModeAndBackKeepTheStepOnScreen) {
     ASSERT_EQ(m.dt, 0.0);
     h.press(gfx::K_F2);
     EXPECT_EQ(m.dt, 0.0);
-    EXPECT_DOUBLE_EQ(m.sdt, 0.0025 * 2 / 3);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxPause], 1);  // the pause box, lit by the mode entry
+    EXPECT_DOUBLE_EQ(m.chosenDt, 0.0025 * 2 / 3);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxPause], 1);  // the pause box, lit by the mode entry
 }
 
 // The key of the current mode goes on to the next show; until the show switch
@@ -93,9 +93,9 @@ struct ThirdCase {
     const char* what;
     std::vector<int> before;
     int key;
-    int md;
-    int thirds;
-    int nohides0, nohidesv;
+    int screenMode;
+    int thirdSystemOn;
+    int s0Visible, visible;
 };
 
 TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
@@ -122,29 +122,29 @@ TEST(ScreenModeKeys, TheThirdSystemAcrossAModeChange) {
         const lw::ScreenState& s = h.p.screen;
         const lw::PanelState& pn = h.p.panel;
         const int H = s.height;
-        EXPECT_EQ(s.md, c.md);
-        EXPECT_EQ(m.thirds, c.thirds);
-        EXPECT_EQ(m.s2.nohidesv, c.thirds);
-        EXPECT_EQ(m.nohides0, c.nohides0);
-        EXPECT_EQ(m.s1.nohidesv, c.nohidesv);
-        EXPECT_EQ(pn.isbtinvert[lw::kBoxThird], c.thirds);
-        EXPECT_EQ(pn.lastbox, c.thirds ? 75 : 70);
-        if (c.md != 0) {
-            EXPECT_EQ(pn.isbtinvert[lw::kBoxS0], c.nohides0);
-            EXPECT_EQ(pn.isbtinvert[lw::kBoxS1], c.nohidesv);
+        EXPECT_EQ(s.screenMode, c.screenMode);
+        EXPECT_EQ(m.thirdSystemOn, c.thirdSystemOn);
+        EXPECT_EQ(m.s2.visible, c.thirdSystemOn);
+        EXPECT_EQ(m.s0Visible, c.s0Visible);
+        EXPECT_EQ(m.s1.visible, c.visible);
+        EXPECT_EQ(pn.boxLit[lw::kBoxThird], c.thirdSystemOn);
+        EXPECT_EQ(pn.lastClickableBox, c.thirdSystemOn ? 75 : 70);
+        if (c.screenMode != 0) {
+            EXPECT_EQ(pn.boxLit[lw::kBoxS0], c.s0Visible);
+            EXPECT_EQ(pn.boxLit[lw::kBoxS1], c.visible);
         }
-        if (c.thirds) {
-            EXPECT_EQ(pn.isbtinvert[lw::kBoxS2], 1);
-            EXPECT_EQ(s.mids, H / 2);
-            EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 4);
-            EXPECT_EQ(h.p.motion.s2.midv, H / 2 - H / 4);
-            EXPECT_KEY(h.p.loop.ch, 'T');
+        if (c.thirdSystemOn) {
+            EXPECT_EQ(pn.boxLit[lw::kBoxS2], 1);
+            EXPECT_EQ(s.s0LineRow, H / 2);
+            EXPECT_EQ(h.p.motion.s1.lineRow, H / 2 + H / 4);
+            EXPECT_EQ(h.p.motion.s2.lineRow, H / 2 - H / 4);
+            EXPECT_KEY(h.p.loop.keyCode, 'T');
         } else {
-            EXPECT_EQ(s.mids, H / 2 - H / 6);
-            EXPECT_EQ(h.p.motion.s1.midv, H / 2 + H / 6);
-            EXPECT_KEY(h.p.loop.ch, c.key);
+            EXPECT_EQ(s.s0LineRow, H / 2 - H / 6);
+            EXPECT_EQ(h.p.motion.s1.lineRow, H / 2 + H / 6);
+            EXPECT_KEY(h.p.loop.keyCode, c.key);
         }
-        EXPECT_EQ(h.gx.screen().width(), lw::kModes[c.md].windowWidth);
+        EXPECT_EQ(h.gx.screen().width(), lw::kModes[c.screenMode].windowWidth);
         expectModeBoxesLit(h);
     }
 }
@@ -156,49 +156,49 @@ TEST(ScreenModeKeys, F5KeepsTheMotionAndThePanelOfTheThirdSystem) {
     Harness h(lwtest::Start::Quiet);
     const lw::MotionState& m = h.p.motion;
     h.press('T');
-    ASSERT_EQ(m.firstthirds, 0);
+    ASSERT_EQ(m.copyS1OnSwitchOn, 0);
     h.press('V');
     h.press(gfx::K_UP);
     h.press(gfx::K_UP);
-    const double vT = m.s2.v, kpvT = m.s2.kpv, phpvT = m.s2.phpv, xvT0 = m.s2.xv0;
-    ASSERT_NEAR(vT, 0.02, 1e-12);
-    ASSERT_NE(m.s1.v, vT);
+    const double speedS2 = m.s2.v, forwardFactorS2 = m.s2.forwardFactor, forwardPhaseS2 = m.s2.forwardPhase, startOffsetS2 = m.s2.startOffset;
+    ASSERT_NEAR(speedS2, 0.02, 1e-12);
+    ASSERT_NE(m.s1.v, speedS2);
     const int sets = h.gx.modeSets;
 
     h.press(gfx::K_F5);
     EXPECT_EQ(h.gx.modeSets - sets, 1);  // T in mode 4 opens no window of its own
-    EXPECT_EQ(h.p.screen.md, 4);
-    EXPECT_EQ(m.thirds, 1);
-    EXPECT_EQ(m.s2.nohidesv, 1);
-    EXPECT_EQ(m.firstthirds, 0);
-    EXPECT_EQ(m.s2.v, vT);
-    EXPECT_EQ(m.s2.kpv, kpvT);
-    EXPECT_EQ(m.s2.phpv, phpvT);
-    EXPECT_EQ(m.s2.xv0, xvT0);
+    EXPECT_EQ(h.p.screen.screenMode, 4);
+    EXPECT_EQ(m.thirdSystemOn, 1);
+    EXPECT_EQ(m.s2.visible, 1);
+    EXPECT_EQ(m.copyS1OnSwitchOn, 0);
+    EXPECT_EQ(m.s2.v, speedS2);
+    EXPECT_EQ(m.s2.forwardFactor, forwardFactorS2);
+    EXPECT_EQ(m.s2.forwardPhase, forwardPhaseS2);
+    EXPECT_EQ(m.s2.startOffset, startOffsetS2);
     EXPECT_DOUBLE_EQ(m.dt, 0.0025);
 
     // The keys of the stored panel and its outline are on the screen.
     const lw::PanelState& pn = h.p.panel;
-    const gfx::Context& stored = pn.sbtT;
-    const lw::BoxRec& b71 = pn.bt[lw::kBoxS2Panel];
+    const gfx::Context& stored = pn.thirdPanelContext;
+    const lw::BoxRec& b71 = pn.boxes[lw::kBoxS2Panel];
     ASSERT_EQ(stored.width(), b71.w + 1);
     int compared = 0, differ = 0;
     auto compare = [&](int x0, int y0, int x1, int y1) {
         compared += (x1 - x0 + 1) * (y1 - y0 + 1);
         differ += lwtest::differencesAt(h.gx.screen(), b71.x + x0, b71.y + y0, lwtest::copyArea(stored, x0, y0, x1, y1));
     };
-    for (int b : {72, 73}) compare(pn.bt[b].x, pn.bt[b].y, pn.bt[b].x + pn.bt[b].w, pn.bt[b].y + pn.bt[b].h);
+    for (int b : {72, 73}) compare(pn.boxes[b].x, pn.boxes[b].y, pn.boxes[b].x + pn.boxes[b].w, pn.boxes[b].y + pn.boxes[b].h);
     compare(0, 0, b71.w, 0);
     compare(0, 0, 0, b71.h);
     EXPECT_GT(compared, 800);
     EXPECT_EQ(differ, 0);
 
     // The panel's V box answers in the new mode.
-    const lw::Point a = lw::absolutePosition(pn.bt, lw::kBoxS2SpeedUp);
-    h.gx.leftDown(a.x + pn.bt[lw::kBoxS2SpeedUp].w / 2, a.y + pn.bt[lw::kBoxS2SpeedUp].h / 2);
+    const lw::Point a = lw::absolutePosition(pn.boxes, lw::kBoxS2SpeedUp);
+    h.gx.leftDown(a.x + pn.boxes[lw::kBoxS2SpeedUp].w / 2, a.y + pn.boxes[lw::kBoxS2SpeedUp].h / 2);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, 'V');
-    EXPECT_GT(m.s2.v, vT);
+    EXPECT_KEY(h.p.loop.keyCode, 'V');
+    EXPECT_GT(m.s2.v, speedS2);
 }
 
 }  // namespace

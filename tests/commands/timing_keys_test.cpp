@@ -18,8 +18,8 @@ namespace {
 TEST(TimingKeys, StepsAndClamps) {
     struct Case {
         int key, times;
-        int delai;
-        double sdt, dt;
+        int frameDelay;
+        double chosenDt, dt;
     } cases[] = {
         {'W', 1, 1000, 0.0025, 0.0025},
         {'W', 260, 250000, 0.0025, 0.0025},  // clamped at 250 steps
@@ -27,14 +27,14 @@ TEST(TimingKeys, StepsAndClamps) {
         {'D', 1, 0, 0.0026, 0.0026},
         {'D', 100, 0, 0.0125, 0.0125},       // no upper bound
         {'d', 1, 0, 0.0024, 0.0024},
-        {'d', 50, 0, 0.0001, 0.0001},        // down to exactly ddt, no lower
+        {'d', 50, 0, 0.0001, 0.0001},        // down to exactly dtStep, no lower
     };
     for (const Case& c : cases) {
         Harness h;
         for (int i = 0; i < c.times; ++i) h.press(c.key);
         SCOPED_TRACE(std::string(1, static_cast<char>(c.key)) + " x" + std::to_string(c.times));
-        EXPECT_EQ(h.p.loop.delai, c.delai);
-        EXPECT_NEAR(h.p.motion.sdt, c.sdt, 1e-12);
+        EXPECT_EQ(h.p.loop.frameDelay, c.frameDelay);
+        EXPECT_NEAR(h.p.motion.chosenDt, c.chosenDt, 1e-12);
         EXPECT_NEAR(h.p.motion.dt, c.dt, 1e-12);
     }
 }
@@ -43,7 +43,7 @@ TEST(TimingKeys, WThenWBackToZero) {
     Harness h;
     for (int i = 0; i < 5; ++i) h.press('W');
     for (int i = 0; i < 7; ++i) h.press('w');
-    EXPECT_EQ(h.p.loop.delai, 0);
+    EXPECT_EQ(h.p.loop.frameDelay, 0);
 }
 
 TEST(TimingKeys, PauseStepsAndMoveAgain) {
@@ -59,7 +59,7 @@ TEST(TimingKeys, PauseStepsAndMoveAgain) {
     EXPECT_DOUBLE_EQ(m.t - t0, 2 * 0.0025);
     h.press('D');  // changes the chosen step only while paused
     EXPECT_EQ(m.dt, 0.0);
-    EXPECT_NEAR(m.sdt, 0.0026, 1e-12);
+    EXPECT_NEAR(m.chosenDt, 0.0026, 1e-12);
     h.press('P');
     EXPECT_NEAR(m.dt, 0.0026, 1e-12);
     h.press('P');  // already moving: stays
@@ -81,7 +81,7 @@ TEST(TimingKeys, RewriteTheirFields) {
     h.press('d');
     h.press('d');
     EXPECT_EQ(readAt(scr, 460, 525, 5, 16), ".0024");
-    h.p.motion.sdt = 0.5;
+    h.p.motion.chosenDt = 0.5;
     h.press('p');  // pauses, writes nothing
     EXPECT_EQ(readAt(scr, 460, 525, 5, 16), ".0024");
     h.press('P');
@@ -92,15 +92,15 @@ TEST(TimingKeys, RewriteTheirFields) {
 // draw nothing outside the wave area.
 TEST(TimingKeys, InScreenMode0DrawNothing) {
     Harness h(Start::Quiet);
-    lw::ecran(h.p, 0);
+    lw::enterScreenMode(h.p, 0);
     lw::showLitBoxes(h.p);  // as a mode key does
-    h.p.screen.md = 0;
+    h.p.screen.screenMode = 0;
     lw::frame(h.p);
-    const int panelTop = lw::heigh(0);
+    const int panelTop = lw::areaHeight(0);
     const gfx::Context before = copyArea(h.gx.screen(), 0, panelTop, h.gx.screen().width() - 1, h.gx.screen().height() - 1);
     for (int k : {'W', 'W', 'w', 'D', 'd', 'P'}) h.press(k);
-    EXPECT_EQ(h.p.loop.delai, 1000);
-    EXPECT_NEAR(h.p.motion.sdt, 0.0025, 1e-12);
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
+    EXPECT_NEAR(h.p.motion.chosenDt, 0.0025, 1e-12);
     EXPECT_EQ(differencesAt(h.gx.screen(), 0, panelTop, before), 0);
 }
 

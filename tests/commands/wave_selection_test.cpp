@@ -32,45 +32,45 @@ TEST(WaveSelection, ChangewshowSetsTheFourProfilesByTheTable) {
     } slots[] = {{3, kNone}, {10, 25}, {17, 32}, {23, 38}};
     for (const Case& c : slots) {
         Lines h;
-        h.p.waves.nw = c.slot;
+        h.p.waves.currentSlot = c.slot;
         struct Want {
-            int ncomp, ify, igy, ifx, igx;
+            int componentMode, outgoingY, incomingY, outgoingX, incomingX;
         } wants[] = {
             {0, c.slot, kNone, c.lx, kNone},
             {1, kNone, c.slot, kNone, c.lx},
             {2, c.slot, c.slot, c.lx, c.lx},
         };
         for (const Want& w : wants) {
-            SCOPED_TRACE("slot " + std::to_string(c.slot) + " ncomp " + std::to_string(w.ncomp));
-            lw::changewshow(h.p, c.slot, w.ncomp, h.p.screen.md);
-            EXPECT_EQ(h.p.shows.ify, w.ify);
-            EXPECT_EQ(h.p.shows.igy, w.igy);
-            EXPECT_EQ(h.p.shows.ifx, w.ifx);
-            EXPECT_EQ(h.p.shows.igx, w.igx);
+            SCOPED_TRACE("slot " + std::to_string(c.slot) + " componentMode " + std::to_string(w.componentMode));
+            lw::selectWave(h.p, c.slot, w.componentMode, h.p.screen.screenMode);
+            EXPECT_EQ(h.p.shows.outgoingY, w.outgoingY);
+            EXPECT_EQ(h.p.shows.incomingY, w.incomingY);
+            EXPECT_EQ(h.p.shows.outgoingX, w.outgoingX);
+            EXPECT_EQ(h.p.shows.incomingX, w.incomingX);
         }
     }
 }
 
-// Lit wave boxes: the miniature's background is coulbox while lit, coulbkbox
+// Lit wave boxes: the miniature's background is waveBoxFrame while lit, miniatureBackground
 // otherwise.
 std::vector<int> litWaveBoxes(lwtest::Harness& h) {
     std::vector<int> lit;
     for (int b = 0; b < 12; ++b) {
-        const lw::BoxRec& r = h.p.panel.bt[b];
+        const lw::BoxRec& r = h.p.panel.boxes[b];
         const int shown = lwtest::countColourIn(h.gx.screen(), r.x + 2, r.y + 2, r.x + r.w - 2, r.y + r.h - 2,
-                                                lwtest::kCoulbox);
-        EXPECT_EQ(shown > 0, h.p.panel.isbtinvert[b] == 1) << lwtest::boxName(b);
-        if (h.p.panel.isbtinvert[b]) lit.push_back(b);
+                                                lwtest::kWaveBoxFrame);
+        EXPECT_EQ(shown > 0, h.p.panel.boxLit[b] == 1) << lwtest::boxName(b);
+        if (h.p.panel.boxLit[b]) lit.push_back(b);
     }
     return lit;
 }
 
 // The picture of the twelve wave boxes.
 gfx::Context waveBoxes(lwtest::Harness& h) {
-    const lw::BoxRec& first = h.p.panel.bt[lw::kBoxWave0];
+    const lw::BoxRec& first = h.p.panel.boxes[lw::kBoxWave0];
     int x2 = 0, y2 = 0;
     for (int b = 0; b < 12; ++b) {
-        const lw::BoxRec& r = h.p.panel.bt[b];
+        const lw::BoxRec& r = h.p.panel.boxes[b];
         x2 = std::max(x2, r.x + r.w);
         y2 = std::max(y2, r.y + r.h);
     }
@@ -89,15 +89,15 @@ TEST(WaveSelection, EachWaveKeyMakesItsSlotCurrentInEitherGroup) {
             h.press(keys[k]);
             const lw::WaveState& w = h.p.waves;
             const int n = group + k;
-            EXPECT_EQ(w.nw, n);
-            EXPECT_EQ(w.clicked, keys[k]);
+            EXPECT_EQ(w.currentSlot, n);
+            EXPECT_EQ(w.lastWaveKey, keys[k]);
             EXPECT_EQ(litWaveBoxes(h), std::vector<int>{k});
             // Show 1/7 allows every half-period that fits.
-            const int want = std::min(w.nperiodi[n], w.maxperiodi[n]);
-            EXPECT_EQ(w.nperiod, want);
+            const int want = std::min(w.slotHalfPeriods[n], w.maxHalfPeriods[n]);
+            EXPECT_EQ(w.halfPeriods, want);
             EXPECT_EQ(nhpField(h), (std::to_string(want) + " ").substr(0, 2));
-            EXPECT_EQ(h.p.shows.ify, n);
-            EXPECT_EQ(h.p.shows.ifx, w.lxw[n]);
+            EXPECT_EQ(h.p.shows.outgoingY, n);
+            EXPECT_EQ(h.p.shows.outgoingX, w.xProfiles[n]);
         }
     }
 }
@@ -115,13 +115,13 @@ TEST(WaveSelection, FAndNSwitchGroupsAtTheSamePlace) {
     Lines h;
     const gfx::Context start = waveBoxes(h);
     h.press('F');
-    EXPECT_EQ(h.p.waves.nw, 15);
-    EXPECT_EQ(h.p.waves.groupofw, 12);
+    EXPECT_EQ(h.p.waves.currentSlot, 15);
+    EXPECT_EQ(h.p.waves.groupStart, 12);
     EXPECT_EQ(litWaveBoxes(h), std::vector<int>{3});
-    EXPECT_EQ(h.p.shows.ify, 15);
-    EXPECT_EQ(h.p.shows.ifx, 30);
+    EXPECT_EQ(h.p.shows.outgoingY, 15);
+    EXPECT_EQ(h.p.shows.outgoingX, 30);
     // Box 0 now shows slot 12 (a cosine moving the string along), not slot 0.
-    const lw::BoxRec& b0 = h.p.panel.bt[lw::kBoxWave0];
+    const lw::BoxRec& b0 = h.p.panel.boxes[lw::kBoxWave0];
     EXPECT_GT(lwtest::differencesAt(h.gx.screen(), b0.x, b0.y, lwtest::copyArea(start, 0, 0, b0.w, b0.h)), 0);
     // Back with F, or with N, which hands its work on to F: the panel as it
     // was at the start.
@@ -129,9 +129,9 @@ TEST(WaveSelection, FAndNSwitchGroupsAtTheSamePlace) {
         SCOPED_TRACE(std::string(1, static_cast<char>(key)));
         if (key == 'N') h.press('F');
         h.press(key);
-        EXPECT_KEY(h.p.loop.ch, 'F');
-        EXPECT_EQ(h.p.waves.nw, 3);
-        EXPECT_EQ(h.p.waves.groupofw, 0);
+        EXPECT_KEY(h.p.loop.keyCode, 'F');
+        EXPECT_EQ(h.p.waves.currentSlot, 3);
+        EXPECT_EQ(h.p.waves.groupStart, 0);
         EXPECT_EQ(litWaveBoxes(h), std::vector<int>{3});
         EXPECT_EQ(lwtest::differences(waveBoxes(h), start), 0);
     }
@@ -143,34 +143,34 @@ TEST(WaveSelection, FAndNSwitchGroupsAtTheSamePlace) {
 void constructForSlot5(lwtest::Harness& h) {
     lw::WaveState& w = h.p.waves;
     const int n = 5;
-    w.wbp[n].assign(201, 0.0);
-    w.wbp[n + 24].assign(201, 0.0);
+    w.samples[n].assign(201, 0.0);
+    w.samples[n + 24].assign(201, 0.0);
     for (int i = 0; i <= 200; ++i) {
-        w.wbp[n][i] = i < 100 ? 3.0 : -3.0;
-        w.wbp[n + 24][i] = i < 50 ? 1.0 : 0.0;
+        w.samples[n][i] = i < 100 ? 3.0 : -3.0;
+        w.samples[n + 24][i] = i < 50 ? 1.0 : 0.0;
     }
-    w.iscalloc[n] = w.iscalloc[n + 24] = 1;
-    w.l[n] = lw::lwbp;
-    w.per[n] = w.sperc[n] = 8;
-    w.lxw[n] = w.slxwc[n] = 39;
-    w.snperiodi[n] = w.nperiodi[n];
-    w.nperiodi[n] = w.nperiodci[n] = 2;
-    w.maxperiodi[n] = w.maxperiodci[n] = static_cast<int>((h.p.screen.width - 1) / (w.ux * 8 / 2.0));
-    w.nw = n;
-    lw::drawfctsinboxes(h.p, 0, 11, 0, h.p.screen.md);
-    for (int b = 0; b < 12; ++b) h.p.panel.isbtinvert[b] = 0;
-    h.p.loop.ch = 'f';
-    lw::changewshow(h.p, n, h.p.shows.ncomp, h.p.screen.md);
-    lw::invertb(h.p, 5);
+    w.hasSamples[n] = w.hasSamples[n + 24] = 1;
+    w.profiles[n] = lw::sampledTransverse;
+    w.periods[n] = w.constructedPeriods[n] = 8;
+    w.xProfiles[n] = w.constructedXProfiles[n] = 39;
+    w.builtinHalfPeriods[n] = w.slotHalfPeriods[n];
+    w.slotHalfPeriods[n] = w.constructedHalfPeriods[n] = 2;
+    w.maxHalfPeriods[n] = w.constructedMaxHalfPeriods[n] = static_cast<int>((h.p.screen.width - 1) / (w.ux * 8 / 2.0));
+    w.currentSlot = n;
+    lw::drawMiniatures(h.p, 0, 11, 0, h.p.screen.screenMode);
+    for (int b = 0; b < 12; ++b) h.p.panel.boxLit[b] = 0;
+    h.p.loop.keyCode = 'f';
+    lw::selectWave(h.p, n, h.p.shows.componentMode, h.p.screen.screenMode);
+    lw::toggleBoxLit(h.p, 5);
 }
 
 // The mark of box 5 in its lit colours: "c" while the built-in profile is
 // shown, "d" while the constructed wave is.
 int markMisses(lwtest::Harness& h, const char* mark) {
-    const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0 + 5];
+    const lw::BoxRec& r = h.p.panel.boxes[lw::kBoxWave0 + 5];
     std::string where;
     return lwtest::textMisses(h.gx.screen(), r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), lwtest::kGreen,
-                              lwtest::kCoulbox, where);
+                              lwtest::kWaveBoxFrame, where);
 }
 
 TEST(WaveSelection, TheSlotKeyAgainSwapsAConstructedWaveAndEachKeepsItsHalfPeriods) {
@@ -182,7 +182,7 @@ TEST(WaveSelection, TheSlotKeyAgainSwapsAConstructedWaveAndEachKeepsItsHalfPerio
     struct Step {
         int key;
         bool builtin;  // slot 5 shows its built-in profile
-        int nperiod;
+        int halfPeriods;
     } steps[] = {
         {'5', true, 2},   // the key that chose it: the built-in profile, "c"
         {'+', true, 3},
@@ -200,15 +200,15 @@ TEST(WaveSelection, TheSlotKeyAgainSwapsAConstructedWaveAndEachKeepsItsHalfPerio
     for (const Step& st : steps) {
         SCOPED_TRACE("step " + std::to_string(i++) + " key " + std::string(1, static_cast<char>(st.key)));
         h.press(st.key);
-        if (w.nw != 5) continue;
-        EXPECT_EQ(w.l[5] == w.sl[5], st.builtin);
-        EXPECT_EQ(w.per[5], st.builtin ? 4 : 8);
-        EXPECT_EQ(w.nperiod, st.nperiod);
-        EXPECT_EQ(h.p.shows.ify, 5);
-        EXPECT_EQ(h.p.shows.ifx, st.builtin ? kNone : 39);
+        if (w.currentSlot != 5) continue;
+        EXPECT_EQ(w.profiles[5] == w.builtinProfiles[5], st.builtin);
+        EXPECT_EQ(w.periods[5], st.builtin ? 4 : 8);
+        EXPECT_EQ(w.halfPeriods, st.halfPeriods);
+        EXPECT_EQ(h.p.shows.outgoingY, 5);
+        EXPECT_EQ(h.p.shows.outgoingX, st.builtin ? kNone : 39);
         EXPECT_EQ(markMisses(h, st.builtin ? "c" : "d"), 0);
         EXPECT_EQ(litWaveBoxes(h), std::vector<int>{5});
-        EXPECT_EQ(nhpField(h), std::to_string(st.nperiod) + " ");
+        EXPECT_EQ(nhpField(h), std::to_string(st.halfPeriods) + " ");
     }
 }
 

@@ -46,7 +46,7 @@ void buildWave(Harness& h, const std::vector<int>& rows) {
 // The text of the smoothing field.
 std::string smoothingField(Harness& h) {
     const lw::DialogPlace d = lw::dialogPlace(h.p);
-    const lw::BoxText& t = h.p.panel.bt[lw::kBoxDialog].text[4];
+    const lw::BoxText& t = h.p.panel.boxes[lw::kBoxDialog].text[4];
     return lwtest::readAt(h.gx.screen(), d.X + t.tx, d.Y + t.ty, 4, 16);
 }
 
@@ -58,8 +58,8 @@ TEST(ConstructDialog, FThenExitChangesNothing) {
         h.p.motion.dt = 0;
         // The function plot panel as the key's own redraw leaves it (its
         // line of the automatic show follows the show stopped by the harness).
-        h.p.loop.ch = 'f';
-        lw::changewshow(h.p, h.p.waves.nw, h.p.shows.ncomp, h.p.screen.md);
+        h.p.loop.keyCode = 'f';
+        lw::selectWave(h.p, h.p.waves.currentSlot, h.p.shows.componentMode, h.p.screen.screenMode);
         lw::frame(h.p);
         const int top = h.p.screen.height;
         const gfx::Context before = lwtest::copyArea(h.gx.screen(), 0, 0, h.gx.screen().width() - 1,
@@ -77,11 +77,11 @@ TEST(ConstructDialog, FThenExitChangesNothing) {
         });
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        EXPECT_EQ(w.l, w0.l);
-        EXPECT_EQ(w.per, w0.per);
-        EXPECT_EQ(w.iscalloc, w0.iscalloc);
-        EXPECT_EQ(w.markedwave, -1);
-        EXPECT_EQ(w.nperiod, w0.nperiod);
+        EXPECT_EQ(w.profiles, w0.profiles);
+        EXPECT_EQ(w.periods, w0.periods);
+        EXPECT_EQ(w.hasSamples, w0.hasSamples);
+        EXPECT_EQ(w.markedSlot, -1);
+        EXPECT_EQ(w.halfPeriods, w0.halfPeriods);
         EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Closed);
         // The panel is back as it was; the next frame draws the wave area again.
         lw::frame(h.p);
@@ -111,13 +111,13 @@ TEST(ConstructDialog, TheSourcePhaseReachesThePickUpsTheMarkAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marked);
         Harness h(Start::Quiet);
-        h.p.waves.markedwave = c.marked;
-        h.p.waves.cordmarkedwave = 0;
+        h.p.waves.markedSlot = c.marked;
+        h.p.waves.markedConstructed = 0;
         DialogScript d(h);
         d.open();
         d.then([&] {
-            EXPECT_EQ(h.p.construct.bouton81, lw::kBoxDialogExit);
-            EXPECT_EQ(h.p.construct.bouton94, c.last);
+            EXPECT_EQ(h.p.construct.dialogFirstBox, lw::kBoxDialogExit);
+            EXPECT_EQ(h.p.construct.dialogLastBox, c.last);
             d.click(lw::kBoxPickUpXY);
         });
         d.then([&] {
@@ -137,9 +137,9 @@ TEST(ConstructDialog, TheSourcePhaseReachesThePickUpsTheMarkAllows) {
         });
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        EXPECT_EQ(w.iscalloc[w.nw], c.pickY ? 1 : 0);
-        EXPECT_EQ(w.iscalloc[w.nw + 24], c.pickXY ? 1 : 0);
-        EXPECT_EQ(w.lxw[w.nw], c.pickXY ? 39 : w.slxw[w.nw]);
+        EXPECT_EQ(w.hasSamples[w.currentSlot], c.pickY ? 1 : 0);
+        EXPECT_EQ(w.hasSamples[w.currentSlot + 24], c.pickXY ? 1 : 0);
+        EXPECT_EQ(w.xProfiles[w.currentSlot], c.pickXY ? 39 : w.builtinXProfiles[w.currentSlot]);
     }
 }
 
@@ -160,51 +160,51 @@ TEST(ConstructDialog, OkAfterATransverseProfileLeadsToTheLongitudinalChoice) {
             d.click(lw::kBoxShowXY);
         });
         d.then([&] {
-            EXPECT_EQ(h.p.construct.showxy, 0);
-            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxShowXY], 0);
+            EXPECT_EQ(h.p.construct.showPointPaths, 0);
+            EXPECT_EQ(h.p.panel.boxLit[lw::kBoxShowXY], 0);
             d.click(lw::kBoxDialogOk);
         });
         d.then([&] {
             EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::LongitudinalChoice);
-            EXPECT_EQ(h.p.construct.bouton81, lw::kBoxDrawX);
-            EXPECT_EQ(h.p.construct.bouton94, lw::kBoxDialogExit);
-            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDrawY], 1);
-            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWorkY], 1);
+            EXPECT_EQ(h.p.construct.dialogFirstBox, lw::kBoxDrawX);
+            EXPECT_EQ(h.p.construct.dialogLastBox, lw::kBoxDialogExit);
+            EXPECT_EQ(h.p.panel.boxLit[lw::kBoxDrawY], 1);
+            EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWorkY], 1);
             d.click(c.box);
         });
         if (c.box == lw::kBoxXEqualsY) {
             d.then([&] {
                 const lw::WaveState& w = h.p.waves;
                 EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Work);
-                EXPECT_TRUE(h.p.construct.workx);
-                EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWorkX], 1);
-                EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxXEqualsY], 1);
-                ASSERT_EQ(w.wbp[w.nw + 24].size(), w.wbp[w.nw].size());
-                for (std::size_t i = 0; i < w.wbp[w.nw].size(); ++i)
-                    EXPECT_DOUBLE_EQ(w.wbp[w.nw + 24][i], w.wbp[w.nw][i] * w.uy / w.ux);
-                EXPECT_EQ(w.swbpx, w.wbp[w.nw + 24]);
+                EXPECT_TRUE(h.p.construct.workOnLongitudinal);
+                EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWorkX], 1);
+                EXPECT_EQ(h.p.panel.boxLit[lw::kBoxXEqualsY], 1);
+                ASSERT_EQ(w.samples[w.currentSlot + 24].size(), w.samples[w.currentSlot].size());
+                for (std::size_t i = 0; i < w.samples[w.currentSlot].size(); ++i)
+                    EXPECT_DOUBLE_EQ(w.samples[w.currentSlot + 24][i], w.samples[w.currentSlot][i] * w.uy / w.ux);
+                EXPECT_EQ(w.savedX, w.samples[w.currentSlot + 24]);
                 // Both profiles now: & shows the path of the string's points in orange.
                 EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), 0, 0, h.p.screen.width - 1, h.p.screen.height - 1,
-                                                h.p.screen.coul2),
+                                                h.p.screen.orangeColour),
                           0);
                 d.click(lw::kBoxShowXY);
             });
             d.then([&] {
-                EXPECT_EQ(h.p.construct.showxy, 1);
-                EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxShowXY], 1);
+                EXPECT_EQ(h.p.construct.showPointPaths, 1);
+                EXPECT_EQ(h.p.panel.boxLit[lw::kBoxShowXY], 1);
                 EXPECT_GT(lwtest::countColourIn(h.gx.screen(), g.x0, g.top - 40, g.x1 + 40, g.bottom,
-                                                h.p.screen.coul2),
+                                                h.p.screen.orangeColour),
                           20);
                 d.click(lw::kBoxDialogOk);
             });
         }
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        EXPECT_EQ(w.markedwave, w.nw);
-        EXPECT_EQ(w.cordmarkedwave, 1);
-        EXPECT_EQ(h.p.construct.lastwdrawn, w.nw);
-        EXPECT_EQ(w.lxw[w.nw], c.box == lw::kBoxXEqualsY ? 39 : 24);
-        EXPECT_EQ(h.p.shows.ifx, c.box == lw::kBoxXEqualsY ? 39 : 24);
+        EXPECT_EQ(w.markedSlot, w.currentSlot);
+        EXPECT_EQ(w.markedConstructed, 1);
+        EXPECT_EQ(h.p.construct.lastAcceptedSlot, w.currentSlot);
+        EXPECT_EQ(w.xProfiles[w.currentSlot], c.box == lw::kBoxXEqualsY ? 39 : 24);
+        EXPECT_EQ(h.p.shows.outgoingX, c.box == lw::kBoxXEqualsY ? 39 : 24);
     }
 }
 
@@ -217,41 +217,41 @@ TEST(ConstructDialog, SmoothingIsCountedAndCancelRestoresTheDrawnSamples) {
     d.drawProfile({150, 150, 190, 150, 150, 150});
     std::vector<double> drawn;
     d.then([&] {
-        drawn = h.p.waves.wbp[h.p.waves.nw];
+        drawn = h.p.waves.samples[h.p.waves.currentSlot];
         EXPECT_EQ(smoothingField(h), "    ");  // nothing counted yet
         for (int i = 0; i < 3; ++i) d.click(lw::kBoxSmooth);
     });
     d.then([&] {
         EXPECT_EQ(smoothingField(h), "3   ");
-        EXPECT_EQ(h.p.construct.dsmoothy, 3);
-        EXPECT_NE(h.p.waves.wbp[h.p.waves.nw], drawn);
+        EXPECT_EQ(h.p.construct.smoothPassesY, 3);
+        EXPECT_NE(h.p.waves.samples[h.p.waves.currentSlot], drawn);
         d.click(lw::kBoxCancelSmooth);
     });
     d.then([&] {
         EXPECT_EQ(smoothingField(h), "0   ");
-        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], drawn);
+        EXPECT_EQ(h.p.waves.samples[h.p.waves.currentSlot], drawn);
         d.click(lw::kBoxRotateRight);
         d.click(lw::kBoxRotateRight);
         d.click(lw::kBoxSmooth);
     });
     d.then([&] {
         EXPECT_EQ(smoothingField(h), "1   ");
-        EXPECT_NE(h.p.waves.wbp[h.p.waves.nw], drawn);
+        EXPECT_NE(h.p.waves.samples[h.p.waves.currentSlot], drawn);
         d.click(lw::kBoxCancelSmooth);
     });
     d.then([&] {
-        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], drawn);
-        EXPECT_EQ(h.p.construct.dsmoothy, 0);
+        EXPECT_EQ(h.p.waves.samples[h.p.waves.currentSlot], drawn);
+        EXPECT_EQ(h.p.construct.smoothPassesY, 0);
         // Six right rotations of six samples: the same period.
         for (int i = 0; i < 6; ++i) d.click(lw::kBoxRotateRight);
     });
     d.then([&] {
-        EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw], drawn);
+        EXPECT_EQ(h.p.waves.samples[h.p.waves.currentSlot], drawn);
         d.click(lw::kBoxRotateLeft);
     });
     d.then([&] {
         // Turned left by one: the grid shows the drawing one column further right.
-        EXPECT_DOUBLE_EQ(h.p.waves.wbp[h.p.waves.nw][1], drawn[0]);
+        EXPECT_DOUBLE_EQ(h.p.waves.samples[h.p.waves.currentSlot][1], drawn[0]);
         d.click(lw::kBoxDialogOk);
         d.click(lw::kBoxDialogExit);
     });
@@ -274,7 +274,7 @@ TEST(ConstructDialog, PickingUpTheWaveJustBuiltCopiesItExactly) {
             ASSERT_TRUE(d.run());
         }
         const lw::WaveState& w = h.p.waves;
-        ASSERT_EQ(w.markedwave, 3);
+        ASSERT_EQ(w.markedSlot, 3);
         h.press('5');
         DialogScript d(h);
         d.open();
@@ -282,17 +282,17 @@ TEST(ConstructDialog, PickingUpTheWaveJustBuiltCopiesItExactly) {
         d.click(lw::kBoxDialogOk);
         if (!both) d.click(lw::kBoxDialogExit);
         ASSERT_TRUE(d.run());
-        EXPECT_EQ(w.wbp[5], w.wbp[3]);
-        EXPECT_EQ(w.per[5], w.per[3]);
-        EXPECT_EQ(w.lenwbpy, 29);
-        EXPECT_EQ(w.l[5], lw::lwbp);
-        EXPECT_EQ(w.iscalloc[5 + 24], both ? 1 : 0);
+        EXPECT_EQ(w.samples[5], w.samples[3]);
+        EXPECT_EQ(w.periods[5], w.periods[3]);
+        EXPECT_EQ(w.captureLength, 29);
+        EXPECT_EQ(w.profiles[5], lw::sampledTransverse);
+        EXPECT_EQ(w.hasSamples[5 + 24], both ? 1 : 0);
         if (both) {
-            EXPECT_EQ(w.wbp[5 + 24], w.wbp[3 + 24]);
+            EXPECT_EQ(w.samples[5 + 24], w.samples[3 + 24]);
         }
-        EXPECT_EQ(w.lxw[5], both ? 39 : 24);
-        EXPECT_EQ(w.markedwave, 5);
-        EXPECT_EQ(h.p.construct.lastwdrawn, 5);
+        EXPECT_EQ(w.xProfiles[5], both ? 39 : 24);
+        EXPECT_EQ(w.markedSlot, 5);
+        EXPECT_EQ(h.p.construct.lastAcceptedSlot, 5);
     }
 }
 
@@ -308,7 +308,7 @@ TEST(ConstructDialog, PickingUpABuiltInProfileSamplesItOverItsPeriod) {
         SCOPED_TRACE(c.marked);
         Harness h(Start::Quiet);
         h.press('5');
-        h.p.waves.markedwave = c.marked;
+        h.p.waves.markedSlot = c.marked;
         DialogScript d(h);
         d.open();
         d.click(c.both ? lw::kBoxPickUpXY : lw::kBoxPickUpY);
@@ -316,18 +316,18 @@ TEST(ConstructDialog, PickingUpABuiltInProfileSamplesItOverItsPeriod) {
         if (!c.both) d.click(lw::kBoxDialogExit);
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        EXPECT_EQ(w.lenwbpy, c.n);
-        ASSERT_EQ(w.wbp[5].size(), static_cast<std::size_t>(c.n) + 2);
+        EXPECT_EQ(w.captureLength, c.n);
+        ASSERT_EQ(w.samples[5].size(), static_cast<std::size_t>(c.n) + 2);
         for (int i = 0; i <= c.n; ++i) {
             const double u = i / 25.0;
-            ASSERT_DOUBLE_EQ(w.wbp[5][i], w.sl[c.marked](w, c.marked, u)) << i;
+            ASSERT_DOUBLE_EQ(w.samples[5][i], w.builtinProfiles[c.marked](w, c.marked, u)) << i;
             if (c.both) {
-                ASSERT_DOUBLE_EQ(w.wbp[5 + 24][i], w.f(w.slxw[c.marked], c.marked, u)) << i;
+                ASSERT_DOUBLE_EQ(w.samples[5 + 24][i], w.f(w.builtinXProfiles[c.marked], c.marked, u)) << i;
             }
         }
-        EXPECT_DOUBLE_EQ(w.per[5], c.n / 25.0);
-        EXPECT_LE(w.per[5], w.sper[c.marked]);
-        EXPECT_EQ(w.swbpy[c.n], w.wbp[5][c.n]);
+        EXPECT_DOUBLE_EQ(w.periods[5], c.n / 25.0);
+        EXPECT_LE(w.periods[5], w.builtinPeriods[c.marked]);
+        EXPECT_EQ(w.savedY[c.n], w.samples[5][c.n]);
     }
 }
 
@@ -338,8 +338,8 @@ TEST(ConstructDialog, PickingUpAnOlderConstructedWaveKeepsItsWholePeriod) {
     buildWave(h, hump(29));  // slot 3
     h.press('4');
     buildWave(h, hump(40));  // slot 4, now the last accepted
-    h.p.waves.markedwave = 3;
-    h.p.waves.cordmarkedwave = 1;
+    h.p.waves.markedSlot = 3;
+    h.p.waves.markedConstructed = 1;
     h.press('6');
     DialogScript d(h);
     d.open();
@@ -348,19 +348,19 @@ TEST(ConstructDialog, PickingUpAnOlderConstructedWaveKeepsItsWholePeriod) {
     d.click(lw::kBoxDialogExit);
     ASSERT_TRUE(d.run());
     const lw::WaveState& w = h.p.waves;
-    EXPECT_EQ(w.lenwbpy, 29);
-    EXPECT_EQ(w.per[6], w.per[3]);
-    for (int i = 0; i <= 29; ++i) EXPECT_EQ(w.wbp[6][i], w.wbp[3][i]) << i;
+    EXPECT_EQ(w.captureLength, 29);
+    EXPECT_EQ(w.periods[6], w.periods[3]);
+    for (int i = 0; i <= 29; ++i) EXPECT_EQ(w.samples[6][i], w.samples[3][i]) << i;
     // Just before the end of the period the wave runs into its first sample.
-    for (const double u : {0.5, 1.0, 1.15}) EXPECT_DOUBLE_EQ(lw::lwbp(w, 6, u), lw::lwbp(w, 3, u)) << u;
+    for (const double u : {0.5, 1.0, 1.15}) EXPECT_DOUBLE_EQ(lw::sampledTransverse(w, 6, u), lw::sampledTransverse(w, 3, u)) << u;
 }
 
 // The mark of wave box b in its lit colours.
 int markMisses(Harness& h, int b, const char* mark) {
-    const lw::BoxRec& r = h.p.panel.bt[b];
+    const lw::BoxRec& r = h.p.panel.boxes[b];
     std::string where;
     return lwtest::textMisses(h.gx.screen(), r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), lwtest::kGreen,
-                              lwtest::kCoulbox, where);
+                              lwtest::kWaveBoxFrame, where);
 }
 
 // After acceptance the slot's key swaps the wave built ("d") and the built-in
@@ -370,30 +370,30 @@ TEST(ConstructDialog, TheSlotKeySwapsTheNewWaveAndTheBuiltInProfile) {
     Harness h(Start::Quiet);
     h.press('0');  // slot 0 shows ten half-periods
     const lw::WaveState& w = h.p.waves;
-    ASSERT_EQ(w.nperiod, 10);
+    ASSERT_EQ(w.halfPeriods, 10);
     int builtinCount = 10;
     for (int build = 0; build < 2; ++build) {
         SCOPED_TRACE("build " + std::to_string(build));
         const int B = builtinCount;
         buildWave(h, hump(50 + 10 * build));
-        EXPECT_EQ(w.nperiod, 2);
+        EXPECT_EQ(w.halfPeriods, 2);
         EXPECT_EQ(markMisses(h, lw::kBoxWave0, "d"), 0);
         // The "*" of the mark, in the lit colours of the current box.
-        const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0];
+        const lw::BoxRec& r = h.p.panel.boxes[lw::kBoxWave0];
         std::string where;
         EXPECT_EQ(lwtest::textMisses(h.gx.screen(), r.x + r.w - 16, r.y + r.h - 16, "*", 1, gfx::font8x16(),
-                                     lwtest::kGreen, lwtest::kCoulbox, where),
+                                     lwtest::kGreen, lwtest::kWaveBoxFrame, where),
                   0);
         struct Step {
             int key;
             bool builtin;
-            int nperiod;
+            int halfPeriods;
         } steps[] = {{'+', false, 3}, {'0', true, B},     {'-', true, B - 1},
                      {'0', false, 3}, {'0', true, B - 1}, {'0', false, 3}};
         for (const Step& st : steps) {
             h.press(st.key);
-            EXPECT_EQ(w.l[0] == w.sl[0], st.builtin) << lwtest::keyName(st.key);
-            EXPECT_EQ(w.nperiod, st.nperiod) << lwtest::keyName(st.key);
+            EXPECT_EQ(w.profiles[0] == w.builtinProfiles[0], st.builtin) << lwtest::keyName(st.key);
+            EXPECT_EQ(w.halfPeriods, st.halfPeriods) << lwtest::keyName(st.key);
             EXPECT_EQ(markMisses(h, lw::kBoxWave0, st.builtin ? "c" : "d"), 0) << lwtest::keyName(st.key);
         }
         builtinCount = B - 1;  // built again below while the constructed wave plays
@@ -406,20 +406,20 @@ TEST(ConstructDialog, TheNewWaveAnimatesInTheShows) {
     for (const int show : {0, 2}) {
         SCOPED_TRACE(show);
         Harness h(Start::Quiet);
-        while (h.p.shows.whatisshow != show) h.press('L');
+        while (h.p.shows.showIndex != show) h.press('L');
         buildWave(h, hump(60));
         h.p.motion.dt = 0;
         auto frameAt = [&](double t) {
             h.p.motion.t = t;
             lw::frame(h.p);
-            return lwtest::copyArea(h.p.screen.sg, 0, 0, h.p.screen.width - 1, h.p.screen.height - 1);
+            return lwtest::copyArea(h.p.screen.waveArea, 0, 0, h.p.screen.width - 1, h.p.screen.height - 1);
         };
         const gfx::Context a = frameAt(0.1), b = frameAt(0.3);
         EXPECT_GT(lwtest::differences(a, b), 50);
         EXPECT_EQ(lwtest::differences(a, frameAt(0.1)), 0);
         h.press('3');
         h.press('3');  // the same key again: the built-in profile
-        ASSERT_EQ(h.p.waves.l[3], h.p.waves.sl[3]);
+        ASSERT_EQ(h.p.waves.profiles[3], h.p.waves.builtinProfiles[3]);
         EXPECT_GT(lwtest::differences(a, frameAt(0.1)), 50);
     }
 }

@@ -48,17 +48,17 @@ std::string dialogState(const lw::Program& p) {
     const lw::ConstructState& k = p.construct;
     const lw::WaveState& w = p.waves;
     std::ostringstream s;
-    s << "phase " << static_cast<int>(k.phase) << ", boxes " << lwtest::boxName(k.bouton81) << ".."
-      << lwtest::boxName(k.bouton94) << ", hasy " << k.hasy << " hasx " << k.hasx << " workx " << k.workx
-      << " showxy " << k.showxy << ", smoothing " << k.dsmoothy << "/" << k.dsmoothx << ", lit:";
+    s << "phase " << static_cast<int>(k.phase) << ", boxes " << lwtest::boxName(k.dialogFirstBox) << ".."
+      << lwtest::boxName(k.dialogLastBox) << ", hasTransverse " << k.hasTransverse << " hasLongitudinal " << k.hasLongitudinal << " workOnLongitudinal " << k.workOnLongitudinal
+      << " showPointPaths " << k.showPointPaths << ", smoothing " << k.smoothPassesY << "/" << k.smoothPassesX << ", lit:";
     for (int b = lw::kBoxDialogFirstKey; b <= lw::kBoxDialogLast; ++b)
-        if (p.panel.isbtinvert[b]) s << " " << lwtest::boxName(b);
-    s << ", slot " << w.nw << ": " << w.lenwbpy << " samples, period " << w.per[w.nw] << ", along "
-      << w.lxw[w.nw] << ", mark " << w.markedwave << "/" << w.cordmarkedwave << ", last built "
-      << k.lastwdrawn;
+        if (p.panel.boxLit[b]) s << " " << lwtest::boxName(b);
+    s << ", slot " << w.currentSlot << ": " << w.captureLength << " samples, period " << w.periods[w.currentSlot] << ", along "
+      << w.xProfiles[w.currentSlot] << ", mark " << w.markedSlot << "/" << w.markedConstructed << ", last built "
+      << k.lastAcceptedSlot;
     double sum = 0;
-    for (const double v : w.wbp[w.nw]) sum += v;
-    for (const double v : w.wbp[w.nw + 24]) sum += 3 * v;
+    for (const double v : w.samples[w.currentSlot]) sum += v;
+    for (const double v : w.samples[w.currentSlot + 24]) sum += 3 * v;
     s << ", samples sum " << sum;
     return s.str();
 }
@@ -116,8 +116,8 @@ struct Played {
 // dialog, then the way out its state allows if they did not end it.
 Played play(int marked, const std::vector<Act>& acts, bool byKeys) {
     Harness h(Start::Quiet);
-    h.p.waves.markedwave = marked;
-    h.p.waves.cordmarkedwave = 0;
+    h.p.waves.markedSlot = marked;
+    h.p.waves.markedConstructed = 0;
     Played out;
     {
         DialogScript d(h);
@@ -274,13 +274,13 @@ TEST(DialogKeys, EscDuringADrawingEndsOnlyTheDrawing) {
     d.then([&] {
         stillOpen = true;
         EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Work);
-        EXPECT_EQ(h.p.waves.lenwbpy, 20);
+        EXPECT_EQ(h.p.waves.captureLength, 20);
         h.gx.key(gfx::K_ESC);
     });
     ASSERT_TRUE(d.run());
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Closed);
-    EXPECT_EQ(h.p.waves.markedwave, h.p.waves.nw) << "the drawn wave is accepted";
+    EXPECT_EQ(h.p.waves.markedSlot, h.p.waves.currentSlot) << "the drawn wave is accepted";
     EXPECT_TRUE(h.p.loop.running);
 }
 

@@ -42,8 +42,8 @@ struct DialogScript {
 
     // Press and release in the middle of box b.
     void click(int b) {
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
-        const int x = a.x + h.p.panel.bt[b].w / 2, y = a.y + h.p.panel.bt[b].h / 2;
+        const lw::Point a = lw::absolutePosition(h.p.panel.boxes, b);
+        const int x = a.x + h.p.panel.boxes[b].w / 2, y = a.y + h.p.panel.boxes[b].h / 2;
         h.gx.leftDown(x, y);
         h.gx.leftUp(x, y);
     }
@@ -69,8 +69,8 @@ struct DialogScript {
     }
     // The button let go where the work phase puts the pointer.
     void releaseInWorkPhase() {
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, lw::kBoxRotateRight);
-        h.gx.leftUp(a.x + h.p.panel.bt[lw::kBoxRotateRight].w / 2, a.y + h.p.panel.bt[lw::kBoxRotateRight].h / 2);
+        const lw::Point a = lw::absolutePosition(h.p.panel.boxes, lw::kBoxRotateRight);
+        h.gx.leftUp(a.x + h.p.panel.boxes[lw::kBoxRotateRight].w / 2, a.y + h.p.panel.boxes[lw::kBoxRotateRight].h / 2);
     }
 
     // Key f: what follows in the script is played in the dialog.

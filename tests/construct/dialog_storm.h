@@ -71,7 +71,7 @@ private:
                 case 1: d.click(lw::kBoxDialogFirstKey + pick(14)); break;
                 case 2: {
                     // Held on a box for a while, for the repeat keys.
-                    const lw::Point a = lw::absolutePosition(h_.p.panel.bt, lw::kBoxDialogFirstKey + pick(14));
+                    const lw::Point a = lw::absolutePosition(h_.p.panel.boxes, lw::kBoxDialogFirstKey + pick(14));
                     h_.gx.leftDown(a.x + 5, a.y + 5);
                     for (int i = pick(4); i > 0; --i) d.tick(pick(600000), a.x + 5 + (i % 2), a.y + 5);
                     h_.gx.leftUp(a.x + 5, a.y + 5);

@@ -29,7 +29,7 @@ void acceptTransverse(DialogScript& d) {
 // The sample a screen row gives, in displacement units.
 double unitsOf(const Harness& h, int row) {
     const lw::DrawingGrid g = lw::drawingGrid(h.p.screen, h.p.waves);
-    return (g.cy - row) / (h.p.waves.uy * h.p.screen.reduiy);
+    return (g.cy - row) / (h.p.waves.uy * h.p.screen.baseFactorY);
 }
 
 TEST(FreehandCapture, AHeldButtonDrawsOneSamplePerStepAtThePointersRow) {
@@ -51,18 +51,18 @@ TEST(FreehandCapture, AHeldButtonDrawsOneSamplePerStepAtThePointersRow) {
         acceptTransverse(d);
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        ASSERT_EQ(w.lenwbpy, n);
-        ASSERT_EQ(w.wbp[w.nw].size(), static_cast<std::size_t>(n) + 1);
+        ASSERT_EQ(w.captureLength, n);
+        ASSERT_EQ(w.samples[w.currentSlot].size(), static_cast<std::size_t>(n) + 1);
         // Column j of the drawing is entry n - j, so that entry 0, one period
         // on from column 0, closes the period as entry n does.
-        for (int i = 0; i <= n; ++i) EXPECT_DOUBLE_EQ(w.wbp[w.nw][i], unitsOf(h, c.rows[(n - i) % n])) << i;
-        EXPECT_DOUBLE_EQ(w.wbp[w.nw][n], w.wbp[w.nw][0]);
-        EXPECT_EQ(w.swbpy, w.wbp[w.nw]);
-        EXPECT_DOUBLE_EQ(w.per[w.nw], n / 25.0);
+        for (int i = 0; i <= n; ++i) EXPECT_DOUBLE_EQ(w.samples[w.currentSlot][i], unitsOf(h, c.rows[(n - i) % n])) << i;
+        EXPECT_DOUBLE_EQ(w.samples[w.currentSlot][n], w.samples[w.currentSlot][0]);
+        EXPECT_EQ(w.savedY, w.samples[w.currentSlot]);
+        EXPECT_DOUBLE_EQ(w.periods[w.currentSlot], n / 25.0);
         // Each sample was plotted on the screen where it was taken, and
         // nothing right of the last one.
-        for (int j = 0; j < n; ++j) EXPECT_COLOUR(h.screenAt(g.x0 + j, c.rows[j]), h.p.screen.coul) << j;
-        EXPECT_EQ(lwtest::rowsOfColour(h.gx.screen(), g.x0 + n, h.p.screen.coul, g.top, g.bottom),
+        for (int j = 0; j < n; ++j) EXPECT_COLOUR(h.screenAt(g.x0 + j, c.rows[j]), h.p.screen.waveColour) << j;
+        EXPECT_EQ(lwtest::rowsOfColour(h.gx.screen(), g.x0 + n, h.p.screen.waveColour, g.top, g.bottom),
                   std::vector<int>{});
     }
 }
@@ -80,7 +80,7 @@ TEST(FreehandCapture, SamplesComeOnlyWhenTheirStepHasPassed) {
     d.releaseInWorkPhase();
     acceptTransverse(d);
     ASSERT_TRUE(d.run());
-    EXPECT_EQ(h.p.waves.lenwbpy, 5);
+    EXPECT_EQ(h.p.waves.captureLength, 5);
 }
 
 TEST(FreehandCapture, AClickRightOfTheLastSampleJoinsItByAStraightLineEndingOnTheClicksRow) {
@@ -99,17 +99,17 @@ TEST(FreehandCapture, AClickRightOfTheLastSampleJoinsItByAStraightLineEndingOnTh
     ASSERT_TRUE(d.run());
 
     const lw::WaveState& w = h.p.waves;
-    ASSERT_EQ(w.lenwbpy, 41);  // columns 0 to 40
-    const std::vector<double>& s = w.wbp[w.nw];
+    ASSERT_EQ(w.captureLength, 41);  // columns 0 to 40
+    const std::vector<double>& s = w.samples[w.currentSlot];
     // Column j is entry 41 - j; the line falls evenly from row 150 at column
     // 2 to row 130 at column 40.
     EXPECT_DOUBLE_EQ(s[1], unitsOf(h, 130));
     for (int j = 3; j <= 40; ++j) {
         const double row = 150 + (130.0 - 150) * (j - 2) / 38;
         EXPECT_NEAR(s[41 - j], unitsOf(h, 0) - row / 12.5, 1e-9) << j;
-        EXPECT_COLOUR(h.screenAt(g.x0 + j, static_cast<int>(g.cy - 12.5 * s[41 - j] + 1e-9)), h.p.screen.coul) << j;
+        EXPECT_COLOUR(h.screenAt(g.x0 + j, static_cast<int>(g.cy - 12.5 * s[41 - j] + 1e-9)), h.p.screen.waveColour) << j;
     }
-    EXPECT_COLOUR(h.screenAt(g.x0 + 40, 130), h.p.screen.coul);
+    EXPECT_COLOUR(h.screenAt(g.x0 + 40, 130), h.p.screen.waveColour);
 }
 
 TEST(FreehandCapture, AKeyOrARightClickEndsATransverseDrawingAtItsWidth) {
@@ -132,11 +132,11 @@ TEST(FreehandCapture, AKeyOrARightClickEndsATransverseDrawingAtItsWidth) {
         acceptTransverse(d);
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        EXPECT_EQ(w.lenwbpy, 37);
-        EXPECT_DOUBLE_EQ(w.per[w.nw], 37 / 25.0);
-        EXPECT_EQ(w.l[w.nw], lw::lwbp);
-        EXPECT_EQ(w.nperiodi[w.nw], 2);
-        EXPECT_EQ(w.maxperiodi[w.nw], static_cast<int>((h.p.screen.width - 1) / (25 * (37 / 25.0) / 2.0)));
+        EXPECT_EQ(w.captureLength, 37);
+        EXPECT_DOUBLE_EQ(w.periods[w.currentSlot], 37 / 25.0);
+        EXPECT_EQ(w.profiles[w.currentSlot], lw::sampledTransverse);
+        EXPECT_EQ(w.slotHalfPeriods[w.currentSlot], 2);
+        EXPECT_EQ(w.maxHalfPeriods[w.currentSlot], static_cast<int>((h.p.screen.width - 1) / (25 * (37 / 25.0) / 2.0)));
     }
 }
 
@@ -157,21 +157,21 @@ TEST(FreehandCapture, TheDrawingAlongTheStringIgnoresKeysAndEndsAtTheTransverseL
     d.then([&] {
         // Ended by itself, in the work phase on the samples along the string.
         EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Work);
-        EXPECT_TRUE(h.p.construct.workx);
+        EXPECT_TRUE(h.p.construct.workOnLongitudinal);
         d.releaseInWorkPhase();
         d.click(lw::kBoxDialogOk);  // accepts: there is a profile along the string
     });
     ASSERT_TRUE(d.run());
     const lw::WaveState& w = h.p.waves;
-    EXPECT_EQ(w.lenwbpy, 12);
-    ASSERT_EQ(w.wbp[w.nw + 24].size(), 13u);
+    EXPECT_EQ(w.captureLength, 12);
+    ASSERT_EQ(w.samples[w.currentSlot + 24].size(), 13u);
     for (int i = 0; i <= 12; ++i)
-        EXPECT_DOUBLE_EQ(w.wbp[w.nw + 24][i], (g.cy - rows[(12 - i) % 12]) / (25 * h.p.screen.reduix)) << i;
-    EXPECT_DOUBLE_EQ(w.wbp[w.nw + 24][12], w.wbp[w.nw + 24][0]);
-    EXPECT_EQ(w.swbpx, w.wbp[w.nw + 24]);
-    EXPECT_EQ(w.lxw[w.nw], 39);
-    EXPECT_EQ(w.slxwc[w.nw], 39);
-    EXPECT_COLOUR(h.screenAt(g.x0 + 11, 181), h.p.screen.coul1);  // red
+        EXPECT_DOUBLE_EQ(w.samples[w.currentSlot + 24][i], (g.cy - rows[(12 - i) % 12]) / (25 * h.p.screen.baseFactorX)) << i;
+    EXPECT_DOUBLE_EQ(w.samples[w.currentSlot + 24][12], w.samples[w.currentSlot + 24][0]);
+    EXPECT_EQ(w.savedX, w.samples[w.currentSlot + 24]);
+    EXPECT_EQ(w.xProfiles[w.currentSlot], 39);
+    EXPECT_EQ(w.constructedXProfiles[w.currentSlot], 39);
+    EXPECT_COLOUR(h.screenAt(g.x0 + 11, 181), h.p.screen.redColour);  // red
 }
 
 // A transverse drawing joined to the grid's last column is as wide as a
@@ -197,8 +197,8 @@ TEST(FreehandCapture, AFullWidthDrawingAlongTheStringReachesItsEnd) {
         d.click(lw::kBoxDialogOk);
     });
     ASSERT_TRUE(d.run());
-    EXPECT_EQ(h.p.waves.lenwbpy, n);
-    EXPECT_EQ(h.p.waves.wbp[h.p.waves.nw + 24].size(), static_cast<std::size_t>(n) + 1);
+    EXPECT_EQ(h.p.waves.captureLength, n);
+    EXPECT_EQ(h.p.waves.samples[h.p.waves.currentSlot + 24].size(), static_cast<std::size_t>(n) + 1);
 }
 
 // Ended by a key or a right click before the first sample, a transverse
@@ -223,27 +223,27 @@ TEST(FreehandCapture, ADrawingEndedBeforeItsFirstSampleChangesNothing) {
         endEmpty();
         d.then([&] {
             const lw::WaveState& w = h.p.waves;
-            EXPECT_EQ(w.l[w.nw], before.l[w.nw]);
-            EXPECT_EQ(w.per[w.nw], before.per[w.nw]);
-            EXPECT_EQ(w.iscalloc[w.nw], 0);
-            EXPECT_EQ(w.lenwbpy, 0);
+            EXPECT_EQ(w.profiles[w.currentSlot], before.profiles[w.currentSlot]);
+            EXPECT_EQ(w.periods[w.currentSlot], before.periods[w.currentSlot]);
+            EXPECT_EQ(w.hasSamples[w.currentSlot], 0);
+            EXPECT_EQ(w.captureLength, 0);
             EXPECT_EQ(h.p.construct.phase, lw::DialogPhase::Source);
-            EXPECT_FALSE(h.p.construct.hasy);
-            EXPECT_EQ(h.p.construct.bouton81, lw::kBoxDialogExit);
-            EXPECT_EQ(h.p.construct.bouton94, lw::kBoxDrawY);
-            EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDrawY], 0);
+            EXPECT_FALSE(h.p.construct.hasTransverse);
+            EXPECT_EQ(h.p.construct.dialogFirstBox, lw::kBoxDialogExit);
+            EXPECT_EQ(h.p.construct.dialogLastBox, lw::kBoxDrawY);
+            EXPECT_EQ(h.p.panel.boxLit[lw::kBoxDrawY], 0);
             d.click(lw::kBoxDialogExit);
         });
         ASSERT_TRUE(d.run());
         const lw::WaveState& w = h.p.waves;
-        EXPECT_EQ(w.l, before.l);
-        EXPECT_EQ(w.per, before.per);
-        EXPECT_EQ(w.nperiodi, before.nperiodi);
-        EXPECT_EQ(w.maxperiodi, before.maxperiodi);
-        EXPECT_EQ(w.iscalloc, before.iscalloc);
-        EXPECT_EQ(w.markedwave, -1);
-        EXPECT_EQ(h.p.construct.lastwdrawn, -1);
-        EXPECT_EQ(w.nperiod, before.nperiod);
+        EXPECT_EQ(w.profiles, before.profiles);
+        EXPECT_EQ(w.periods, before.periods);
+        EXPECT_EQ(w.slotHalfPeriods, before.slotHalfPeriods);
+        EXPECT_EQ(w.maxHalfPeriods, before.maxHalfPeriods);
+        EXPECT_EQ(w.hasSamples, before.hasSamples);
+        EXPECT_EQ(w.markedSlot, -1);
+        EXPECT_EQ(h.p.construct.lastAcceptedSlot, -1);
+        EXPECT_EQ(w.halfPeriods, before.halfPeriods);
 
         // The dialog stays usable: the next drawing makes a wave.
         DialogScript again(h);
@@ -252,8 +252,8 @@ TEST(FreehandCapture, ADrawingEndedBeforeItsFirstSampleChangesNothing) {
         again.drawProfile(lwtest::flat(140, 9));
         acceptTransverse(again);
         ASSERT_TRUE(again.run());
-        EXPECT_EQ(w.lenwbpy, 9);
-        EXPECT_EQ(w.l[w.nw], lw::lwbp);
+        EXPECT_EQ(w.captureLength, 9);
+        EXPECT_EQ(w.profiles[w.currentSlot], lw::sampledTransverse);
     }
 }
 
@@ -276,11 +276,11 @@ TEST(FreehandCapture, AnEmptyDrawingLeavesTheLastWaveAndItsSavedSamples) {
     d.click(lw::kBoxDialogExit);
     ASSERT_TRUE(d.run());
     const lw::WaveState& w = h.p.waves;
-    EXPECT_EQ(w.wbp[w.nw], before.wbp[w.nw]);
-    EXPECT_EQ(w.swbpy, before.swbpy);
-    EXPECT_EQ(w.lenwbpy, 4);
-    EXPECT_EQ(w.per[w.nw], before.per[w.nw]);
-    EXPECT_EQ(w.l[w.nw], lw::lwbp);
+    EXPECT_EQ(w.samples[w.currentSlot], before.samples[w.currentSlot]);
+    EXPECT_EQ(w.savedY, before.savedY);
+    EXPECT_EQ(w.captureLength, 4);
+    EXPECT_EQ(w.periods[w.currentSlot], before.periods[w.currentSlot]);
+    EXPECT_EQ(w.profiles[w.currentSlot], lw::sampledTransverse);
 }
 
 }  // namespace

@@ -17,18 +17,18 @@ TEST(Smoothing, OnePassAveragesThreeNeighboursAndLeavesBothEnds) {
     };
     for (const Case& c : cases) {
         lw::WaveState w;
-        w.wbp[4] = c.in;
-        w.wbp[4 + 24] = c.in;
+        w.samples[4] = c.in;
+        w.samples[4 + 24] = c.in;
         const int n = static_cast<int>(c.in.size()) - 1;
-        lw::smoothwy(w, 4, n);
-        lw::smoothwx(w, 4 + 24, n);
+        lw::smoothTransverse(w, 4, n);
+        lw::smoothLongitudinal(w, 4 + 24, n);
         for (int i = 0; i <= n; ++i) {
-            EXPECT_DOUBLE_EQ(w.wbp[4][i], c.out[i]) << i;
-            EXPECT_DOUBLE_EQ(w.wbp[4 + 24][i], c.out[i]) << i;
+            EXPECT_DOUBLE_EQ(w.samples[4][i], c.out[i]) << i;
+            EXPECT_DOUBLE_EQ(w.samples[4 + 24][i], c.out[i]) << i;
         }
         // The scratch copies hold the samples before the pass.
-        EXPECT_EQ(w.wbpy, c.in);
-        EXPECT_EQ(w.wbpx, c.in);
+        EXPECT_EQ(w.workY, c.in);
+        EXPECT_EQ(w.workX, c.in);
     }
 }
 

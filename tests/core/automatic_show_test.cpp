@@ -27,8 +27,8 @@ using namespace gfx;
 // The show's keys in the order they are given over one round.
 std::vector<int> showKeySequence() {
     std::vector<int> keys;
-    for (int i = 0; i < lw::lgshow; ++i)
-        for (int r = 0; r < lw::nbrrkey[i]; ++r) keys.push_back(lw::showkeys[i]);
+    for (int i = 0; i < lw::kShowScriptLength; ++i)
+        for (int r = 0; r < lw::showScriptRepeats[i]; ++r) keys.push_back(lw::showScriptKeys[i]);
     return keys;
 }
 
@@ -48,14 +48,14 @@ TEST(ShowScript, CountsOfKeysAndPauses) {
     double seconds = 0;
     std::vector<int> skipped;
     std::map<std::string, int> entries;
-    for (int i = 0; i < lw::lgshow; ++i) {
-        codes += lw::nbrrkey[i];
-        if (lw::nbrrkey[i] == 0) skipped.push_back(i);
-        if (lw::delaikey[i] != 0) ++pauses[lw::delaikey[i]];
-        seconds += lw::delaikey[i];
-        ++entries[keyName(lw::showkeys[i])];
+    for (int i = 0; i < lw::kShowScriptLength; ++i) {
+        codes += lw::showScriptRepeats[i];
+        if (lw::showScriptRepeats[i] == 0) skipped.push_back(i);
+        if (lw::showScriptPauses[i] != 0) ++pauses[lw::showScriptPauses[i]];
+        seconds += lw::showScriptPauses[i];
+        ++entries[keyName(lw::showScriptKeys[i])];
     }
-    EXPECT_EQ(lw::lgshow, 294);
+    EXPECT_EQ(lw::kShowScriptLength, 294);
     EXPECT_EQ(codes, 2950);
     EXPECT_EQ(pauses, (std::map<double, int>{{1, 32}, {3, 22}, {5, 66}, {8, 2}}));
     EXPECT_EQ(seconds, 444);
@@ -73,36 +73,36 @@ TEST(ShowScript, CountsOfKeysAndPauses) {
 // the first half to after N, I, i in the second, and each half ends in the
 // other's screen mode key.
 TEST(ShowScript, TheTwoHalvesDifferOnlyInTheFirstPAndTheModeKey) {
-    const int half = lw::lgshow / 2;
+    const int half = lw::kShowScriptLength / 2;
     for (int i = 0; i < half; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
         const int j = i + half;
         if (i < 4) {
             const int first[] = {'p', 'N', 'I', 'i'}, second[] = {'N', 'I', 'i', 'p'};
-            EXPECT_EQ(lw::showkeys[i], first[i]);
-            EXPECT_EQ(lw::showkeys[j], second[i]);
-            EXPECT_EQ(lw::nbrrkey[i], 1);
-            EXPECT_EQ(lw::nbrrkey[j], 1);
+            EXPECT_EQ(lw::showScriptKeys[i], first[i]);
+            EXPECT_EQ(lw::showScriptKeys[j], second[i]);
+            EXPECT_EQ(lw::showScriptRepeats[i], 1);
+            EXPECT_EQ(lw::showScriptRepeats[j], 1);
         } else if (i == half - 1) {
-            EXPECT_EQ(lw::showkeys[i], K_F5);
-            EXPECT_EQ(lw::showkeys[j], K_F4);
+            EXPECT_EQ(lw::showScriptKeys[i], K_F5);
+            EXPECT_EQ(lw::showScriptKeys[j], K_F4);
         } else {
-            EXPECT_EQ(lw::showkeys[i], lw::showkeys[j]);
-            EXPECT_EQ(lw::nbrrkey[i], lw::nbrrkey[j]);
-            EXPECT_EQ(lw::delaikey[i], lw::delaikey[j]);
+            EXPECT_EQ(lw::showScriptKeys[i], lw::showScriptKeys[j]);
+            EXPECT_EQ(lw::showScriptRepeats[i], lw::showScriptRepeats[j]);
+            EXPECT_EQ(lw::showScriptPauses[i], lw::showScriptPauses[j]);
         }
     }
     std::vector<int> ls;
-    for (int i = 0; i < lw::lgshow; ++i)
-        if (lw::showkeys[i] == 'L') ls.push_back(i);
+    for (int i = 0; i < lw::kShowScriptLength; ++i)
+        if (lw::showScriptKeys[i] == 'L') ls.push_back(i);
     EXPECT_EQ(ls, (std::vector<int>{24, 50, 64, 83, 94, 120, 171, 197, 211, 230, 241, 267}));
     // A few entries written out with count and pause.
     struct Case { int i, key, n; double s; };
     for (const Case& c : {Case{9, K_RIGHT, 40, 0}, Case{15, 'P', 1, 3}, Case{66, 'x', 190, 0}, Case{69, 'y', 281, 0},
                           Case{108, 'j', 62, 5}, Case{122, 'T', 1, 8}, Case{161, 'V', 200, 0}, Case{216, 'y', 281, 0}}) {
-        EXPECT_EQ(lw::showkeys[c.i], c.key) << c.i;
-        EXPECT_EQ(lw::nbrrkey[c.i], c.n) << c.i;
-        EXPECT_EQ(lw::delaikey[c.i], c.s) << c.i;
+        EXPECT_EQ(lw::showScriptKeys[c.i], c.key) << c.i;
+        EXPECT_EQ(lw::showScriptRepeats[c.i], c.n) << c.i;
+        EXPECT_EQ(lw::showScriptPauses[c.i], c.s) << c.i;
     }
 }
 
@@ -110,10 +110,10 @@ TEST(ShowScript, TheLaunchScript) {
     const int keys[] = {'p', 'I', 'N', '&', 'i', 'T', 'L', 'm', '2', 'K', '1', K_UP, 'o', '=', 'V', 'P'};
     const int repeats[] = {1, 1, 1, 1, 1, 1, 1, 12, 1, 1, 1, 51, 1, 1, 200, 1};
     int codes = 0;
-    for (int i = 0; i < lw::nbrofkeys; ++i) {
-        EXPECT_EQ(lw::launchedkey[i], keys[i]) << i;
-        EXPECT_EQ(lw::nbrofrepeat[i], repeats[i]) << i;
-        codes += lw::nbrofrepeat[i];
+    for (int i = 0; i < lw::kLaunchScriptLength; ++i) {
+        EXPECT_EQ(lw::launchScriptKeys[i], keys[i]) << i;
+        EXPECT_EQ(lw::launchScriptRepeats[i], repeats[i]) << i;
+        codes += lw::launchScriptRepeats[i];
     }
     EXPECT_EQ(codes, 276);
 }
@@ -133,7 +133,7 @@ Turn nextTurn(Harness& h, long long maxFrames = 100000) {
         }
     }
     lw::takeKey(h.p);
-    const int key = h.p.loop.ch;
+    const int key = h.p.loop.keyCode;
     lw::dispatch(h.p);
     return {key, n + 1};
 }
@@ -145,7 +145,7 @@ TEST(AutomaticShow, TheFirstFrameAlreadyGivesP) {
     EXPECT_KEY(t.key, 'p');
     EXPECT_EQ(t.frames, 1);
     EXPECT_EQ(h.p.motion.dt, 0.0);  // paused
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxPause], 1);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxPause], 1);
 }
 
 // With the pause clock moving a second a frame, the keys come in the order of
@@ -159,15 +159,15 @@ TEST(AutomaticShow, KeysComeInTheScriptsOrderOneAFrameWhileAnEntryRepeats) {
     // the z of entry 33.
     int entry = 0, rep = 0;
     for (std::size_t k = 0; k < want.size(); ++k) {
-        while (lw::nbrrkey[entry] == 0) ++entry;
+        while (lw::showScriptRepeats[entry] == 0) ++entry;
         const Turn t = nextTurn(h);
         ASSERT_KEY(t.key, want[k]) << "key " << k << ", entry " << entry;
         // The key after the last one of an entry waits for that entry's pause.
         const bool first = rep == 0;
-        const long long pause = first && entry > 0 ? static_cast<long long>(lw::delaikey[entry - 1]) : 0;
+        const long long pause = first && entry > 0 ? static_cast<long long>(lw::showScriptPauses[entry - 1]) : 0;
         const long long expected = pause > 0 ? pause : 1;
         ASSERT_EQ(t.frames, expected) << "key " << k << ", entry " << entry;
-        if (++rep == lw::nbrrkey[entry]) {
+        if (++rep == lw::showScriptRepeats[entry]) {
             rep = 0;
             ++entry;
         }
@@ -181,9 +181,9 @@ TEST(AutomaticShow, KeysComeInTheScriptsOrderOneAFrameWhileAnEntryRepeats) {
 TEST(AutomaticShow, APauseHoldsForItsSecondsOfThePauseClock) {
     Harness h(Start::Normal);
     h.gx.pauseMsPerPoll = 1000;
-    while (h.p.autoshow.iskey != 56) nextTurn(h);
-    ASSERT_KEY(h.p.loop.ch, 'K');
-    EXPECT_EQ(h.p.autoshow.tempmax, 5.0);
+    while (h.p.autoshow.showEntry != 56) nextTurn(h);
+    ASSERT_KEY(h.p.loop.keyCode, 'K');
+    EXPECT_EQ(h.p.autoshow.pauseLength, 5.0);
     h.gx.pauseMsPerPoll = 0;
     const double t0 = h.p.motion.t;
     for (int i = 0; i < 50; ++i) ASSERT_FALSE(h.runTurn(1));
@@ -192,19 +192,19 @@ TEST(AutomaticShow, APauseHoldsForItsSecondsOfThePauseClock) {
     EXPECT_GT(h.p.motion.t, t0);  // the frames went on, the waves moving
     h.gx.advancePauseClockMs(1);
     EXPECT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, 'g');
+    EXPECT_KEY(h.p.loop.keyCode, 'g');
 }
 
 // The state the launch script leaves: show 2/7 with the third system, clocks
 // laid, v and vT raised, time running.
 void expectLaunchedState(const lw::Program& p) {
-    EXPECT_EQ(p.shows.whatisshow, 1);
-    EXPECT_NE(p.motion.thirds, 0);
-    EXPECT_NE(p.clocks.nclk, 0);
+    EXPECT_EQ(p.shows.showIndex, 1);
+    EXPECT_NE(p.motion.thirdSystemOn, 0);
+    EXPECT_NE(p.clocks.clockCount, 0);
     EXPECT_GT(p.motion.s1.v, 0.0);
     EXPECT_GT(p.motion.s2.v, p.motion.s1.v);
-    EXPECT_EQ(p.motion.dt, p.motion.sdt);
-    EXPECT_EQ(p.waves.nw, 1);
+    EXPECT_EQ(p.motion.dt, p.motion.chosenDt);
+    EXPECT_EQ(p.waves.currentSlot, 1);
 }
 
 TEST(AutomaticShow, AKeyStopsItAndThePlayedLaunchScriptHandsOver) {
@@ -213,24 +213,24 @@ TEST(AutomaticShow, AKeyStopsItAndThePlayedLaunchScriptHandsOver) {
     h.gx.key('W');
     const Turn t = nextTurn(h);
     EXPECT_KEY(t.key, 'p');  // the launch script's, in place of W
-    EXPECT_EQ(h.p.loop.delai, 0);
-    EXPECT_EQ(h.p.autoshow.automatic, 0);
-    EXPECT_EQ(h.p.autoshow.startingl, 1);
+    EXPECT_EQ(h.p.loop.frameDelay, 0);
+    EXPECT_EQ(h.p.autoshow.showRunning, 0);
+    EXPECT_EQ(h.p.autoshow.launchPlaying, 1);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), std::string(14, ' '));
     // Keys pressed while the launch script plays are lost.
     h.gx.keys("WWWWD");
     int turns = 1;
-    while (h.p.autoshow.startingl != 0 && turns < 400) {
+    while (h.p.autoshow.launchPlaying != 0 && turns < 400) {
         ASSERT_EQ(nextTurn(h).frames, 1);
         ++turns;
     }
     EXPECT_EQ(turns, 276);
-    EXPECT_EQ(h.p.loop.delai, 0);
+    EXPECT_EQ(h.p.loop.frameDelay, 0);
     expectLaunchedState(h.p);
     // Now the keys are the user's.
     h.press('W');
-    EXPECT_EQ(h.p.loop.delai, 1000);
-    h.p.loop.ch = -1;
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
+    h.p.loop.keyCode = -1;
     EXPECT_FALSE(h.runTurn(100));  // nothing more is asked for
 }
 
@@ -240,15 +240,15 @@ TEST(AutomaticShow, OnlyALeftPressOfTheMouseStopsIt) {
     Harness h(Start::Normal);
     h.gx.pauseMsPerPoll = 0;
     nextTurn(h);  // p: paused
-    const lw::BoxRec& w = h.p.panel.bt[lw::kBoxMove];
+    const lw::BoxRec& w = h.p.panel.boxes[lw::kBoxMove];
     h.gx.rightDown(w.x + 5, w.y + 5);
     h.gx.rightUp(w.x + 5, w.y + 5);
     h.gx.leftUp(w.x + 5, w.y + 5);
     for (int i = 0; i < 6; ++i) nextTurn(h);
-    EXPECT_EQ(h.p.autoshow.automatic, 1);
+    EXPECT_EQ(h.p.autoshow.showRunning, 1);
     h.gx.leftDown(w.x + 5, w.y + 5);
     EXPECT_EQ(nextTurn(h).key, 'p');
-    EXPECT_EQ(h.p.autoshow.automatic, 0);
+    EXPECT_EQ(h.p.autoshow.showRunning, 0);
     EXPECT_EQ(h.p.motion.dt, 0.0);  // the click on P did not resume the motion
 }
 
@@ -261,32 +261,32 @@ TEST(AutomaticShow, ARestartsAndTheLaunchScriptIsPlayedOnceInAll) {
     nextTurn(h);
     h.gx.key(' ');
     for (int i = 0; i < 40; ++i) nextTurn(h);
-    ASSERT_EQ(h.p.autoshow.startingl, 1);
-    const int ilkey = h.p.autoshow.ilkey, irkey = h.p.autoshow.irkey;
-    EXPECT_EQ(ilkey, 11);  // inside the 51 Up
-    EXPECT_EQ(irkey, 18);
+    ASSERT_EQ(h.p.autoshow.launchPlaying, 1);
+    const int launchEntry = h.p.autoshow.launchEntry, launchRepeats = h.p.autoshow.launchRepeats;
+    EXPECT_EQ(launchEntry, 11);  // inside the 51 Up
+    EXPECT_EQ(launchRepeats, 18);
     // A, as every key pressed during the launch script is lost, reaches the
     // dispatch here only as a show or launch key would.
-    h.p.loop.ch = 'A';
+    h.p.loop.keyCode = 'A';
     lw::dispatch(h.p);
-    EXPECT_EQ(h.p.autoshow.automatic, 1);
+    EXPECT_EQ(h.p.autoshow.showRunning, 1);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
     const std::vector<int> want = showKeySequence();
     for (int k = 0; k < 20; ++k) ASSERT_EQ(nextTurn(h).key, want[k]) << k;
     h.gx.key(' ');
     EXPECT_EQ(nextTurn(h).key, K_UP);
-    EXPECT_EQ(h.p.autoshow.ilkey, ilkey);
-    EXPECT_EQ(h.p.autoshow.irkey, irkey + 1);
-    while (h.p.autoshow.startingl != 0) nextTurn(h);
+    EXPECT_EQ(h.p.autoshow.launchEntry, launchEntry);
+    EXPECT_EQ(h.p.autoshow.launchRepeats, launchRepeats + 1);
+    while (h.p.autoshow.launchPlaying != 0) nextTurn(h);
     // Played out: A and a stop give no launch key.
     h.press('A');
     EXPECT_EQ(nextTurn(h).key, 'p');
     h.gx.key('W');
     EXPECT_EQ(nextTurn(h).key, -1);
-    EXPECT_EQ(h.p.autoshow.startingl, 0);
-    EXPECT_EQ(h.p.loop.delai, 0);
+    EXPECT_EQ(h.p.autoshow.launchPlaying, 0);
+    EXPECT_EQ(h.p.loop.frameDelay, 0);
     h.press('W');
-    EXPECT_EQ(h.p.loop.delai, 1000);
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
 }
 
 // Everything the show presses, working together: two rounds of the whole
@@ -300,18 +300,18 @@ TEST(AutomaticShow, TheWholeShowTwiceRound) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<int> shows;
         for (std::size_t k = 0; k < want.size(); ++k) {
-            const int entry = h.p.autoshow.iskey;
+            const int entry = h.p.autoshow.showEntry;
             const Turn t = nextTurn(h);
             ASSERT_KEY(t.key, want[k]) << "key " << k;
-            if (t.key == 'L') shows.push_back(h.p.shows.whatisshow);
+            if (t.key == 'L') shows.push_back(h.p.shows.showIndex);
             if (t.key == K_F5 || t.key == K_F4) {
                 EXPECT_EQ(h.gx.screen().width(), t.key == K_F5 ? 800 : 1024) << entry;
                 EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
             }
         }
         EXPECT_EQ(shows, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}));
-        EXPECT_EQ(h.p.autoshow.iskey, 0);
-        EXPECT_EQ(h.p.screen.md, 3);
+        EXPECT_EQ(h.p.autoshow.showEntry, 0);
+        EXPECT_EQ(h.p.screen.screenMode, 3);
         EXPECT_EQ(h.gx.screen().height(), 768);
     }
     // The next round begins with its p after the last entry's pause.

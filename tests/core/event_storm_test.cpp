@@ -43,15 +43,15 @@ const std::vector<int> kHelpKeys{gfx::K_PGDN, gfx::K_PGDN, gfx::K_PGDN, gfx::K_P
 // leave the program running and sane (the sanitizers watch for the rest).
 TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
     const std::vector<int> keys = allKeys();
-    for (int md = 0; md < 5; ++md) {
+    for (int screenMode = 0; screenMode < 5; ++screenMode) {
         Harness h;
-        lw::ecran(h.p, md);
-        h.p.screen.md = md;
+        lw::enterScreenMode(h.p, screenMode);
+        h.p.screen.screenMode = screenMode;
         lw::showLitBoxes(h.p);  // as a mode key does
-        std::mt19937 rng(1234 + md);
+        std::mt19937 rng(1234 + screenMode);
         // The window's events from a generator of their own, so that the
         // storm's keys and clicks stay what they were without them.
-        std::mt19937 windowRng(4321 + md);
+        std::mt19937 windowRng(4321 + screenMode);
         h.gx.openWindow(h.gx.screen().width(), h.gx.screen().height());
         // Inside the construction dialog, random clicks and drawings, then the way out.
         lwtest::DialogStorm dialogs(h, rng);
@@ -63,26 +63,26 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
             // elsewhere. An A of the storm starts the automatic show again: a
             // few frames of it, then it is stopped, its launch script plays
             // out, and the stretch goes back to its show.
-            const bool showPlayed = h.p.autoshow.automatic != 0 || h.p.autoshow.startingl != 0;
-            const bool drifted = step % 40 == 0 && h.p.shows.whatisshow != step / 280 % 7;
+            const bool showPlayed = h.p.autoshow.showRunning != 0 || h.p.autoshow.launchPlaying != 0;
+            const bool drifted = step % 40 == 0 && h.p.shows.showIndex != step / 280 % 7;
             if (step % 280 == 0 || showPlayed || drifted) {
                 while (h.gx.scriptLeft() > 0) h.runTurn(3);
-                if (h.p.autoshow.automatic != 0) h.gx.key(' ');
-                for (int i = 0; i < 2000 && (h.p.autoshow.automatic != 0 || h.p.autoshow.startingl != 0); ++i)
+                if (h.p.autoshow.showRunning != 0) h.gx.key(' ');
+                for (int i = 0; i < 2000 && (h.p.autoshow.showRunning != 0 || h.p.autoshow.launchPlaying != 0); ++i)
                     h.runTurn(3);
-                for (int i = 0; i < 7 && h.p.shows.whatisshow != step / 280 % 7; ++i) h.press('L');
+                for (int i = 0; i < 7 && h.p.shows.showIndex != step / 280 % 7; ++i) h.press('L');
             }
             const int x = pick(1400) - 200, y = pick(1000) - 100;
             // The middle of a random box of the panel.
-            const int b = pick(h.p.panel.lastbox + 1);
-            const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
-            const int bx = a.x + h.p.panel.bt[b].w / 2, by = a.y + h.p.panel.bt[b].h / 2;
+            const int b = pick(h.p.panel.lastClickableBox + 1);
+            const lw::Point a = lw::absolutePosition(h.p.panel.boxes, b);
+            const int bx = a.x + h.p.panel.boxes[b].w / 2, by = a.y + h.p.panel.boxes[b].h / 2;
             switch (pick(9)) {
                 case 0: {
                     int k = keys[pick(static_cast<int>(keys.size()))];
                     if (pick(2) == 0) {
                         k = kShowKeys[pick(static_cast<int>(kShowKeys.size()))];
-                        ++showKeysIn[h.p.shows.whatisshow];
+                        ++showKeysIn[h.p.shows.showIndex];
                     } else if (pick(3) == 0) {
                         k = kWaveKeys[pick(static_cast<int>(kWaveKeys.size()))];
                     } else if (pick(4) == 0) {
@@ -134,16 +134,16 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
             h.runTurn(3);
             dialogs.settle();
             const std::vector<std::string> drift = lwtest::panelDrift(h.p);
-            ASSERT_TRUE(drift.empty()) << "mode " << md << ", step " << step << ":\n" << lwtest::joinLines(drift);
+            ASSERT_TRUE(drift.empty()) << "mode " << screenMode << ", step " << step << ":\n" << lwtest::joinLines(drift);
         }
         while (h.gx.scriptLeft() > 0) h.runTurn(3);
-        EXPECT_TRUE(h.p.loop.running) << md;
-        if (md != 0) {
-            EXPECT_GT(dialogs.opened(), 0) << md;
+        EXPECT_TRUE(h.p.loop.running) << screenMode;
+        if (screenMode != 0) {
+            EXPECT_GT(dialogs.opened(), 0) << screenMode;
         }
-        for (int show = 0; show < 7; ++show) EXPECT_GT(showKeysIn[show], 0) << "mode " << md << ", show " << show;
+        for (int show = 0; show < 7; ++show) EXPECT_GT(showKeysIn[show], 0) << "mode " << screenMode << ", show " << show;
         const std::vector<std::string> broken = lwtest::brokenInvariants(h.p);
-        EXPECT_TRUE(broken.empty()) << "started in mode " << md << ", now in mode " << h.p.screen.md << ":\n"
+        EXPECT_TRUE(broken.empty()) << "started in mode " << screenMode << ", now in mode " << h.p.screen.screenMode << ":\n"
                                     << lwtest::joinLines(broken);
     }
 }

@@ -46,29 +46,29 @@ double paceOverOneSecond(Harness& h) {
 
 // Screen mode md (0 to 4), then a line show (1/7) or a plane show (3/7) at
 // the mode's default step.
-void enterModeAndShow(Harness& h, int md, bool plane) {
-    if (h.p.screen.md != md) h.press(kModeKeys[md]);
-    ASSERT_EQ(h.p.screen.md, md);
-    ASSERT_EQ(h.p.shows.whatisshow, 0);
+void enterModeAndShow(Harness& h, int screenMode, bool plane) {
+    if (h.p.screen.screenMode != screenMode) h.press(kModeKeys[screenMode]);
+    ASSERT_EQ(h.p.screen.screenMode, screenMode);
+    ASSERT_EQ(h.p.shows.showIndex, 0);
     if (plane) {
-        h.press(kModeKeys[md]);
-        h.press(kModeKeys[md]);
-        ASSERT_EQ(h.p.shows.whatisshow, 2);
+        h.press(kModeKeys[screenMode]);
+        h.press(kModeKeys[screenMode]);
+        ASSERT_EQ(h.p.shows.showIndex, 2);
     }
     lw::MotionState& m = h.p.motion;
-    m.sdt = m.dt = lw::defaultTimeStep(m, md, plane);
+    m.chosenDt = m.dt = lw::defaultTimeStep(m, screenMode, plane);
 }
 
 TEST(FramePacing, TheSamePaceInEveryScreenModeAndShowFamily) {
     for (const double pace : {1.0, 0.5, 2.5}) {
-        for (int md = 0; md < 5; ++md) {
+        for (int screenMode = 0; screenMode < 5; ++screenMode) {
             for (const bool plane : {false, true}) {
-                SCOPED_TRACE("pace " + std::to_string(pace) + ", screen mode " + std::to_string(md) +
+                SCOPED_TRACE("pace " + std::to_string(pace) + ", screen mode " + std::to_string(screenMode) +
                              (plane ? ", show 3/7" : ", show 1/7"));
                 Harness h;
                 h.gx.refreshHz = 60;  // most frames only move the model on
                 h.p.loop.pace = pace;
-                enterModeAndShow(h, md, plane);
+                enterModeAndShow(h, screenMode, plane);
                 EXPECT_NEAR(paceOverOneSecond(h), pace, h.p.motion.dt);
             }
         }
@@ -84,7 +84,7 @@ TEST(FramePacing, KeyDChangesThePaceByTheRatioOfTheSteps) {
     const double oldStep = h.p.motion.dt;
     for (int i = 0; i < 10; ++i) h.press('D');
     const double newStep = h.p.motion.dt;
-    ASSERT_NEAR(newStep, oldStep + 10 * h.p.motion.ddt, 1e-12);
+    ASSERT_NEAR(newStep, oldStep + 10 * h.p.motion.dtStep, 1e-12);
     EXPECT_NEAR(paceOverOneSecond(h) / before, newStep / oldStep, 2 * newStep);
     for (int i = 0; i < 20; ++i) h.press('d');
     EXPECT_NEAR(paceOverOneSecond(h) / before, h.p.motion.dt / oldStep, 2 * oldStep);
@@ -194,10 +194,10 @@ TEST(FramePacing, AHeldBoxRepeatsOnTheClockWhetherOrNotTheLoopSlept) {
             h.unpaced();
             h.gx.uclockPerPoll = slot;  // each frame costs its slot
         }
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, lw::kBoxSpeedUp);
-        h.gx.leftDown(a.x + h.p.panel.bt[lw::kBoxSpeedUp].w / 2, a.y + h.p.panel.bt[lw::kBoxSpeedUp].h / 2);
+        const lw::Point a = lw::absolutePosition(h.p.panel.boxes, lw::kBoxSpeedUp);
+        h.gx.leftDown(a.x + h.p.panel.boxes[lw::kBoxSpeedUp].w / 2, a.y + h.p.panel.boxes[lw::kBoxSpeedUp].h / 2);
         ASSERT_TRUE(h.runTurn(1));
-        ASSERT_EQ(h.p.loop.ch, gfx::K_UP);
+        ASSERT_EQ(h.p.loop.keyCode, gfx::K_UP);
         const std::int64_t pressed = h.gx.uclock();
         std::vector<std::int64_t>& at = times[sleeping ? 0 : 1];
         lwtest::Mismatches slept;
@@ -205,7 +205,7 @@ TEST(FramePacing, AHeldBoxRepeatsOnTheClockWhetherOrNotTheLoopSlept) {
         while (h.gx.uclock() - pressed < kSecond / 4) {
             ASSERT_TRUE(h.runTurn(1));  // the held button ends every frame
             ++turn;
-            if (h.p.loop.ch == gfx::K_UP) at.push_back(h.gx.uclock() - pressed);
+            if (h.p.loop.keyCode == gfx::K_UP) at.push_back(h.gx.uclock() - pressed);
             if (sleeping) slept.check(h.gx.sleeps > 0, [&] { return "no sleep by turn " + std::to_string(turn); });
         }
         EXPECT_TRUE(slept.none());
@@ -261,7 +261,7 @@ TEST(FramePacing, TheExitQuestionPollsNoMoreOftenThanTheFrames) {
             };
             h.press(gfx::K_ESC);
             questionPolls = h.gx.polls - questionPolls;
-            EXPECT_EQ(h.p.loop.ch, -1);
+            EXPECT_EQ(h.p.loop.keyCode, -1);
             EXPECT_LE(questionPolls, framePolls + 1);
             if (refresh > 0) {
                 EXPECT_LE(questionPolls, refresh + 1);
@@ -283,8 +283,8 @@ TEST(FramePacing, AMovingMouseDelaysAKeyByAtMostTwoFrames) {
     EXPECT_LE(frames + 1, 2);
     lw::takeKey(h.p);
     lw::dispatch(h.p);
-    EXPECT_EQ(h.p.loop.ch, 'W');
-    EXPECT_EQ(h.p.loop.delai, 1000);
+    EXPECT_EQ(h.p.loop.keyCode, 'W');
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
     EXPECT_EQ(h.gx.input().x(), 100 + 499 % 300);  // the pointer where the last motion left it
 }
 

@@ -73,11 +73,11 @@ TEST(FuzzStreams, ABrokenInvariantIsReported) {
     lw::Program p(gx);
     const std::vector<std::uint8_t> twoModeKeys{3, 1, 3, 4};
     ASSERT_TRUE(lwtest::playEventStream(gx, p, twoModeKeys.data(), twoModeKeys.size()).faults.empty());
-    p.shows.nperiodcomp = 100;
-    p.panel.isbtinvert[lw::kBoxPause] = 1 - p.panel.isbtinvert[lw::kBoxPause];
+    p.shows.compressionNodes = 100;
+    p.panel.boxLit[lw::kBoxPause] = 1 - p.panel.boxLit[lw::kBoxPause];
     const std::vector<std::string> broken = lwtest::brokenInvariants(p);
     ASSERT_EQ(broken.size(), 2u) << lwtest::joinLines(broken);
-    EXPECT_EQ(broken[0], "nperiodcomp <= 99 (is 100)");
+    EXPECT_EQ(broken[0], "compressionNodes <= 99 (is 100)");
     EXPECT_NE(broken[1].find("kBoxPause (31)"), std::string::npos) << broken[1];
 }
 

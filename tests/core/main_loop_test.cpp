@@ -26,8 +26,8 @@ TEST(FrameTiming, WithNoDelayTimeAdvancesByDtEveryFrame) {
 TEST(FrameTiming, ADelayHoldsTimeUntilEnoughClockTimePassed) {
     Harness h;
     h.unpaced();  // the clock moves by the steps below alone
-    h.p.loop.delai = 250000;  // 62.5 ms of processor time
-    h.p.loop.lastclock = h.gx.uclock();
+    h.p.loop.frameDelay = 250000;  // 62.5 ms of processor time
+    h.p.loop.lastAdvance = h.gx.uclock();
     for (int i = 0; i < 10; ++i) {
         h.gx.advanceUclock(24999);
         lw::frame(h.p);
@@ -36,20 +36,20 @@ TEST(FrameTiming, ADelayHoldsTimeUntilEnoughClockTimePassed) {
     h.gx.advanceUclock(10);
     lw::frame(h.p);
     EXPECT_DOUBLE_EQ(h.p.motion.t, 0.0025);
-    EXPECT_EQ(h.p.loop.lastclock, h.gx.uclock());
+    EXPECT_EQ(h.p.loop.lastAdvance, h.gx.uclock());
     lw::frame(h.p);
     EXPECT_DOUBLE_EQ(h.p.motion.t, 0.0025);  // the next wait starts again
 }
 
 TEST(FrameTiming, AClockThatJumpsBackDoesNotStallTheAnimation) {
     Harness h;
-    h.p.loop.delai = 1000;
+    h.p.loop.frameDelay = 1000;
     h.gx.setUclock(1000000);
-    h.p.loop.lastclock = 1000000;
+    h.p.loop.lastAdvance = 1000000;
     h.gx.setUclock(10);  // the processor-time clock went backwards
     lw::frame(h.p);
     EXPECT_DOUBLE_EQ(h.p.motion.t, 0.0025);
-    EXPECT_EQ(h.p.loop.lastclock, 10);
+    EXPECT_EQ(h.p.loop.lastAdvance, 10);
 }
 
 // A frame clears only what the last one drew and copies only what changed;
@@ -64,11 +64,11 @@ TEST(FrameTiming, FramesThatClearAndCopyWhatChangedShowWhatFullOnesShow) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (Harness* h : {&changed, &full}) {
             // Untracked, the wave area is cleared and compared whole each frame.
-            if (h == &full) h->p.screen.sg.trackDamage(false);
+            if (h == &full) h->p.screen.waveArea.trackDamage(false);
             h->gx.key(keys[i]);
             if (keys[i] == gfx::K_ESC) h->gx.key('n');
             ASSERT_TRUE(h->runTurn());
-            if (h == &full) h->p.screen.sg.trackDamage(false);
+            if (h == &full) h->p.screen.waveArea.trackDamage(false);
             for (int f = 0; f < 5; ++f) lw::frame(h->p);
         }
         std::string where;
@@ -79,11 +79,11 @@ TEST(FrameTiming, FramesThatClearAndCopyWhatChangedShowWhatFullOnesShow) {
 
 TEST(FrameTiming, EachFrameClearsAndCopiesTheWaveArea) {
     Harness h;
-    h.p.screen.bkw = gfx::allocColor(0, 0, 0);  // as after key c
+    h.p.screen.areaBackground = gfx::allocColor(0, 0, 0);  // as after key c
     lw::frame(h.p);
     EXPECT_COLOUR(h.screenAt(0, 0), 0u);
     EXPECT_COLOUR(h.screenAt(999, 391), 0u);
-    EXPECT_COLOUR(h.screenAt(1000, 100), h.p.screen.coulfond);
+    EXPECT_COLOUR(h.screenAt(1000, 100), h.p.screen.windowBackground);
 }
 
 TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
@@ -103,7 +103,7 @@ TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
     EXPECT_TRUE(lw::frame(h.p));
     h.gx.rightUp(300, 500);
     EXPECT_FALSE(lw::frame(h.p));
-    h.p.autoshow.startingl = 1;
+    h.p.autoshow.launchPlaying = 1;
     EXPECT_TRUE(lw::frame(h.p));
 }
 
@@ -111,12 +111,12 @@ TEST(InnerLoop, TheKeyOfAKeyPressIsDispatched) {
     Harness h(Start::Quiet);
     h.gx.key('W');
     EXPECT_TRUE(h.runTurn());
-    EXPECT_KEY(h.p.loop.ch, 'W');
-    EXPECT_EQ(h.p.loop.delai, 1000);
+    EXPECT_KEY(h.p.loop.keyCode, 'W');
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
     h.gx.leftDown(545, 425);  // on the "nhp=" caption: a container gives no key
     h.gx.leftUp(545, 425);
     EXPECT_TRUE(h.runTurn());
-    EXPECT_KEY(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.keyCode, -1);
     EXPECT_TRUE(h.runTurn());  // the release ends the inner loop too
     EXPECT_FALSE(h.runTurn(50));  // nothing asks: the frames go on
 }
@@ -126,9 +126,9 @@ TEST(InnerLoop, TheKeyOfAKeyPressIsDispatched) {
 TEST(InnerLoop, APressWhoseTurnDoesNotEndFailsTheTest) {
     Harness h(Start::Quiet);
     EXPECT_NONFATAL_FAILURE(h.press('W', 0), "did not end within 0 frames");
-    EXPECT_EQ(h.p.loop.delai, 0);
+    EXPECT_EQ(h.p.loop.frameDelay, 0);
     EXPECT_TRUE(h.runTurn());
-    EXPECT_EQ(h.p.loop.delai, 1000);
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
 }
 
 // As a user meets it: a key stops the automatic show, the launch script
@@ -141,7 +141,7 @@ TEST(MainLoop, RunEndsWithStatusZeroOnEscThenY) {
     h.gx.key(gfx::K_ESC);
     h.gx.key('y');
     EXPECT_EQ(lw::run(h.p), 0);
-    EXPECT_EQ(h.p.loop.delai, 2000);
+    EXPECT_EQ(h.p.loop.frameDelay, 2000);
     EXPECT_FALSE(h.gx.input().mouseOn());  // the mouse is shut down at the end
 }
 
@@ -158,15 +158,15 @@ TEST(MainLoop, RunStartsInTheModeAskedAndWithoutTheShow) {
     h.gx.key(gfx::K_ESC);
     h.gx.key('y');
     EXPECT_EQ(lw::run(h.p, lw::RunStart{0, false}), 0);
-    EXPECT_EQ(h.p.screen.md, 0);
+    EXPECT_EQ(h.p.screen.screenMode, 0);
     EXPECT_EQ(h.gx.screen().width(), 320);
-    EXPECT_EQ(h.p.autoshow.automatic, 0);
-    EXPECT_EQ(h.p.autoshow.startingl, 0);
-    EXPECT_EQ(h.p.autoshow.ilkey, 16);
-    EXPECT_EQ(h.p.loop.delai, 1000);
-    EXPECT_EQ(h.p.shows.whatisshow, 1);  // where the launch script left it
-    EXPECT_EQ(h.p.waves.nw, 1);
-    EXPECT_EQ(h.p.motion.thirds, 0);  // the small modes have no third system
+    EXPECT_EQ(h.p.autoshow.showRunning, 0);
+    EXPECT_EQ(h.p.autoshow.launchPlaying, 0);
+    EXPECT_EQ(h.p.autoshow.launchEntry, 16);
+    EXPECT_EQ(h.p.loop.frameDelay, 1000);
+    EXPECT_EQ(h.p.shows.showIndex, 1);  // where the launch script left it
+    EXPECT_EQ(h.p.waves.currentSlot, 1);
+    EXPECT_EQ(h.p.motion.thirdSystemOn, 0);  // the small modes have no third system
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(Scaling, ThePointerMapsBackToProgramPixels) {
         for (int border : {0, 37}) {
             const gfx::Placement pl{s, border, border / 2};
             for (int b = lw::kBoxFirstKey; b <= lw::kBoxMainLast; ++b) {
-                const lw::Point a = lw::absolutePosition(p.panel.bt, b);
-                const lw::BoxRec& r = p.panel.bt[b];
+                const lw::Point a = lw::absolutePosition(p.panel.boxes, b);
+                const lw::BoxRec& r = p.panel.boxes[b];
                 const int cx = a.x + r.w / 2, cy = a.y + r.h / 2;
                 // The middle of that pixel's block on the window...
                 const int wx = pl.ox + cx * s + s / 2, wy = pl.oy + cy * s + s / 2;
@@ -54,9 +54,9 @@ TEST(Scaling, ThePointerMapsBackToProgramPixels) {
                     EXPECT_EQ(gfx::toProgram(pl.ox + cx * s + dx, pl.ox, s, 1024), cx);
                     EXPECT_EQ(gfx::toProgram(pl.oy + cy * s + dx, pl.oy, s, 768), cy);
                 }
-                p.loop.evt.x = gfx::toProgram(wx, pl.ox, s, 1024);
-                p.loop.evt.y = gfx::toProgram(wy, pl.oy, s, 768);
-                EXPECT_EQ(lw::minwb(p, lw::kBoxFirstKey, lw::kBoxMainLast), b) << lwtest::boxName(b) << " at scale " << s;
+                p.loop.lastEvent.x = gfx::toProgram(wx, pl.ox, s, 1024);
+                p.loop.lastEvent.y = gfx::toProgram(wy, pl.oy, s, 768);
+                EXPECT_EQ(lw::boxUnderPointer(p, lw::kBoxFirstKey, lw::kBoxMainLast), b) << lwtest::boxName(b) << " at scale " << s;
             }
             // Outside the picture: its edge.
             EXPECT_EQ(gfx::toProgram(0, pl.ox, s, 1024), 0);

@@ -691,13 +691,13 @@ TEST_F(F12, NamesAPicturesFolderItCannotMakeAndSavesInTheCurrentFolder) {
 TEST_F(F12, DoesNotStopTheAutomaticShow) {
     lwtest::Harness h(lwtest::Start::Normal);
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(h.runTurn(1));  // the show's first keys
-    const int entry = h.p.autoshow.iskey, reps = h.p.autoshow.irskey;
+    const int entry = h.p.autoshow.showEntry, reps = h.p.autoshow.showRepeats;
     h.gx.key(gfx::K_F12);
     std::string out;
     EXPECT_TRUE(turnCatching(h, &out));  // the show's next key, F12 unseen
-    EXPECT_EQ(h.p.autoshow.automatic, 1);
-    EXPECT_EQ(h.p.autoshow.startingl, 0);
-    EXPECT_EQ(h.p.autoshow.iskey * 1000 + h.p.autoshow.irskey, entry * 1000 + reps + 1);
+    EXPECT_EQ(h.p.autoshow.showRunning, 1);
+    EXPECT_EQ(h.p.autoshow.launchPlaying, 0);
+    EXPECT_EQ(h.p.autoshow.showEntry * 1000 + h.p.autoshow.showRepeats, entry * 1000 + reps + 1);
     EXPECT_EQ(files().size(), 1u);
     EXPECT_FALSE(out.empty());
 }

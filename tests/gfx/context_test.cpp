@@ -274,47 +274,47 @@ TEST(Context, RowsKeepTheTilesDrawnOn) {
 // the screen marks exactly those columns, and ends up holding the picture.
 TEST(Context, ALongRunOfTilesCopiesFromItsFirstToItsLastDifference) {
     constexpr int T = Context::kTile;
-    Context sg(20 * T, 4), screen(20 * T, 4);
-    sg.trackDamage(true);
+    Context waveArea(20 * T, 4), screen(20 * T, 4);
+    waveArea.trackDamage(true);
     screen.trackDamage(true);
-    sg.clearDrawn(kBlue);
-    sg.hline(T, 15 * T, 2, kRed);
-    blitChanges(screen, sg);
+    waveArea.clearDrawn(kBlue);
+    waveArea.hline(T, 15 * T, 2, kRed);
+    blitChanges(screen, waveArea);
     screen.clearDamage();
-    sg.clearDrawn(kBlue);
-    sg.hline(T, 15 * T, 2, kRed);
-    sg.plot(3 * T + 5, 2, kBlue);    // two pixels of the line now differ
-    sg.plot(11 * T + 2, 2, kBlue);
-    blitChanges(screen, sg);
+    waveArea.clearDrawn(kBlue);
+    waveArea.hline(T, 15 * T, 2, kRed);
+    waveArea.plot(3 * T + 5, 2, kBlue);    // two pixels of the line now differ
+    waveArea.plot(11 * T + 2, 2, kBlue);
+    blitChanges(screen, waveArea);
     EXPECT_EQ(screen.rowDamage(2).x1, 3 * T + 5);
     EXPECT_EQ(screen.rowDamage(2).x2, 11 * T + 2);
     EXPECT_TRUE(screen.rowDamage(1).x1 > screen.rowDamage(1).x2);
-    for (int x = 0; x < 20 * T; ++x) ASSERT_EQ(screen.pixel(x, 2), sg.pixel(x, 2)) << x;
+    for (int x = 0; x < 20 * T; ++x) ASSERT_EQ(screen.pixel(x, 2), waveArea.pixel(x, 2)) << x;
 }
 
 // Only what changed goes over, and only that is marked; a present forgets
 // the damage but not what was touched since the copy.
 TEST(Context, BlitChangesCopiesAndMarksOnlyTheChangedColumns) {
-    Context sg(40, 30), screen(60, 50);
-    sg.trackDamage(true);
+    Context waveArea(40, 30), screen(60, 50);
+    waveArea.trackDamage(true);
     screen.trackDamage(true);
-    sg.clearDrawn(kBlue);
-    sg.hline(0, 39, 8, kRed);
-    blitChanges(screen, sg);  // the first picture: all of it
+    waveArea.clearDrawn(kBlue);
+    waveArea.hline(0, 39, 8, kRed);
+    blitChanges(screen, waveArea);  // the first picture: all of it
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) ASSERT_EQ(screen.pixel(x, y), sg.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(screen.pixel(x, y), waveArea.pixel(x, y)) << x << "," << y;
     screen.clearDamage();
     screen.resetTouched();
-    sg.clearDrawn(kBlue);
-    sg.hline(0, 39, 8, kRed);
-    sg.plot(17, 20, kRed);
-    blitChanges(screen, sg);
+    waveArea.clearDrawn(kBlue);
+    waveArea.hline(0, 39, 8, kRed);
+    waveArea.plot(17, 20, kRed);
+    blitChanges(screen, waveArea);
     EXPECT_EQ(screen.damage().y1, 20);  // row 8 was drawn the same
     EXPECT_EQ(screen.damage().y2, 20);
     EXPECT_EQ(screen.rowDamage(20).x1, 17);
     EXPECT_EQ(screen.rowDamage(20).x2, 17);
-    sg.clearDrawn(kBlue);
-    blitChanges(screen, sg);  // the dot and the line go
+    waveArea.clearDrawn(kBlue);
+    blitChanges(screen, waveArea);  // the dot and the line go
     EXPECT_EQ(countColour(screen, kRed), 0);
     EXPECT_EQ(screen.rowDamage(8).x1, 0);
     EXPECT_EQ(screen.rowDamage(8).x2, 39);

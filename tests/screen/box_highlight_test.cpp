@@ -31,26 +31,26 @@ using gfx::Font;
 std::set<int> litBoxes(const lwtest::Harness& h) {
     std::set<int> lit;
     for (int b = 0; b < lw::kBoxCount; ++b)
-        if (h.p.panel.isbtinvert[b] != 0) lit.insert(b);
+        if (h.p.panel.boxLit[b] != 0) lit.insert(b);
     return lit;
 }
 
 // The area of box b and a margin of two pixels around its outline.
 Area around(lwtest::Harness& h, int b) {
-    const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
-    return grab(h.gx.screen(), p.x - 2, p.y - 2, h.p.panel.bt[b].w + 5, h.p.panel.bt[b].h + 5);
+    const lw::Point p = lw::absolutePosition(h.p.panel.boxes, b);
+    return grab(h.gx.screen(), p.x - 2, p.y - 2, h.p.panel.boxes[b].w + 5, h.p.panel.boxes[b].h + 5);
 }
 
 TEST(BoxHighlight, StartupLightsTheCurrentWaveComponentAndSettings) {
     Harness h;
-    // Box 3 for nw = 3, & for ncomp = 2, P while moving, F4 for mode 3, s and
+    // Box 3 for nw = 3, & for componentMode = 2, P while moving, F4 for mode 3, s and
     // S while S0 and S1 are shown.
     EXPECT_EQ(litBoxes(h), (std::set<int>{3, 32, 38, 43, 57, 58}));
 }
 
 struct SettingCase {
     const char* name;
-    int md;
+    int screenMode;
     bool paused, clocks, unitsHidden, timesHidden, s0Hidden, s1Hidden, plane;
     std::set<int> lit;
 };
@@ -72,13 +72,13 @@ TEST(BoxHighlight, ModeEntryLightsTheBoxesOfTheSettings) {
         SCOPED_TRACE(c.name);
         Harness h;
         if (c.paused) h.p.motion.dt = 0;
-        h.p.clocks.nclk = c.clocks ? 3 : 0;
-        h.p.clocks.showunits = c.unitsHidden ? 0 : 1;
-        h.p.clocks.nohideclocks = c.timesHidden ? 0 : 1;
-        h.p.motion.nohides0 = c.s0Hidden ? 0 : 1;
-        h.p.motion.s1.nohidesv = c.s1Hidden ? 0 : 1;
-        h.p.shows.planewave = c.plane ? 1 : 0;
-        lw::ecran(h.p, c.md);
+        h.p.clocks.clockCount = c.clocks ? 3 : 0;
+        h.p.clocks.unitLabelsShown = c.unitsHidden ? 0 : 1;
+        h.p.clocks.timeLabelsShown = c.timesHidden ? 0 : 1;
+        h.p.motion.s0Visible = c.s0Hidden ? 0 : 1;
+        h.p.motion.s1.visible = c.s1Hidden ? 0 : 1;
+        h.p.shows.planeWave = c.plane ? 1 : 0;
+        lw::enterScreenMode(h.p, c.screenMode);
         EXPECT_EQ(litBoxes(h), c.lit);
     }
 }
@@ -151,18 +151,18 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(lwtest::boxName(c.box));
         Harness h;
-        const auto& bt = h.p.panel.bt;
-        const lw::Point a = lw::absolutePosition(bt, c.box);
-        const int w = bt[c.box].w, hh = bt[c.box].h;
+        const auto& boxes = h.p.panel.boxes;
+        const lw::Point a = lw::absolutePosition(boxes, c.box);
+        const int w = boxes[c.box].w, hh = boxes[c.box].h;
         const Area outside = grab(h.gx.screen(), a.x - 2, a.y - 2, w + 5, hh + 5);
-        const int before = h.p.panel.isbtinvert[c.box];
-        lw::invertb(h.p, c.box);
-        const int lit = h.p.panel.isbtinvert[c.box];
+        const int before = h.p.panel.boxLit[c.box];
+        lw::toggleBoxLit(h.p, c.box);
+        const int lit = h.p.panel.boxLit[c.box];
         EXPECT_EQ(lit, 1 - before);
         const Font& f = c.small ? gfx::font8x8() : gfx::font8x16();
         std::string where;
         EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, w, hh, c.label, 2, f, 2, 1, lit ? kGreen : kGrey,
-                              lit ? kGrey : kBk, where),
+                              lit ? kGrey : kDefaultBackground, where),
                   0)
             << where;
         // Outside the interior nothing changed: compare the margin only.
@@ -178,19 +178,19 @@ TEST(BoxHighlight, ToggleRedrawsTheLabelInsideTheOutline) {
 // Two toggles of any box leave the screen and the record as they were, in a
 // mode with text and in mode 0.
 TEST(BoxHighlight, TwoTogglesRestoreEveryBox) {
-    for (int md : {3, 0}) {
+    for (int screenMode : {3, 0}) {
         Harness h;
-        if (md != 3) lw::ecran(h.p, md);
-        std::vector<int> boxes{h.p.waves.nw - h.p.waves.groupofw};
+        if (screenMode != 3) lw::enterScreenMode(h.p, screenMode);
+        std::vector<int> boxes{h.p.waves.currentSlot - h.p.waves.groupStart};
         for (int b = lw::kBoxFirstKey; b <= lw::kBoxMainLast; ++b) boxes.push_back(b);
         for (int b : boxes) {
             const Area a = around(h, b);
-            const auto record = h.p.panel.isbtinvert;
-            lw::invertb(h.p, b);
-            EXPECT_NE(h.p.panel.isbtinvert[b], record[b]) << lwtest::boxName(b);
-            lw::invertb(h.p, b);
-            EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << "mode " << md << " " << lwtest::boxName(b);
-            EXPECT_EQ(h.p.panel.isbtinvert, record) << "mode " << md << " " << lwtest::boxName(b);
+            const auto record = h.p.panel.boxLit;
+            lw::toggleBoxLit(h.p, b);
+            EXPECT_NE(h.p.panel.boxLit[b], record[b]) << lwtest::boxName(b);
+            lw::toggleBoxLit(h.p, b);
+            EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << "mode " << screenMode << " " << lwtest::boxName(b);
+            EXPECT_EQ(h.p.panel.boxLit, record) << "mode " << screenMode << " " << lwtest::boxName(b);
         }
     }
 }
@@ -202,11 +202,11 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
     const Context& scr = h.gx.screen();
     for (int b : {63, 64, 66, 68, 70}) {
         SCOPED_TRACE(lwtest::boxName(b));
-        const lw::Point p = lw::absolutePosition(h.p.panel.bt, b);
-        const int w = h.p.panel.bt[b].w, hh = h.p.panel.bt[b].h;
+        const lw::Point p = lw::absolutePosition(h.p.panel.boxes, b);
+        const int w = h.p.panel.boxes[b].w, hh = h.p.panel.boxes[b].h;
         const Area before = grab(scr, p.x - 2, p.y - 2, w + 5, hh + 5);
-        lw::invertb(h.p, b);
-        EXPECT_EQ(h.p.panel.isbtinvert[b], 1);
+        lw::toggleBoxLit(h.p, b);
+        EXPECT_EQ(h.p.panel.boxLit[b], 1);
         int flashed = 0, wrong = 0;
         for (int j = 0; j < before.h; ++j)
             for (int i = 0; i < before.w; ++i) {
@@ -219,8 +219,8 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
             }
         EXPECT_EQ(flashed, (w - 1) * (hh - 1));
         EXPECT_EQ(wrong, 0);
-        lw::invertb(h.p, b);
-        EXPECT_EQ(h.p.panel.isbtinvert[b], 0);
+        lw::toggleBoxLit(h.p, b);
+        EXPECT_EQ(h.p.panel.boxLit[b], 0);
         EXPECT_EQ(firstDifference(scr, before), "");
     }
 }
@@ -229,22 +229,22 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
 // change on the screen at all.
 TEST(BoxHighlight, Mode0LitKeyBoxIsPlainGrey) {
     Harness h;
-    lw::ecran(h.p, 0);
-    h.p.screen.md = 0;
-    const auto& bt = h.p.panel.bt;
+    lw::enterScreenMode(h.p, 0);
+    h.p.screen.screenMode = 0;
+    const auto& boxes = h.p.panel.boxes;
     for (int b : {21, 27, 46}) {
-        lw::invertb(h.p, b);
-        const lw::Point a = lw::absolutePosition(bt, b);
+        lw::toggleBoxLit(h.p, b);
+        const lw::Point a = lw::absolutePosition(boxes, b);
         std::string where;
-        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, bt[b].w, bt[b].h, "", 2, gfx::font8x16(), 2, 1, kGreen, kGrey,
+        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, boxes[b].w, boxes[b].h, "", 2, gfx::font8x16(), 2, 1, kGreen, kGrey,
                               where),
                   0)
             << lwtest::boxName(b) << " " << where;
     }
     for (int b : {47, 52, 57, 65}) {
         const Area a = around(h, b);
-        lw::invertb(h.p, b);
-        EXPECT_EQ(h.p.panel.isbtinvert[b], 1);
+        lw::toggleBoxLit(h.p, b);
+        EXPECT_EQ(h.p.panel.boxLit[b], 1);
         EXPECT_EQ(firstDifference(h.gx.screen(), a), "") << lwtest::boxName(b);
     }
 }
@@ -254,31 +254,31 @@ TEST(BoxHighlight, Mode0LitKeyBoxIsPlainGrey) {
 TEST(BoxHighlight, LitWaveBoxRecoloursItsMiniature) {
     Harness h;
     const Context& scr = h.gx.screen();
-    const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0 + 5];
+    const lw::BoxRec& r = h.p.panel.boxes[lw::kBoxWave0 + 5];
     const Area unlit = grab(scr, r.x + 1, r.y + 1, r.w - 1, r.h - 1);
     // Select slot 5 the way the wave keys do: unlight 3, light 5.
-    lw::invertb(h.p, 3);
-    h.p.waves.nw = 5;
-    lw::invertb(h.p, 5);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 0);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 5], 1);
+    lw::toggleBoxLit(h.p, 3);
+    h.p.waves.currentSlot = 5;
+    lw::toggleBoxLit(h.p, 5);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 0);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 5], 1);
     int wrong = 0, green = 0;
     for (int j = 0; j < unlit.h; ++j)
         for (int i = 0; i < unlit.w; ++i) {
             const Color was = unlit.at(i, j);
-            ASSERT_TRUE(was == kGrey || was == kBkbox) << i << "," << j;
+            ASSERT_TRUE(was == kGrey || was == kMiniatureBackground) << i << "," << j;
             const Color now = scr.pixel(unlit.x + i, unlit.y + j);
-            wrong += now != (was == kGrey ? kGreen : kCoulbox);
+            wrong += now != (was == kGrey ? kGreen : kWaveBoxFrame);
             green += now == kGreen;
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(green, 60);
     // Box 3 is back in the normal colours.
-    const lw::BoxRec& r3 = h.p.panel.bt[lw::kBoxWave0 + 3];
+    const lw::BoxRec& r3 = h.p.panel.boxes[lw::kBoxWave0 + 3];
     for (int y = r3.y + 1; y < r3.y + r3.h; ++y)
         for (int x = r3.x + 1; x < r3.x + r3.w; ++x) {
             const Color c = scr.pixel(x, y);
-            ASSERT_TRUE(c == kGrey || c == kBkbox) << x << "," << y;
+            ASSERT_TRUE(c == kGrey || c == kMiniatureBackground) << x << "," << y;
         }
 }
 
@@ -303,28 +303,28 @@ TEST(BoxHighlight, KeysOfTheStoredPanelsLightOnTheScreen) {
         lw::PanelState& pn = h.p.panel;
         // Show the panel the box belongs to at its place, as its owner does.
         const int owner = c.box < lw::kBoxDialog ? lw::kBoxS2Panel : lw::kBoxDialog;
-        const Context& stored = owner == lw::kBoxS2Panel ? pn.sbtT : pn.sbtcw;
-        gfx::bitBlt(h.gx.screen(), pn.bt[owner].x, pn.bt[owner].y, stored, 0, 0, stored.width() - 1,
+        const Context& stored = owner == lw::kBoxS2Panel ? pn.thirdPanelContext : pn.dialogContext;
+        gfx::bitBlt(h.gx.screen(), pn.boxes[owner].x, pn.boxes[owner].y, stored, 0, 0, stored.width() - 1,
                     stored.height() - 1);
         const Context image = stored;
-        lw::invertb(h.p, c.box);
-        EXPECT_EQ(pn.isbtinvert[c.box], 1);
-        const lw::Point a = lw::absolutePosition(pn.bt, c.box);
+        lw::toggleBoxLit(h.p, c.box);
+        EXPECT_EQ(pn.boxLit[c.box], 1);
+        const lw::Point a = lw::absolutePosition(pn.boxes, c.box);
         const Font& f = c.small ? gfx::font8x8() : gfx::font8x16();
         std::string where;
-        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, pn.bt[c.box].w, pn.bt[c.box].h, c.label, c.cells, f, c.ox,
+        EXPECT_EQ(labelMisses(h.gx.screen(), a.x, a.y, pn.boxes[c.box].w, pn.boxes[c.box].h, c.label, c.cells, f, c.ox,
                               c.oy, kGreen, kGrey, where),
                   0)
             << where;
         // The outline stays, and so does the stored image.
         const auto corner = [&](int x, int y) {
-            outlines.check(h.screenAt(x, y) == kCoulkey, [&] {
+            outlines.check(h.screenAt(x, y) == kKeyBoxFrame, [&] {
                 return lwtest::boxName(c.box) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                       lwtest::colourName(h.screenAt(x, y)) + ", want " + lwtest::colourName(kCoulkey);
+                       lwtest::colourName(h.screenAt(x, y)) + ", want " + lwtest::colourName(kKeyBoxFrame);
             });
         };
         corner(a.x, a.y);
-        corner(a.x + pn.bt[c.box].w, a.y + pn.bt[c.box].h);
+        corner(a.x + pn.boxes[c.box].w, a.y + pn.boxes[c.box].h);
         int changed = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != stored.pixel(x, y);

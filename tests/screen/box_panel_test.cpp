@@ -41,57 +41,57 @@ TEST(PanelDrawing, GridOutlinesInMode3) {
     const Context& scr = h.gx.screen();
     lwtest::Mismatches outlines, gaps, third;
     for (int k = 0; k <= 20; ++k) {
-        const lw::BoxRec& b = h.p.panel.bt[k];
+        const lw::BoxRec& b = h.p.panel.boxes[k];
         std::string where;
-        const int misses = outlineMisses(scr, b.x, b.y, b.w, b.h, k < 12 ? kCoulbox : kCoulkey, where);
+        const int misses = outlineMisses(scr, b.x, b.y, b.w, b.h, k < 12 ? kWaveBoxFrame : kKeyBoxFrame, where);
         outlines.check(misses == 0, [&] { return offPixels(lwtest::boxName(k), misses, where); });
         // The gap column after the box and the gap row below it stay background.
-        gaps.check(scr.pixel(b.x + b.w + 1, b.y + b.h / 2) == kFond, [&] { return lwtest::boxName(k) + ", right"; });
+        gaps.check(scr.pixel(b.x + b.w + 1, b.y + b.h / 2) == kWindowBackground, [&] { return lwtest::boxName(k) + ", right"; });
         if (k % 3 != 2) {
-            gaps.check(scr.pixel(b.x + b.w / 2, b.y + b.h + 1) == kFond, [&] { return lwtest::boxName(k) + ", below"; });
+            gaps.check(scr.pixel(b.x + b.w / 2, b.y + b.h + 1) == kWindowBackground, [&] { return lwtest::boxName(k) + ", below"; });
         }
     }
     EXPECT_TRUE(outlines.none()) << "the grid's outlines";
     EXPECT_TRUE(gaps.none()) << "the gaps between the boxes";
     // The third system's box is not on the screen while S2 is off.
     for (int x = 714; x <= 814; ++x)
-        third.check(scr.pixel(x, 404) == kFond, [&] { return lwtest::colourName(scr.pixel(x, 404)) + " at x " + std::to_string(x); });
+        third.check(scr.pixel(x, 404) == kWindowBackground, [&] { return lwtest::colourName(scr.pixel(x, 404)) + " at x " + std::to_string(x); });
     EXPECT_TRUE(third.none()) << "the third system's box while S2 is off";
     EXPECT_TRUE(savePicture(scr, "panel_mode3.png"));
 }
 
-// Outline of every drawn sub-box in coulkey, and its interior: the label in
+// Outline of every drawn sub-box in keyBoxFrame, and its interior: the label in
 // the box's font, two cells at (2, 1), grey on blue, or green on grey while lit.
 TEST(PanelDrawing, SubBoxOutlinesAndLabels) {
     struct ModeCase {
-        int md;
+        int screenMode;
         std::set<int> lit;
     };
     const ModeCase modes[] = {{3, kLitAtStartup}, {4, {32, 39, 57, 58}}, {1, {32, 36, 57, 58}}};
     for (const ModeCase& mc : modes) {
         Harness h;
-        if (mc.md != 3) lw::ecran(h.p, mc.md);
+        if (mc.screenMode != 3) lw::enterScreenMode(h.p, mc.screenMode);
         const Context& scr = h.gx.screen();
-        const auto& bt = h.p.panel.bt;
+        const auto& boxes = h.p.panel.boxes;
         lwtest::Mismatches outlines, lights, labels;
         for (int b = lw::kBoxFirstKey; b <= lw::kBoxMainLast; ++b) {
             if (lw::isHiddenBox(b)) continue;
-            const std::string name = "mode " + std::to_string(mc.md) + ", " + lwtest::boxName(b);
-            const lw::Point a = lw::absolutePosition(bt, b);
+            const std::string name = "mode " + std::to_string(mc.screenMode) + ", " + lwtest::boxName(b);
+            const lw::Point a = lw::absolutePosition(boxes, b);
             std::string where;
-            const int misses = outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where);
+            const int misses = outlineMisses(scr, a.x, a.y, boxes[b].w, boxes[b].h, kKeyBoxFrame, where);
             outlines.check(misses == 0, [&] { return offPixels(name, misses, where); });
             const bool lit = mc.lit.count(b) != 0;
-            lights.check(h.p.panel.isbtinvert[b] == (lit ? 1 : 0), [&] { return name + (lit ? " dark" : " lit"); });
+            lights.check(h.p.panel.boxLit[b] == (lit ? 1 : 0), [&] { return name + (lit ? " dark" : " lit"); });
             const Font& f = b < lw::kBoxFirstSmall ? gfx::font8x16() : gfx::font8x8();
-            const int labelOff = labelMisses(scr, a.x, a.y, bt[b].w, bt[b].h, bt[b].text[0].str, 2, f, 2, 1,
-                                             lit ? kGreen : kGrey, lit ? kGrey : kBk, where);
+            const int labelOff = labelMisses(scr, a.x, a.y, boxes[b].w, boxes[b].h, boxes[b].text[0].str, 2, f, 2, 1,
+                                             lit ? kGreen : kGrey, lit ? kGrey : kDefaultBackground, where);
             labels.check(labelOff == 0, [&] { return offPixels(name, labelOff, where); });
         }
-        EXPECT_TRUE(outlines.none()) << "outlines in mode " << mc.md;
-        EXPECT_TRUE(lights.none()) << "lit boxes in mode " << mc.md;
-        EXPECT_TRUE(labels.none()) << "labels in mode " << mc.md;
-        if (mc.md == 4) {
+        EXPECT_TRUE(outlines.none()) << "outlines in mode " << mc.screenMode;
+        EXPECT_TRUE(lights.none()) << "lit boxes in mode " << mc.screenMode;
+        EXPECT_TRUE(labels.none()) << "labels in mode " << mc.screenMode;
+        if (mc.screenMode == 4) {
             EXPECT_TRUE(savePicture(scr, "panel_mode4.png"));
         }
     }
@@ -103,7 +103,7 @@ TEST(PanelDrawing, ArrowLabelsUseTheTriangleGlyphs) {
     const Context& scr = h.gx.screen();
     const Font& f = gfx::font8x16();
     for (const auto& [b, code] : {std::pair{21, 0x1E}, {22, 0x1F}, {23, 0x10}, {24, 0x11}}) {
-        const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
+        const lw::Point a = lw::absolutePosition(h.p.panel.boxes, b);
         // The second cell starts 8 + 2 pixels inside the label context.
         int on = 0, match = 0;
         for (int r = 0; r < 16; ++r)
@@ -118,14 +118,14 @@ TEST(PanelDrawing, ArrowLabelsUseTheTriangleGlyphs) {
 }
 
 TEST(PanelDrawing, HiddenBoxesAreNotDrawn) {
-    for (int md : {3, 4}) {
+    for (int screenMode : {3, 4}) {
         Harness h;
-        if (md != 3) lw::ecran(h.p, md);
+        if (screenMode != 3) lw::enterScreenMode(h.p, screenMode);
         for (int b : {63, 64, 66, 68, 70}) {
-            const lw::Point a = lw::absolutePosition(h.p.panel.bt, b);
-            const lw::BoxRec& r = h.p.panel.bt[b];
-            EXPECT_EQ(countOtherIn(h.gx.screen(), a.x, a.y, a.x + r.w, a.y + r.h, kFond), 0)
-                << "mode " << md << " " << lwtest::boxName(b);
+            const lw::Point a = lw::absolutePosition(h.p.panel.boxes, b);
+            const lw::BoxRec& r = h.p.panel.boxes[b];
+            EXPECT_EQ(countOtherIn(h.gx.screen(), a.x, a.y, a.x + r.w, a.y + r.h, kWindowBackground), 0)
+                << "mode " << screenMode << " " << lwtest::boxName(b);
         }
     }
 }
@@ -148,7 +148,7 @@ TEST(PanelDrawing, CaptionsOfTheValueFields) {
     };
     for (const Caption& c : cases) {
         std::string where;
-        EXPECT_EQ(textMisses(h.gx.screen(), c.x, c.y, c.text, c.cells, gfx::font8x16(), kGrey, kFond, where), 0)
+        EXPECT_EQ(textMisses(h.gx.screen(), c.x, c.y, c.text, c.cells, gfx::font8x16(), kGrey, kWindowBackground, where), 0)
             << lwtest::escaped(c.text) << " " << where;
     }
 }
@@ -161,9 +161,9 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
     const Font& f = gfx::font8x16();
     for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast; ++b) {
         SCOPED_TRACE(lwtest::boxName(b));
-        const lw::BoxRec& r = h.p.panel.bt[b];
+        const lw::BoxRec& r = h.p.panel.boxes[b];
         const bool lit = b == lw::kBoxWave0 + 3;
-        const Color fg = lit ? kGreen : kGrey, bg = lit ? kCoulbox : kBkbox;
+        const Color fg = lit ? kGreen : kGrey, bg = lit ? kWaveBoxFrame : kMiniatureBackground;
         const char digit[2] = {static_cast<char>(b < 10 ? '0' + b : 'a' + b - 10), 0};
         std::string where;
         EXPECT_EQ(textMisses(scr, r.x + 1, r.y + 1, digit, 1, f, fg, bg, where), 0) << where;
@@ -177,22 +177,22 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
         EXPECT_EQ(foreign, 0);
         EXPECT_GT(plot, 60);  // two periods across some 89 columns
     }
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 1);
 }
 
 // Mode 0: plots only in the wave boxes, bare blue key boxes (grey while lit),
 // and nothing at all of the small boxes 47..70.
 TEST(PanelDrawing, Mode0PanelHasNoText) {
     Harness h;
-    lw::ecran(h.p, 0);
-    h.p.screen.md = 0;
+    lw::enterScreenMode(h.p, 0);
+    h.p.screen.screenMode = 0;
     const Context& scr = h.gx.screen();
-    const auto& bt = h.p.panel.bt;
+    const auto& boxes = h.p.panel.boxes;
     EXPECT_TRUE(savePicture(scr, "panel_mode0.png"));
 
     const std::set<int> lit{32, 35};
     for (int b = 0; b < lw::kBoxCount; ++b)
-        EXPECT_EQ(h.p.panel.isbtinvert[b], lit.count(b) ? 1 : 0) << lwtest::boxName(b);
+        EXPECT_EQ(h.p.panel.boxLit[b], lit.count(b) ? 1 : 0) << lwtest::boxName(b);
 
     // Everything the mode draws: the grid outlines, the wave box interiors and
     // the key boxes 21..46 with their outlines.
@@ -201,13 +201,13 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
     };
     auto drawn = [&](int x, int y) {
         for (int b = 0; b < lw::kBoxFirstSmall; ++b) {
-            const lw::Point a = lw::absolutePosition(bt, b);
+            const lw::Point a = lw::absolutePosition(boxes, b);
             if (b <= lw::kBoxGridLast) {
-                if (b <= lw::kBoxWaveLast ? inRect(x, y, a.x, a.y, bt[b].w, bt[b].h)
-                           : (inRect(x, y, a.x, a.y, bt[b].w, bt[b].h) &&
-                              !inRect(x, y, a.x + 1, a.y + 1, bt[b].w - 2, bt[b].h - 2)))
+                if (b <= lw::kBoxWaveLast ? inRect(x, y, a.x, a.y, boxes[b].w, boxes[b].h)
+                           : (inRect(x, y, a.x, a.y, boxes[b].w, boxes[b].h) &&
+                              !inRect(x, y, a.x + 1, a.y + 1, boxes[b].w - 2, boxes[b].h - 2)))
                     return true;
-            } else if (inRect(x, y, a.x, a.y, bt[b].w, bt[b].h)) {
+            } else if (inRect(x, y, a.x, a.y, boxes[b].w, boxes[b].h)) {
                 return true;
             }
         }
@@ -223,28 +223,28 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
         };
     };
     for (int b = lw::kBoxFirstKey; b < lw::kBoxFirstSmall; ++b) {
-        const lw::Point a = lw::absolutePosition(bt, b);
+        const lw::Point a = lw::absolutePosition(boxes, b);
         std::string where;
-        const int misses = outlineMisses(scr, a.x, a.y, bt[b].w, bt[b].h, kCoulkey, where);
+        const int misses = outlineMisses(scr, a.x, a.y, boxes[b].w, boxes[b].h, kKeyBoxFrame, where);
         outlines.check(misses == 0, [&] { return offPixels(lwtest::boxName(b), misses, where); });
-        const Color inside = lit.count(b) ? kGrey : kBk;
-        for (int y = a.y + 1; y < a.y + bt[b].h; ++y)
-            for (int x = a.x + 1; x < a.x + bt[b].w; ++x)
+        const Color inside = lit.count(b) ? kGrey : kDefaultBackground;
+        for (int y = a.y + 1; y < a.y + boxes[b].h; ++y)
+            for (int x = a.x + 1; x < a.x + boxes[b].w; ++x)
                 fill.check(scr.pixel(x, y) == inside, pixelAt(b, x, y, inside));
     }
     EXPECT_TRUE(outlines.none()) << "the key boxes' outlines";
     EXPECT_TRUE(fill.none()) << "the inside of the key boxes";
     for (int b = lw::kBoxFirstSmall; b <= lw::kBoxMainLast; ++b) {
-        const lw::Point a = lw::absolutePosition(bt, b);
-        for (int y = a.y; y <= a.y + bt[b].h; ++y)
-            for (int x = a.x; x <= a.x + bt[b].w; ++x)
-                if (!drawn(x, y)) ground.check(scr.pixel(x, y) == kFond, pixelAt(b, x, y, kFond));
+        const lw::Point a = lw::absolutePosition(boxes, b);
+        for (int y = a.y; y <= a.y + boxes[b].h; ++y)
+            for (int x = a.x; x <= a.x + boxes[b].w; ++x)
+                if (!drawn(x, y)) ground.check(scr.pixel(x, y) == kWindowBackground, pixelAt(b, x, y, kWindowBackground));
     }
     EXPECT_TRUE(ground.none()) << "the panel's background around the small boxes";
     // No digit: the first nine columns of each wave box are plain background.
     for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast; ++b)
-        for (int y = bt[b].y + 1; y < bt[b].y + bt[b].h; ++y)
-            for (int x = bt[b].x + 1; x <= bt[b].x + 9; ++x) EXPECT_EQ(scr.pixel(x, y), kBkbox) << lwtest::boxName(b);
+        for (int y = boxes[b].y + 1; y < boxes[b].y + boxes[b].h; ++y)
+            for (int x = boxes[b].x + 1; x <= boxes[b].x + 9; ++x) EXPECT_EQ(scr.pixel(x, y), kMiniatureBackground) << lwtest::boxName(b);
     // No caption or value anywhere in the panel: no grey on the background
     // outside the wave boxes and the lit key boxes.
     int grey = 0;
@@ -252,17 +252,17 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
         for (int x = 0; x < 320; ++x) {
             bool allowed = false;
             for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast && !allowed; ++b)
-                allowed = inRect(x, y, bt[b].x, bt[b].y, bt[b].w, bt[b].h);
+                allowed = inRect(x, y, boxes[b].x, boxes[b].y, boxes[b].w, boxes[b].h);
             for (int b : lit) {
-                const lw::Point a = lw::absolutePosition(bt, b);
-                allowed = allowed || inRect(x, y, a.x, a.y, bt[b].w, bt[b].h);
+                const lw::Point a = lw::absolutePosition(boxes, b);
+                allowed = allowed || inRect(x, y, a.x, a.y, boxes[b].w, boxes[b].h);
             }
             grey += !allowed && scr.pixel(x, y) == kGrey;
         }
     EXPECT_EQ(grey, 0);
 }
 
-// The third system's panel lives in sbtT, one pixel larger than a box: its
+// The third system's panel lives in thirdPanelContext, one pixel larger than a box: its
 // outline, the keys 72..75 with their labels, and the speed captions.
 // A panel composed off screen in `panel`, with room for the screen under it
 // in `under`: both w x h, the outline on the panel's far edges less one.
@@ -275,16 +275,16 @@ TEST(PanelDrawing, Mode0PanelHasNoText) {
                                              << ", not " << w << "x" << h;
     if (!savePicture(panel, picture)) return ::testing::AssertionFailure() << "cannot keep " << picture;
     std::string where;
-    if (outlineMisses(panel, 0, 0, w - 1, h - 1, kCoulkey, where) != 0)
+    if (outlineMisses(panel, 0, 0, w - 1, h - 1, kKeyBoxFrame, where) != 0)
         return ::testing::AssertionFailure() << "outline: " << where;
     return ::testing::AssertionSuccess();
 }
 
 TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
     Harness h;
-    const Context& t = h.p.panel.sbtT;
-    const auto& bt = h.p.panel.bt;
-    ASSERT_TRUE(composedPanel(t, h.p.panel.ssbtT, 101, 51, "third_system_panel_mode3.png"));
+    const Context& t = h.p.panel.thirdPanelContext;
+    const auto& boxes = h.p.panel.boxes;
+    ASSERT_TRUE(composedPanel(t, h.p.panel.underThirdPanelContext, 101, 51, "third_system_panel_mode3.png"));
     std::string where;
     struct Key {
         int box, x, y, w, h, cells, ox, oy;
@@ -299,33 +299,33 @@ TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(lwtest::boxName(k.box));
-        EXPECT_EQ(bt[k.box].x, k.x);
-        EXPECT_EQ(bt[k.box].y, k.y);
-        EXPECT_EQ(outlineMisses(t, k.x, k.y, k.w, k.h, kCoulkey, where), 0) << where;
-        EXPECT_EQ(labelMisses(t, k.x, k.y, k.w, k.h, k.label, k.cells, *k.font, k.ox, k.oy, kGrey, kBk, where), 0)
+        EXPECT_EQ(boxes[k.box].x, k.x);
+        EXPECT_EQ(boxes[k.box].y, k.y);
+        EXPECT_EQ(outlineMisses(t, k.x, k.y, k.w, k.h, kKeyBoxFrame, where), 0) << where;
+        EXPECT_EQ(labelMisses(t, k.x, k.y, k.w, k.h, k.label, k.cells, *k.font, k.ox, k.oy, kGrey, kDefaultBackground, where), 0)
             << where;
     }
     // Captions at c0 = 28, exact length, on the panel's background.
     for (const auto& [text, y] : {std::pair{"v=", 1}, {"c=", 16}, {"b=", 31}})
-        EXPECT_EQ(textMisses(t, 28, y, text, 2, gfx::font8x16(), kGrey, kFond, where), 0) << text << " " << where;
+        EXPECT_EQ(textMisses(t, 28, y, text, 2, gfx::font8x16(), kGrey, kWindowBackground, where), 0) << text << " " << where;
     // Right of the captions nothing is written yet.
     for (int y = 1; y < 47; ++y)
-        for (int x = 44; x < 73; ++x) EXPECT_COLOUR(t.pixel(x, y), kFond) << x << "," << y;
+        for (int x = 44; x < 73; ++x) EXPECT_COLOUR(t.pixel(x, y), kWindowBackground) << x << "," << y;
     // The background between the keys is the window's.
-    EXPECT_COLOUR(t.pixel(1, 1), kFond);
-    EXPECT_COLOUR(t.pixel(99, 49), kFond);
+    EXPECT_COLOUR(t.pixel(1, 1), kWindowBackground);
+    EXPECT_COLOUR(t.pixel(99, 49), kWindowBackground);
     // Nothing of it reaches the screen.
     for (int y = 404; y <= 454; ++y)
-        for (int x = 714; x <= 814; ++x) ASSERT_COLOUR(h.screenAt(x, y), kFond) << x << "," << y;
+        for (int x = 714; x <= 814; ++x) ASSERT_COLOUR(h.screenAt(x, y), kWindowBackground) << x << "," << y;
 }
 
-// The construction dialog's panel in sbtcw: (3W + 5) x (3H + 5), its outline
+// The construction dialog's panel in dialogContext: (3W + 5) x (3H + 5), its outline
 // one pixel inside the far edges, fourteen keys and twelve texts.
 TEST(PanelDrawing, DialogPanelComposedOffScreen) {
     Harness h;
-    const Context& d = h.p.panel.sbtcw;
-    const auto& bt = h.p.panel.bt;
-    ASSERT_TRUE(composedPanel(d, h.p.panel.ssbtcw, 305, 155, "dialog_panel_mode3.png"));
+    const Context& d = h.p.panel.dialogContext;
+    const auto& boxes = h.p.panel.boxes;
+    ASSERT_TRUE(composedPanel(d, h.p.panel.underDialogContext, 305, 155, "dialog_panel_mode3.png"));
     std::string where;
     struct Key {
         int box, x, y;
@@ -342,13 +342,13 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
     lwtest::Mismatches places, outlines, labels;
     for (const Key& k : keys) {
         const std::string name = lwtest::boxName(k.box);
-        places.check(bt[k.box].x == k.x && bt[k.box].y == k.y, [&] {
-            return name + " at " + std::to_string(bt[k.box].x) + "," + std::to_string(bt[k.box].y) + ", want " +
+        places.check(boxes[k.box].x == k.x && boxes[k.box].y == k.y, [&] {
+            return name + " at " + std::to_string(boxes[k.box].x) + "," + std::to_string(boxes[k.box].y) + ", want " +
                    std::to_string(k.x) + "," + std::to_string(k.y);
         });
-        const int misses = outlineMisses(d, k.x, k.y, 22, 18, kCoulkey, where);
+        const int misses = outlineMisses(d, k.x, k.y, 22, 18, kKeyBoxFrame, where);
         outlines.check(misses == 0, [&] { return offPixels(name, misses, where); });
-        const int labelOff = labelMisses(d, k.x, k.y, 22, 18, k.label, 2, gfx::font8x16(), 2, 1, kGrey, kBk, where);
+        const int labelOff = labelMisses(d, k.x, k.y, 22, 18, k.label, 2, gfx::font8x16(), 2, 1, kGrey, kDefaultBackground, where);
         labels.check(labelOff == 0, [&] { return offPixels(name, labelOff, where); });
     }
     EXPECT_TRUE(places.none()) << "the dialog's key boxes";
@@ -365,23 +365,23 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
     };
     for (const Text& t : texts) {
         const int n = static_cast<int>(std::string(t.text).size());
-        EXPECT_EQ(textMisses(d, t.x, t.y, t.text, n, gfx::font8x16(), kGrey, kFond, where), 0)
+        EXPECT_EQ(textMisses(d, t.x, t.y, t.text, n, gfx::font8x16(), kGrey, kWindowBackground, where), 0)
             << lwtest::escaped(t.text) << " " << where;
         // Exact length: the cell after the text is untouched background.
-        EXPECT_COLOUR(d.pixel(t.x + 8 * n, t.y + 8), kFond) << lwtest::escaped(t.text);
+        EXPECT_COLOUR(d.pixel(t.x + 8 * n, t.y + 8), kWindowBackground) << lwtest::escaped(t.text);
     }
     // Nothing of it reaches the screen: box 12 still shows its caption there.
     std::string w2;
-    EXPECT_EQ(textMisses(h.gx.screen(), 436, 405, "v=", 2, gfx::font8x16(), kGrey, kFond, w2), 0) << w2;
+    EXPECT_EQ(textMisses(h.gx.screen(), 436, 405, "v=", 2, gfx::font8x16(), kGrey, kWindowBackground, w2), 0) << w2;
 }
 
 // The stored panels carry their labels and texts in every mode, mode 0
 // included, at that mode's sizes: (W + 1) x (H + 1) and (3W + 5) x (3H + 5).
 TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
     Harness h;
-    lw::ecran(h.p, 0);
-    const Context& t = h.p.panel.sbtT;
-    const Context& d = h.p.panel.sbtcw;
+    lw::enterScreenMode(h.p, 0);
+    const Context& t = h.p.panel.thirdPanelContext;
+    const Context& d = h.p.panel.dialogContext;
     EXPECT_EQ(t.width(), 36);
     EXPECT_EQ(t.height(), 6);
     EXPECT_EQ(d.width(), 110);
@@ -390,22 +390,22 @@ TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
     // overrun the bottom edge in a box only 5 pixels high.
     lwtest::Mismatches edges;
     const auto edge = [&](const char* panel, const Context& c, int x, int y) {
-        edges.check(c.pixel(x, y) == kCoulkey, [&] {
+        edges.check(c.pixel(x, y) == kKeyBoxFrame, [&] {
             return std::string(panel) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
                    lwtest::colourName(c.pixel(x, y));
         });
     };
-    for (int x = 0; x < 36; ++x) edge("sbtT", t, x, 0);
-    for (int x = 0; x < 110; ++x) edge("sbtcw", d, x, 0);
-    for (int y = 0; y < 6; ++y) edge("sbtT", t, 0, y);
-    for (int y = 0; y < 20; ++y) edge("sbtcw", d, 0, y);
-    EXPECT_TRUE(edges.none()) << "outline edges in " << lwtest::colourName(kCoulkey);
+    for (int x = 0; x < 36; ++x) edge("thirdPanelContext", t, x, 0);
+    for (int x = 0; x < 110; ++x) edge("dialogContext", d, x, 0);
+    for (int y = 0; y < 6; ++y) edge("thirdPanelContext", t, 0, y);
+    for (int y = 0; y < 20; ++y) edge("dialogContext", d, 0, y);
+    EXPECT_TRUE(edges.none()) << "outline edges in " << lwtest::colourName(kKeyBoxFrame);
     // The three speed captions all start at (c0, 1) = (15, 1) here; "b=" is
     // drawn last, its top rows clipped to the panel.
     int captionMisses = 0;
     for (int y = 1; y < 5; ++y)
         for (int x = 15; x < 31; ++x)
-            captionMisses += t.pixel(x, y) != textPixel("b=", 2, gfx::font8x16(), 15, 1, x, y, kGrey, kFond, kFond);
+            captionMisses += t.pixel(x, y) != textPixel("b=", 2, gfx::font8x16(), 15, 1, x, y, kGrey, kWindowBackground, kWindowBackground);
     EXPECT_EQ(captionMisses, 0);
     EXPECT_GT(countColour(t, kGrey), 0);
     EXPECT_GT(countColour(d, kGrey), 20);

@@ -22,7 +22,7 @@ using lw::PanelState;
 using lwtest::Harness;
 
 struct GeometryCase {
-    int md;
+    int screenMode;
     BoxGeometry want;
 };
 
@@ -38,8 +38,8 @@ TEST(BoxGeometry, DerivedSizesForEachBoxSize) {
         {0, {35, 5, 177, 9, 3, 0, 3, 2, 7, 6, 1, 15, 26, 37, -1, 7, 57, 71}},
     };
     for (const GeometryCase& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.md));
-        const BoxGeometry g = lw::boxGeometry(c.md);
+        SCOPED_TRACE("mode " + std::to_string(c.screenMode));
+        const BoxGeometry g = lw::boxGeometry(c.screenMode);
         const BoxGeometry& e = c.want;
         EXPECT_EQ(g.W, e.W);
         EXPECT_EQ(g.H, e.H);
@@ -63,12 +63,12 @@ TEST(BoxGeometry, DerivedSizesForEachBoxSize) {
 }
 
 struct Placed {
-    int md, box, x, y, w, h;
+    int screenMode, box, x, y, w, h;
 };
 
-PanelState placed(int md) {
+PanelState placed(int screenMode) {
     PanelState pn;
-    lw::placeBoxes(pn, md, 1, 2);
+    lw::placeBoxes(pn, screenMode, 1, 2);
     return pn;
 }
 
@@ -114,13 +114,13 @@ TEST(BoxTable, AbsoluteRectanglesInModes3And4) {
         {2, 21, 366, 303, 19, 16},  {2, 86, 366, 300 + 84 + 22, 19, 16},
     };
     for (const Placed& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.md) + " box " + std::to_string(c.box));
-        const PanelState pn = placed(c.md);
-        const lw::Point a = lw::absolutePosition(pn.bt, c.box);
+        SCOPED_TRACE("mode " + std::to_string(c.screenMode) + " box " + std::to_string(c.box));
+        const PanelState pn = placed(c.screenMode);
+        const lw::Point a = lw::absolutePosition(pn.boxes, c.box);
         EXPECT_EQ(a.x, c.x);
         EXPECT_EQ(a.y, c.y);
-        EXPECT_EQ(pn.bt[c.box].w, c.w);
-        EXPECT_EQ(pn.bt[c.box].h, c.h);
+        EXPECT_EQ(pn.boxes[c.box].w, c.w);
+        EXPECT_EQ(pn.boxes[c.box].h, c.h);
     }
 }
 
@@ -128,13 +128,13 @@ TEST(BoxTable, AbsoluteRectanglesInModes3And4) {
 // in its parent, and the boxes of the grid move with the panel's top.
 TEST(BoxTable, Modes1And2DifferFromMode4OnlyByThePanelTop) {
     const PanelState m4 = placed(4);
-    for (const auto& [md, y0] : {std::pair{1, 347}, std::pair{2, 300}}) {
-        const PanelState m = placed(md);
+    for (const auto& [screenMode, y0] : {std::pair{1, 347}, std::pair{2, 300}}) {
+        const PanelState m = placed(screenMode);
         for (int b = 0; b < 95; ++b) {
             if (b >= 76 && b <= 79) continue;
-            SCOPED_TRACE("mode " + std::to_string(md) + " box " + std::to_string(b));
-            const lw::BoxRec& r = m.bt[b];
-            const lw::BoxRec& r4 = m4.bt[b];
+            SCOPED_TRACE("mode " + std::to_string(screenMode) + " box " + std::to_string(b));
+            const lw::BoxRec& r = m.boxes[b];
+            const lw::BoxRec& r4 = m4.boxes[b];
             EXPECT_EQ(r.parent, r4.parent);
             EXPECT_EQ(r.x, r4.x);
             EXPECT_EQ(r.w, r4.w);
@@ -188,11 +188,11 @@ const BoxUse kBoxUses[] = {
 TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
     Harness h(lwtest::Start::Quiet);
     h.press('T');  // the third system's panel and its boxes
-    const auto& bt = h.p.panel.bt;
+    const auto& boxes = h.p.panel.boxes;
     for (const BoxUse& c : kBoxUses) {
         SCOPED_TRACE(lwtest::boxName(c.box));
-        EXPECT_EQ(bt[c.box].kind, c.kind);
-        const lw::Point a = lw::absolutePosition(bt, c.box);
+        EXPECT_EQ(boxes[c.box].kind, c.kind);
+        const lw::Point a = lw::absolutePosition(boxes, c.box);
         if (c.label != nullptr) {
             // Large key boxes carry a two-cell label in 8x16 at (2, 1); the
             // small ones 8x8, and = and H of the third system a single cell
@@ -200,24 +200,24 @@ TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
             const bool single = c.box == lw::kBoxTwins || c.box == lw::kBoxS2;
             const bool small = (c.box >= lw::kBoxFirstSmall && c.box <= lw::kBoxMainLast) || single;
             const lw::ScreenState& s = h.p.screen;
-            const bool lit = h.p.panel.isbtinvert[c.box] != 0;
+            const bool lit = h.p.panel.boxLit[c.box] != 0;
             std::string where;
-            EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), a.x, a.y, bt[c.box].w, bt[c.box].h, c.label, single ? 1 : 2,
+            EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), a.x, a.y, boxes[c.box].w, boxes[c.box].h, c.label, single ? 1 : 2,
                                           small ? gfx::font8x8() : gfx::font8x16(), single ? 1 : 2, 1,
-                                          lit ? s.coulforinvert : s.coulinbox, lit ? s.coulinbox : s.bk, where),
+                                          lit ? s.litColour : s.textColour, lit ? s.textColour : s.defaultBackground, where),
                       0)
                 << where;
         }
-        const int x = a.x + bt[c.box].w / 2, y = a.y + bt[c.box].h / 2;
+        const int x = a.x + boxes[c.box].w / 2, y = a.y + boxes[c.box].h / 2;
         const bool onPress = c.kind != Rl;
         h.gx.leftDown(x, y);
         lw::frame(h.p);
         lw::takeKey(h.p);
-        EXPECT_KEY(h.p.loop.ch, onPress ? c.key : -1);
+        EXPECT_KEY(h.p.loop.keyCode, onPress ? c.key : -1);
         h.gx.leftUp(x, y);
         lw::frame(h.p);
         lw::takeKey(h.p);
-        EXPECT_KEY(h.p.loop.ch, onPress ? -1 : c.key);
+        EXPECT_KEY(h.p.loop.keyCode, onPress ? -1 : c.key);
     }
 }
 
@@ -235,18 +235,18 @@ TEST(BoxTable, DialogBoxesKeysKindsAndLabels) {
         {93, 'o', Rl, "Ok"}, {94, '&', Rl, "xy"},
     };
     const PanelState pn = placed(3);
-    EXPECT_EQ(lw::boxkey[lw::kBoxDialog], -1);
-    EXPECT_EQ(pn.bt[lw::kBoxDialog].kind, lw::kContainer);
+    EXPECT_EQ(lw::boxKeys[lw::kBoxDialog], -1);
+    EXPECT_EQ(pn.boxes[lw::kBoxDialog].kind, lw::kContainer);
     for (const Identity& c : cases) {
         SCOPED_TRACE(lwtest::boxName(c.box));
-        EXPECT_EQ(lw::boxkey[c.box], c.key);
-        EXPECT_EQ(pn.bt[c.box].kind, c.kind);
-        EXPECT_EQ(pn.bt[c.box].parent, 80);
-        EXPECT_STREQ(pn.bt[c.box].text[0].str, c.label);
+        EXPECT_EQ(lw::boxKeys[c.box], c.key);
+        EXPECT_EQ(pn.boxes[c.box].kind, c.kind);
+        EXPECT_EQ(pn.boxes[c.box].parent, 80);
+        EXPECT_STREQ(pn.boxes[c.box].text[0].str, c.label);
     }
     // Boxes 76 to 79 and the containers give no key.
     for (int b : {12, 13, 14, 15, 16, 17, 18, 19, 20, 71, 76, 77, 78, 79})
-        EXPECT_EQ(lw::boxkey[b], -1) << lwtest::boxName(b);
+        EXPECT_EQ(lw::boxKeys[b], -1) << lwtest::boxName(b);
 }
 
 TEST(BoxTable, HiddenBoxesAreExactlyTheFiveUndrawnOnes) {
@@ -261,8 +261,8 @@ TEST(BoxTable, FrameColoursRecordedForTheGrid) {
     PanelState pn;
     lw::placeBoxes(pn, 3, 0x111111, 0x222222);
     for (int b = 0; b <= lw::kBoxGridLast; ++b)
-        EXPECT_EQ(pn.bt[b].coulbt, b <= lw::kBoxWaveLast ? 0x111111u : 0x222222u) << lwtest::boxName(b);
-    for (int b : {21, 46, 47, 70, 71, 80, 94}) EXPECT_EQ(pn.bt[b].coulbt, 0u) << lwtest::boxName(b);
+        EXPECT_EQ(pn.boxes[b].frameColour, b <= lw::kBoxWaveLast ? 0x111111u : 0x222222u) << lwtest::boxName(b);
+    for (int b : {21, 46, 47, 70, 71, 80, 94}) EXPECT_EQ(pn.boxes[b].frameColour, 0u) << lwtest::boxName(b);
 }
 
 struct Field {
@@ -284,21 +284,21 @@ TEST(BoxTable, ValueFieldsAfterTheCaptionShift) {
     };
     for (const Field& c : cases) {
         SCOPED_TRACE(lwtest::boxName(c.box) + " entry " + std::to_string(c.entry));
-        const lw::BoxText& t = h.p.panel.bt[c.box].text[c.entry];
+        const lw::BoxText& t = h.p.panel.boxes[c.box].text[c.entry];
         EXPECT_STREQ(t.str, c.caption);
         EXPECT_EQ(t.tx, c.tx);
         EXPECT_EQ(t.ty, c.ty);
     }
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxSpeed].ntext, 3);
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxS2Panel].ntext, 3);
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxPauseMove].ntext, 2);
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxResets].ntext, 2);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxSpeed].textCount, 3);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxS2Panel].textCount, 3);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxPauseMove].textCount, 2);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxResets].textCount, 2);
 
     // A second mode entry rebuilds the table: the shift is not applied twice.
-    lw::ecran(h.p, 4);
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxSpeed].text[0].tx, 25 + 16);
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxHalfPeriods].text[0].tx, 25 + 32);
-    EXPECT_EQ(h.p.panel.bt[lw::kBoxHalfPeriods].text[0].ty, (42 - 16) / 2);
+    lw::enterScreenMode(h.p, 4);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxSpeed].text[0].tx, 25 + 16);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxHalfPeriods].text[0].tx, 25 + 32);
+    EXPECT_EQ(h.p.panel.boxes[lw::kBoxHalfPeriods].text[0].ty, (42 - 16) / 2);
 }
 
 struct DialogText {
@@ -318,8 +318,8 @@ TEST(BoxTable, DialogTextsRightOfTheirBoxes) {
         {6, "rotate w.", 205, 56},      {7, "worked w.", 205, 78},     {8, "show xy w.", 205, 106},
         {9, " Wave drawing", 152, 130}, {10, "ick-up y w.", 26, 106},  {11, "ick-up xy w.", 26, 128},
     };
-    const lw::BoxRec& d = h.p.panel.bt[lw::kBoxDialog];
-    EXPECT_EQ(d.ntext, 12);
+    const lw::BoxRec& d = h.p.panel.boxes[lw::kBoxDialog];
+    EXPECT_EQ(d.textCount, 12);
     EXPECT_EQ(d.kind, lw::kContainer);
     for (const DialogText& c : cases) {
         SCOPED_TRACE("entry " + std::to_string(c.entry));

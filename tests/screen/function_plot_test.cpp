@@ -30,11 +30,11 @@ using lwtest::Start;
 struct Panel {
     int x, y, w, h, mid;
     explicit Panel(const lw::ScreenState& s)
-        : x(static_cast<int>(s.xdfctdraw)),
-          y(static_cast<int>(s.ydfctdraw)),
-          w(static_cast<int>(s.fctdrawlong)),
-          h(static_cast<int>(s.fctdrawhaut)),
-          mid(static_cast<int>(s.fctdrawhaut / 2)) {}
+        : x(static_cast<int>(s.plotX)),
+          y(static_cast<int>(s.plotY)),
+          w(static_cast<int>(s.plotWidth)),
+          h(static_cast<int>(s.plotHeight)),
+          mid(static_cast<int>(s.plotHeight / 2)) {}
     double sx() const { return w / 15.0; }
     int column(double u) const { return static_cast<int>(u * sx()) + 3; }
     // The angle field below the panel.
@@ -43,14 +43,14 @@ struct Panel {
 
 std::string caption(lw::Program& p) {
     const Panel pn(p.screen);
-    return lwtest::TextReader(p.screen.optdrwxy).read(p.scr(), pn.x + 5, pn.y + 2, 17);
+    return lwtest::TextReader(p.screen.gridOption).read(p.scr(), pn.x + 5, pn.y + 2, 17);
 }
 
 
 std::string angleField(lw::Program& p) {
     const Panel pn(p.screen);
-    gfx::TextOption o = p.screen.optdegr;
-    o.fg = p.screen.griscol[200];
+    gfx::TextOption o = p.screen.angleOption;
+    o.fg = p.screen.greyRamp[200];
     return lwtest::TextReader(o).read(p.scr(), pn.x, pn.fieldY(), 4);
 }
 
@@ -58,7 +58,7 @@ std::string angleField(lw::Program& p) {
 // window's background.
 int angleFieldInk(lw::Program& p) {
     const Panel pn(p.screen);
-    return lwtest::countOtherIn(p.scr(), pn.x, pn.fieldY(), pn.x + pn.w, pn.fieldY() + 10, p.screen.coulfond);
+    return lwtest::countOtherIn(p.scr(), pn.x, pn.fieldY(), pn.x + pn.w, pn.fieldY() + 10, p.screen.windowBackground);
 }
 
 // Grey rows of column x of the panel, strictly above or below the axis,
@@ -70,7 +70,7 @@ Sides greySides(lw::Program& p, int colFrom, int colTo) {
     const Panel pn(p.screen);
     Sides s;
     for (int c = colFrom; c <= colTo; ++c)
-        for (int r : lwtest::rowsOfColour(p.scr(), pn.x + c, p.screen.coulinbox, pn.y + 11, pn.y + pn.h - 2)) {
+        for (int r : lwtest::rowsOfColour(p.scr(), pn.x + c, p.screen.textColour, pn.y + 11, pn.y + pn.h - 2)) {
             s.above += r < pn.y + pn.mid;
             s.below += r > pn.y + pn.mid;
         }
@@ -88,35 +88,35 @@ void savePanel(lw::Program& p, const std::string& name) {
     lwtest::savePicture(big, name);
 }
 
-void selectSlot(lw::Program& p, int nw) {
-    p.waves.nw = nw;
+void selectSlot(lw::Program& p, int currentSlot) {
+    p.waves.currentSlot = currentSlot;
     lw::effectiveFactors(p.screen, p.shows, p.waves);
-    lw::drawxyfct(p, p.screen.md);
+    lw::drawFunctionPlot(p, p.screen.screenMode);
 }
 
 TEST(FunctionPlot, NothingIsDrawnInTheSmallModes) {
     Harness h(Start::Quiet);
     const int keys[] = {gfx::K_F1, gfx::K_F2, gfx::K_F3};
-    for (int md = 0; md <= 2; ++md) {
-        h.press(keys[md]);
-        ASSERT_EQ(h.p.screen.md, md);
+    for (int screenMode = 0; screenMode <= 2; ++screenMode) {
+        h.press(keys[screenMode]);
+        ASSERT_EQ(h.p.screen.screenMode, screenMode);
         const gfx::Context before = lwtest::copyArea(h.gx.screen(), 0, 0, h.gx.screen().width() - 1,
                                                      h.gx.screen().height() - 1);
         // The panel of the last large mode is kept, and left alone.
-        gfx::Context& panel = h.p.screen.drawxyfctcontext;
-        panel.clear(h.p.screen.coul2);
-        h.p.shows.planewave = 1;  // would also write the angle field
-        lw::drawxyfct(h.p, md);
-        h.p.shows.planewave = 0;
-        EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0) << "mode " << md;
-        EXPECT_EQ(lwtest::countColour(panel, h.p.screen.coul2), panel.width() * panel.height()) << "mode " << md;
+        gfx::Context& panel = h.p.screen.plotContext;
+        panel.clear(h.p.screen.orangeColour);
+        h.p.shows.planeWave = 1;  // would also write the angle field
+        lw::drawFunctionPlot(h.p, screenMode);
+        h.p.shows.planeWave = 0;
+        EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0) << "mode " << screenMode;
+        EXPECT_EQ(lwtest::countColour(panel, h.p.screen.orangeColour), panel.width() * panel.height()) << "mode " << screenMode;
     }
     // Back in mode 3 the same call draws the panel.
     h.press(gfx::K_F4);
     const Panel pn(h.p.screen);
-    h.gx.screen().filledBox(pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.coul2);
-    lw::drawxyfct(h.p, 3);
-    EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.coul2), 0);
+    h.gx.screen().filledBox(pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.orangeColour);
+    lw::drawFunctionPlot(h.p, 3);
+    EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.orangeColour), 0);
 }
 
 // The plot is of f(-u): slot 0, 4 sin(pi u), starts on the axis and dips
@@ -127,9 +127,9 @@ TEST(FunctionPlot, SlotZeroStartsAtZeroAndGoesDownFirst) {
         if (key != 0) h.press(key);
         selectSlot(h.p, 0);
         const Panel pn(h.p.screen);
-        savePanel(h.p, "function_plot_slot0_mode" + std::to_string(h.p.screen.md) + ".png");
+        savePanel(h.p, "function_plot_slot0_mode" + std::to_string(h.p.screen.screenMode) + ".png");
         // Next to the start the curve lies just under the axis.
-        std::vector<int> first = lwtest::rowsOfColour(h.gx.screen(), pn.x + pn.column(0.1), h.p.screen.coulinbox,
+        std::vector<int> first = lwtest::rowsOfColour(h.gx.screen(), pn.x + pn.column(0.1), h.p.screen.textColour,
                                                       pn.y + 11, pn.y + pn.h - 2);
         std::erase(first, pn.y + pn.mid);  // the axis
         ASSERT_FALSE(first.empty());
@@ -151,12 +151,12 @@ TEST(FunctionPlot, CaptionsByShowAndPlaneWave) {
     for (int key : {0, gfx::K_F5}) {
         if (key != 0) h.press(key);
         for (int show = 0; show < 7; ++show) {
-            ASSERT_EQ(h.p.shows.whatisshow, show);
+            ASSERT_EQ(h.p.shows.showIndex, show);
             EXPECT_EQ(caption(h.p), std::string(kinds[show]).append(17 - std::strlen(kinds[show]), ' '))
-                << "show " << show << " mode " << h.p.screen.md;
+                << "show " << show << " mode " << h.p.screen.screenMode;
             if (show >= 2) {
                 h.press('n');
-                ASSERT_EQ(h.p.shows.planewave, 1);
+                ASSERT_EQ(h.p.shows.planeWave, 1);
                 EXPECT_EQ(caption(h.p), "Plane wave       ") << "show " << show;
                 EXPECT_EQ(angleField(h.p), "-30\xF8");
                 h.press('n');
@@ -184,24 +184,24 @@ TEST(FunctionPlot, AngleFieldFollowsTheDirection) {
         EXPECT_EQ(angleField(h.p), std::string(c.text).append(4 - std::strlen(c.text), ' ')) << static_cast<char>(c.key) << " x" << c.presses;
     }
     // Going to a line show ends the plane wave and empties the field.
-    for (int show = h.p.shows.whatisshow; show < 7; ++show) h.press('L');
-    ASSERT_EQ(h.p.shows.planewave, 0);
+    for (int show = h.p.shows.showIndex; show < 7; ++show) h.press('L');
+    ASSERT_EQ(h.p.shows.planeWave, 0);
     EXPECT_EQ(angleFieldInk(h.p), 0);
     EXPECT_EQ(caption(h.p), "Line wave        ");
 }
 
 TEST(FunctionPlot, AutomaticShowInRedWhileItRuns) {
     Harness h(Start::Normal);
-    ASSERT_EQ(h.p.autoshow.automatic, 1);
+    ASSERT_EQ(h.p.autoshow.showRunning, 1);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
     savePanel(h.p, "function_plot_automatic.png");
-    h.p.autoshow.automatic = 0;
-    lw::drawxyfct(h.p, h.p.screen.md);
+    h.p.autoshow.showRunning = 0;
+    lw::drawFunctionPlot(h.p, h.p.screen.screenMode);
     const Panel pn(h.p.screen);
-    EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.coul1), 0);
+    EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.redColour), 0);
     // Restarted, it is there again at the next redraw.
-    h.p.autoshow.automatic = 1;
-    lw::drawxyfct(h.p, h.p.screen.md);
+    h.p.autoshow.showRunning = 1;
+    lw::drawFunctionPlot(h.p, h.p.screen.screenMode);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
 }
 
@@ -212,7 +212,7 @@ TEST(FunctionPlot, RedrawnByItsKeysOnly) {
     h.press('L');
     h.press('n');
     gfx::Context& scr = h.gx.screen();
-    const gfx::Color marker = h.p.screen.coul2;
+    const gfx::Color marker = h.p.screen.orangeColour;
     auto mark = [&] {
         const Panel pn(h.p.screen);
         scr.filledBox(pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, marker);
@@ -242,18 +242,18 @@ TEST(FunctionPlot, CurveColoursBySlotAndShow) {
         // The central compression wave has a plot of its own: show 4/7 with
         // the plane wave.
         if (show == 3) h.press('n');
-        for (int nw : {3, 10}) {
-            selectSlot(h.p, nw);
+        for (int currentSlot : {3, 10}) {
+            selectSlot(h.p, currentSlot);
             const Panel pn(s);
             const int x2 = pn.x + pn.w - 2, y2 = pn.y + pn.h - 2;
-            const bool lng = h.p.waves.lxw[nw] != lw::kZeroProfile;
-            EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x + 1, pn.y + 1, x2, y2, s.bk) > 0, lng)
-                << "show " << show << " slot " << nw;
-            EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x + 1, pn.y + 1, x2, y2, s.coulclk) > 0, lng)
-                << "show " << show << " slot " << nw;
+            const bool lng = h.p.waves.xProfiles[currentSlot] != lw::kZeroProfile;
+            EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x + 1, pn.y + 1, x2, y2, s.defaultBackground) > 0, lng)
+                << "show " << show << " slot " << currentSlot;
+            EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x + 1, pn.y + 1, x2, y2, s.clockColour) > 0, lng)
+                << "show " << show << " slot " << currentSlot;
             const Sides grey = greySides(h.p, 5, pn.w - 4);
-            EXPECT_GT(grey.above + grey.below, 0) << "show " << show << " slot " << nw;
-            if (nw == 10 && (show == 0 || show == 4))
+            EXPECT_GT(grey.above + grey.below, 0) << "show " << show << " slot " << currentSlot;
+            if (currentSlot == 10 && (show == 0 || show == 4))
                 savePanel(h.p, "function_plot_slot10_show" + std::to_string(show + 1) + ".png");
         }
         if (show == 3) h.press('n');
@@ -263,15 +263,15 @@ TEST(FunctionPlot, CurveColoursBySlotAndShow) {
 
 // Show 4/7 without the plane wave plots the radial displacement of the
 // central compression wave: rising from the centre, below the axis past its
-// first node at tanxegx[1] / omega, and following omega.
+// first node at tanRoots[1] / omega, and following omega.
 TEST(FunctionPlot, CompressionProfileInShow4) {
     Harness h(Start::Quiet);
     for (int i = 0; i < 3; ++i) h.press('L');
-    ASSERT_EQ(h.p.shows.whatisshow, 3);
+    ASSERT_EQ(h.p.shows.showIndex, 3);
     savePanel(h.p, "function_plot_compression.png");
     const Panel pn(h.p.screen);
     auto check = [&] {
-        const double node = h.p.shows.tanxegx[1] / h.p.shows.omega;
+        const double node = h.p.shows.tanRoots[1] / h.p.shows.omega;
         const Sides first = greySides(h.p, pn.column(0.3), pn.column(node - 0.3));
         EXPECT_GT(first.above, 0);
         EXPECT_EQ(first.below, 0);
@@ -286,17 +286,17 @@ TEST(FunctionPlot, CompressionProfileInShow4) {
     h.press('n');
     EXPECT_EQ(caption(h.p), "Plane wave       ");
     savePanel(h.p, "function_plot_plane_show4.png");
-    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.coul1), 0);
+    EXPECT_GT(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.redColour), 0);
 }
 
 TEST(FunctionPlot, DrawsWithoutAllocating) {
     Harness h(Start::Normal);
     for (int show : {0, 2, 3, 4}) {
-        while (h.p.shows.whatisshow != show) lw::changewhatisshow(h.p, 3, +1);
+        while (h.p.shows.showIndex != show) lw::changeShow(h.p, 3, +1);
         for (int plane : {0, 1}) {
-            h.p.shows.planewave = show >= 2 ? plane : 0;
+            h.p.shows.planeWave = show >= 2 ? plane : 0;
             lwtest::AllocationScope scope;
-            lw::drawxyfct(h.p, 3);
+            lw::drawFunctionPlot(h.p, 3);
             EXPECT_EQ(scope.count(), 0) << "show " << show << " plane " << plane;
         }
     }

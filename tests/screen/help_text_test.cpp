@@ -34,8 +34,8 @@ int lineMisses(lw::Program& p, int k, int y) {
 // (the area ends under the component keys; the function plot panel stands to
 // its right in modes 3 and 4).
 int inkBelow(lw::Program& p, int y) {
-    const lw::BoxRec& b20 = p.panel.bt[lw::kBoxComponents];
-    return countOtherIn(p.scr(), 0, y, b20.x + b20.w - 1, p.scr().height() - 1, kFond);
+    const lw::BoxRec& b20 = p.panel.boxes[lw::kBoxComponents];
+    return countOtherIn(p.scr(), 0, y, b20.x + b20.w - 1, p.scr().height() - 1, kWindowBackground);
 }
 
 // UTF-8 text in code page 437, through the drawing layer's own table.
@@ -54,7 +54,7 @@ std::string cp437(const char* utf8) {
 
 // Where the help area starts and how many lines it shows, by screen mode.
 struct ModeCase {
-    int md;
+    int screenMode;
     int top;
     int lines;
 };
@@ -62,12 +62,12 @@ struct ModeCase {
 TEST(HelpText, EachModeShowsTheLinesThatFitBelowTheThirdRowOfBoxes) {
     for (const ModeCase c : {ModeCase{3, 560, 13}, ModeCase{4, 536, 4}, ModeCase{2, 432, 3}}) {
         Harness h(Start::Quiet);
-        lw::ecran(h.p, c.md);
-        EXPECT_EQ(lw::helpTop(h.p), c.top) << "mode " << c.md;
-        for (int k = 0; k < c.lines; ++k) EXPECT_EQ(lineMisses(h.p, k, c.top + 16 * k), 0) << c.md << " line " << k;
+        lw::enterScreenMode(h.p, c.screenMode);
+        EXPECT_EQ(lw::helpTop(h.p), c.top) << "mode " << c.screenMode;
+        for (int k = 0; k < c.lines; ++k) EXPECT_EQ(lineMisses(h.p, k, c.top + 16 * k), 0) << c.screenMode << " line " << k;
         // The last line shown ends on the window's last rows: no room for one more.
-        EXPECT_GT(c.top + 16 * c.lines + 16, lw::scrh(c.md)) << "mode " << c.md;
-        if (c.md == 3) savePicture(h.p.scr(), "help_text_mode3.png");
+        EXPECT_GT(c.top + 16 * c.lines + 16, lw::screenHeight(c.screenMode)) << "mode " << c.screenMode;
+        if (c.screenMode == 3) savePicture(h.p.scr(), "help_text_mode3.png");
     }
 }
 
@@ -77,25 +77,25 @@ TEST(HelpText, PgDnAndPgUpScrollOneLineAndStopAtTheEnds) {
     const int y0 = lw::helpTop(p);
     const Area start = grab(p.scr(), 0, y0, 1024, 768 - y0);
     h.press(gfx::K_PGUP);
-    EXPECT_EQ(p.help.nline, 0);
+    EXPECT_EQ(p.help.firstHelpLine, 0);
     EXPECT_EQ(firstDifference(p.scr(), start), "") << "PgUp on the first line";
 
     h.press(gfx::K_PGDN);
-    EXPECT_EQ(p.help.nline, 1);
+    EXPECT_EQ(p.help.firstHelpLine, 1);
     EXPECT_EQ(lineMisses(p, 1, y0), 0);
     EXPECT_EQ(lineMisses(p, 13, y0 + 16 * 12), 0);
 
     for (int i = 1; i < 94; ++i) h.press(gfx::K_PGDN);
-    EXPECT_EQ(p.help.nline, 94);
+    EXPECT_EQ(p.help.firstHelpLine, 94);
     EXPECT_EQ(lineMisses(p, 94, y0), 0);
     EXPECT_EQ(inkBelow(p, y0 + 16), 0) << "line 94 stands alone";
     const Area end = grab(p.scr(), 0, y0, 1024, 768 - y0);
     h.press(gfx::K_PGDN);
-    EXPECT_EQ(p.help.nline, 94);
+    EXPECT_EQ(p.help.firstHelpLine, 94);
     EXPECT_EQ(firstDifference(p.scr(), end), "") << "PgDn on the last line";
 
     h.press(gfx::K_PGUP);
-    EXPECT_EQ(p.help.nline, 93);
+    EXPECT_EQ(p.help.firstHelpLine, 93);
     EXPECT_EQ(lineMisses(p, 93, y0), 0);
     EXPECT_EQ(lineMisses(p, 94, y0 + 16), 0);
     EXPECT_EQ(inkBelow(p, y0 + 32), 0);
@@ -113,12 +113,12 @@ TEST(HelpText, TheMouseWheelScrollsThreeLinesANotchOverTheText) {
     const int y0 = lw::helpTop(p);
     h.gx.mouseWarp(200, y0 + 40);
     turnWheel(-1);
-    EXPECT_EQ(p.help.nline, 3);
+    EXPECT_EQ(p.help.firstHelpLine, 3);
     EXPECT_EQ(lineMisses(p, 3, y0), 0);
     turnWheel(-2);
-    EXPECT_EQ(p.help.nline, 9);
+    EXPECT_EQ(p.help.firstHelpLine, 9);
     turnWheel(+5);
-    EXPECT_EQ(p.help.nline, 0) << "held at the first line";
+    EXPECT_EQ(p.help.firstHelpLine, 0) << "held at the first line";
 
     // Over the panel and the wave area: nothing.
     for (const int y : {y0 - 1, 10}) {
@@ -126,14 +126,14 @@ TEST(HelpText, TheMouseWheelScrollsThreeLinesANotchOverTheText) {
         h.gx.wheelTurned(-1);
         EXPECT_EQ(h.gx.input().pending(), 0) << "at y " << y;
     }
-    EXPECT_EQ(p.help.nline, 0);
+    EXPECT_EQ(p.help.firstHelpLine, 0);
 
     // In another mode, where the text stands there.
     h.press(gfx::K_F5);
     const int y5 = lw::helpTop(p);
     h.gx.mouseWarp(10, y5 + 2);
     turnWheel(-1);
-    EXPECT_EQ(p.help.nline, 3);
+    EXPECT_EQ(p.help.firstHelpLine, 3);
 }
 
 // The wheel reaches the whole text: a notch with the pointer on the last
@@ -143,27 +143,27 @@ TEST(HelpText, TheMouseWheelScrollsOverTheTextsRightmostColumn) {
     std::vector<gfx::Language> languages{gfx::Language{}};
     for (int i = 0; i < gfx::kCatalogCount; ++i) languages.push_back(gfx::Language{&gfx::kCatalogs[i]});
     for (const gfx::Language lang : languages) {
-        for (int md = 0; md < 5; ++md) {
-            SCOPED_TRACE(std::string("language ") + lang.code() + ", mode " + std::to_string(md));
+        for (int screenMode = 0; screenMode < 5; ++screenMode) {
+            SCOPED_TRACE(std::string("language ") + lang.code() + ", mode " + std::to_string(screenMode));
             Harness h(Start::Quiet);
             lw::Program& p = h.p;
             p.language = lang;
-            if (md != p.screen.md) h.press(gfx::K_F1 + md);
-            else lw::ecran(p, md);
-            ASSERT_EQ(p.screen.md, md);
+            if (screenMode != p.screen.screenMode) h.press(gfx::K_F1 + screenMode);
+            else lw::enterScreenMode(p, screenMode);
+            ASSERT_EQ(p.screen.screenMode, screenMode);
             int widest = 0;
             for (int k = 0; k < lw::kHelpLines; ++k)
                 widest = std::max(widest, static_cast<int>(std::strlen(lw::helpLine(lang, k))));
             const int right = std::min(widest * kHelpText.font->width, p.scr().width()) - 1;
             const int y0 = lw::helpTop(p);
             int expected = 0;
-            for (const int y : {y0, lw::scrh(md) - 1}) {
+            for (const int y : {y0, lw::screenHeight(screenMode) - 1}) {
                 h.gx.mouseWarp(right, y);
                 h.gx.wheelTurned(-1);
                 EXPECT_EQ(h.gx.input().pending(), 3) << "pointer at (" << h.gx.input().x() << "," << y << ")";
                 for (int n = 0; h.gx.input().pending() > 0 && n < 100; ++n) h.runTurn();
                 expected += 3;
-                EXPECT_EQ(p.help.nline, expected);
+                EXPECT_EQ(p.help.firstHelpLine, expected);
             }
         }
     }
@@ -173,8 +173,8 @@ TEST(HelpText, AModeChangeDrawsTheTextAgainFromTheSameLine) {
     Harness h(Start::Quiet);
     for (int i = 0; i < 40; ++i) h.press(gfx::K_PGDN);
     h.press(gfx::K_F5);
-    ASSERT_EQ(h.p.screen.md, 4);
-    EXPECT_EQ(h.p.help.nline, 40);
+    ASSERT_EQ(h.p.screen.screenMode, 4);
+    EXPECT_EQ(h.p.help.firstHelpLine, 40);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(lineMisses(h.p, 40 + k, 536 + 16 * k), 0) << k;
     h.press(gfx::K_PGUP);
     h.press(gfx::K_F4);
@@ -222,10 +222,10 @@ TEST(HelpText, LinesAreCodePage437AsWritten) {
 // text is read in (modes 1 to 4), and uses only glyphs the font draws.
 TEST(HelpText, EveryLineFitsTheAreaAndUsesDrawnGlyphsOnly) {
     int cells = 1000;
-    for (int md = 1; md < 5; ++md) {
+    for (int screenMode = 1; screenMode < 5; ++screenMode) {
         Harness h(Start::Quiet);
-        lw::ecran(h.p, md);
-        const lw::BoxRec& b20 = h.p.panel.bt[lw::kBoxComponents];
+        lw::enterScreenMode(h.p, screenMode);
+        const lw::BoxRec& b20 = h.p.panel.boxes[lw::kBoxComponents];
         cells = std::min(cells, (b20.x + b20.w) / 8);
     }
     EXPECT_EQ(cells, 79);

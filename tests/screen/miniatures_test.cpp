@@ -36,9 +36,9 @@ double minusFour(const lw::WaveState&, int, double) { return -4.0; }
 
 void useProfile(lw::WaveState& w, int first, lw::Profile fy, int xIndex) {
     for (int n = first; n < first + 12; ++n) {
-        w.l[n] = w.sl[n] = fy;
-        w.per[n] = 10;
-        w.lxw[n] = xIndex;
+        w.profiles[n] = w.builtinProfiles[n] = fy;
+        w.periods[n] = 10;
+        w.xProfiles[n] = xIndex;
     }
 }
 
@@ -79,18 +79,18 @@ TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
         SCOPED_TRACE(displaced ? "displaced by -4" : "no displacement");
         Harness h;
         lw::WaveState& w = h.p.waves;
-        if (displaced) w.l[30] = minusFour;
+        if (displaced) w.profiles[30] = minusFour;
         useProfile(w, 0, twoLevel, displaced ? 30 : 24);
-        lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
+        lw::drawMiniatures(h.p, 0, 11, lw::kBoxWave0, 3);
         for (int b = lw::kBoxWave0; b <= lw::kBoxWaveLast; ++b) {
             std::string where;
-            EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where),
+            EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.boxes[b], digitOf(b), twoLevelPoint, kGrey, kMiniatureBackground, where),
                       0)
                 << lwtest::boxName(b) << " " << where;
         }
         // The outlines around them are left alone.
         std::string where;
-        EXPECT_EQ(outlineMisses(h.gx.screen(), 102, 404, 100, 50, kCoulbox, where), 0) << where;
+        EXPECT_EQ(outlineMisses(h.gx.screen(), 102, 404, 100, 50, kWaveBoxFrame, where), 0) << where;
     }
 }
 
@@ -98,12 +98,12 @@ TEST(Miniatures, PlotAtTheCommonScaleFromTheLeftEdge) {
 TEST(Miniatures, LitMiniatureIsTheSamePlotInLitColours) {
     Harness h;
     useProfile(h.p.waves, 0, twoLevel, 24);
-    lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
-    h.p.panel.isbtinvert[lw::kBoxWave0 + 5] = 1;
-    lw::drawMiniature(h.p, 5, 5, kGreen, kCoulbox, 3);
+    lw::drawMiniatures(h.p, 0, 11, lw::kBoxWave0, 3);
+    h.p.panel.boxLit[lw::kBoxWave0 + 5] = 1;
+    lw::drawMiniature(h.p, 5, 5, kGreen, kWaveBoxFrame, 3);
     std::string where;
-    const lw::BoxRec& b5 = h.p.panel.bt[lw::kBoxWave0 + 5];
-    EXPECT_EQ(miniatureMisses(h.gx.screen(), b5, '5', twoLevelPoint, kGreen, kCoulbox, where), 0) << where;
+    const lw::BoxRec& b5 = h.p.panel.boxes[lw::kBoxWave0 + 5];
+    EXPECT_EQ(miniatureMisses(h.gx.screen(), b5, '5', twoLevelPoint, kGreen, kWaveBoxFrame, where), 0) << where;
 }
 
 // The second group: box 0 shows slot 12 and still reads "0".
@@ -112,26 +112,26 @@ TEST(Miniatures, SecondGroupShowsSlotsTwelveUpInTheSameBoxes) {
     lw::WaveState& w = h.p.waves;
     useProfile(w, 0, flat, 24);
     useProfile(w, 12, twoLevel, 24);
-    w.groupofw = 12;
-    lw::drawfctsinboxes(h.p, 12, 23, lw::kBoxWave0, 3);
+    w.groupStart = 12;
+    lw::drawMiniatures(h.p, 12, 23, lw::kBoxWave0, 3);
     for (int b : {0, 4, 11}) {
         std::string where;
-        EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.bt[b], digitOf(b), twoLevelPoint, kGrey, kBkbox, where), 0)
+        EXPECT_EQ(miniatureMisses(h.gx.screen(), h.p.panel.boxes[b], digitOf(b), twoLevelPoint, kGrey, kMiniatureBackground, where), 0)
             << lwtest::boxName(b) << " " << where;
     }
     // And back to the first group.
-    w.groupofw = 0;
-    lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
+    w.groupStart = 0;
+    lw::drawMiniatures(h.p, 0, 11, lw::kBoxWave0, 3);
     std::string where;
-    const lw::BoxRec& b0 = h.p.panel.bt[lw::kBoxWave0];
-    EXPECT_EQ(miniatureMisses(h.gx.screen(), b0, '0', flatPoint, kGrey, kBkbox, where), 0) << where;
+    const lw::BoxRec& b0 = h.p.panel.boxes[lw::kBoxWave0];
+    EXPECT_EQ(miniatureMisses(h.gx.screen(), b0, '0', flatPoint, kGrey, kMiniatureBackground, where), 0) << where;
 }
 
 struct MarkCase {
     const char* name;
-    int iscalloc;
+    int hasSamples;
     bool constructed;  // the slot shows its constructed wave
-    int markedwave, cordmarkedwave;
+    int markedSlot, markedConstructed;
     char mark;  // 'c', 'd' or 0
     bool star;
 };
@@ -156,27 +156,27 @@ TEST(Miniatures, ConstructedAndMarkedWaveMarks) {
         Harness h;
         lw::WaveState& w = h.p.waves;
         useProfile(w, 0, twoLevel, 24);
-        w.iscalloc[4] = c.iscalloc;
+        w.hasSamples[4] = c.hasSamples;
         if (c.constructed) {
-            w.l[4] = lw::lwbp;
-            w.wbp[4] = std::vector<double>(251, 2.0);  // one sample per 1/25 over the period
+            w.profiles[4] = lw::sampledTransverse;
+            w.samples[4] = std::vector<double>(251, 2.0);  // one sample per 1/25 over the period
         }
-        w.markedwave = c.markedwave;
-        w.cordmarkedwave = c.cordmarkedwave;
-        lw::drawfctsinboxes(h.p, 0, 11, lw::kBoxWave0, 3);
+        w.markedSlot = c.markedSlot;
+        w.markedConstructed = c.markedConstructed;
+        lw::drawMiniatures(h.p, 0, 11, lw::kBoxWave0, 3);
         const Context& scr = h.gx.screen();
-        const lw::BoxRec& r = h.p.panel.bt[lw::kBoxWave0 + 4];
+        const lw::BoxRec& r = h.p.panel.boxes[lw::kBoxWave0 + 4];
         const char mark[2] = {c.mark, 0};
         std::string where;
-        EXPECT_EQ(textMisses(scr, r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), kGrey, kBkbox, where), 0)
+        EXPECT_EQ(textMisses(scr, r.x + 10, r.y + 1, mark, 1, gfx::font8x16(), kGrey, kMiniatureBackground, where), 0)
             << "mark " << where;
-        EXPECT_EQ(textMisses(scr, r.x + 84, r.y + 34, c.star ? "*" : "", 1, gfx::font8x16(), kGrey, kBkbox, where),
+        EXPECT_EQ(textMisses(scr, r.x + 84, r.y + 34, c.star ? "*" : "", 1, gfx::font8x16(), kGrey, kMiniatureBackground, where),
                   0)
             << "star " << where;
         // A slot without a constructed wave, never marked, carries no mark.
-        const lw::BoxRec& r9 = h.p.panel.bt[lw::kBoxWave0 + 9];
-        EXPECT_EQ(textMisses(scr, r9.x + 84, r9.y + 34, "", 1, gfx::font8x16(), kGrey, kBkbox, where), 0) << where;
-        EXPECT_EQ(textMisses(scr, r9.x + 10, r9.y + 1, "", 1, gfx::font8x16(), kGrey, kBkbox, where), 0) << where;
+        const lw::BoxRec& r9 = h.p.panel.boxes[lw::kBoxWave0 + 9];
+        EXPECT_EQ(textMisses(scr, r9.x + 84, r9.y + 34, "", 1, gfx::font8x16(), kGrey, kMiniatureBackground, where), 0) << where;
+        EXPECT_EQ(textMisses(scr, r9.x + 10, r9.y + 1, "", 1, gfx::font8x16(), kGrey, kMiniatureBackground, where), 0) << where;
     }
 }
 

@@ -46,9 +46,9 @@ protected:
 
     // Puts the pointer of the last event at (x, y) with no flags.
     void pointAt(int x, int y) {
-        h.p.loop.evt = gfx::MouseEvent{};
-        h.p.loop.evt.x = x;
-        h.p.loop.evt.y = y;
+        h.p.loop.lastEvent = gfx::MouseEvent{};
+        h.p.loop.lastEvent.x = x;
+        h.p.loop.lastEvent.y = y;
     }
 
     // Whether the "*" mark shows in wave box 3 in the lit plot colour: every
@@ -57,7 +57,7 @@ protected:
         const lw::ScreenState& s = h.p.screen;
         gfx::Context glyph(8, 16);
         gfx::TextOption o;
-        o.font = s.fonte;
+        o.font = s.tallFont;
         o.fg = 1;
         o.bg = 0;
         gfx::drawString(glyph, "*", 1, 0, 0, o);
@@ -66,7 +66,7 @@ protected:
             for (int x = 0; x < 8; ++x) {
                 if (glyph.pixel(x, y) != 1) continue;
                 ++inked;
-                if (h.screenAt(kBox3X + 100 - 16 + x, kBox3Y + 50 - 16 + y) != s.coulforinvert) return false;
+                if (h.screenAt(kBox3X + 100 - 16 + x, kBox3Y + 50 - 16 + y) != s.litColour) return false;
             }
         return inked > 0;
     }
@@ -117,16 +117,16 @@ TEST_F(MouseKeys, HitTestFindsTheInnermostBoxStrictlyInsideItsOutline) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pointAt(c.x, c.y);
-        EXPECT_EQ(lw::minwb(h.p, 0, c.last), c.box);
+        EXPECT_EQ(lw::boxUnderPointer(h.p, 0, c.last), c.box);
     }
 }
 
 TEST_F(MouseKeys, HitTestOnlyLooksAtTheBoxesAsked) {
     pointAt(520, 415);  // inside box 27, which lies inside box 15
-    EXPECT_EQ(lw::minwb(h.p, 27, 27), 27);
-    EXPECT_EQ(lw::minwb(h.p, 15, 15), 15);
-    EXPECT_EQ(lw::minwb(h.p, 0, 26), 15);
-    EXPECT_EQ(lw::minwb(h.p, 28, 70), -1);
+    EXPECT_EQ(lw::boxUnderPointer(h.p, 27, 27), 27);
+    EXPECT_EQ(lw::boxUnderPointer(h.p, 15, 15), 15);
+    EXPECT_EQ(lw::boxUnderPointer(h.p, 0, 26), 15);
+    EXPECT_EQ(lw::boxUnderPointer(h.p, 28, 70), -1);
 }
 
 // --- The held-box state machine, through the main loop ---------------------
@@ -138,7 +138,7 @@ struct Ev {
     int x, y;
     std::int64_t advance;  // processor time passing before the poll
     int ch;                // key taken in the turn
-    int lit;               // isbtinvert of the watched box afterwards
+    int lit;               // boxLit of the watched box afterwards
 };
 
 struct Scenario {
@@ -233,13 +233,13 @@ TEST_F(MouseKeys, EachKindOfBoxAnswersPressHoldAndRelease) {
                 case Hold: break;  // an empty poll still reports the held button
             }
             hh.gx.advanceUclock(e.advance);
-            hh.p.loop.ch = -2;
+            hh.p.loop.keyCode = -2;
             // Every one of these events ends the inner loop at its own frame.
             ASSERT_TRUE(hh.runTurn(1));
-            EXPECT_KEY(hh.p.loop.ch, e.ch);
-            EXPECT_EQ(hh.p.panel.isbtinvert[sc.box], e.lit);
+            EXPECT_KEY(hh.p.loop.keyCode, e.ch);
+            EXPECT_EQ(hh.p.panel.boxLit[sc.box], e.lit);
         }
-        EXPECT_EQ(hh.p.panel.inwbcd, -1);
+        EXPECT_EQ(hh.p.panel.heldBox, -1);
         EXPECT_FALSE(hh.runTurn(3));  // button up: the frames go on
     }
 }
@@ -267,14 +267,14 @@ TEST_F(MouseKeys, ClicksOnAnOutlineGiveNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness hh(lwtest::Start::Quiet);
-        const std::array<int, 95> lit = hh.p.panel.isbtinvert;
+        const std::array<int, 95> lit = hh.p.panel.boxLit;
         hh.gx.leftDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_KEY(hh.p.loop.ch, c.onPress);
+        EXPECT_KEY(hh.p.loop.keyCode, c.onPress);
         hh.gx.leftUp(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_KEY(hh.p.loop.ch, c.onRelease);
-        EXPECT_EQ(hh.p.panel.isbtinvert, lit);
+        EXPECT_KEY(hh.p.loop.keyCode, c.onRelease);
+        EXPECT_EQ(hh.p.panel.boxLit, lit);
     }
 }
 
@@ -283,14 +283,14 @@ TEST_F(MouseKeys, AHeldKeyBoxShowsGreenOnGreyAndSlidingOutRestoresIt) {
     // The interior of the + box, inside its outline.
     const int x1 = kPlusX + 1, y1 = kPlusY + 1, x2 = kPlusX + 21, y2 = kPlusY + 17;
     const gfx::Context before = copyArea(h.gx.screen(), x1, y1, x2, y2);
-    EXPECT_EQ(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.coulforinvert), 0);
-    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.bk), 0);
+    EXPECT_EQ(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.litColour), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.defaultBackground), 0);
 
     h.gx.leftDown(520, 415);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.coulforinvert), 0);
-    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.coulinbox), 0);
-    EXPECT_EQ(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.bk), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.litColour), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.textColour), 0);
+    EXPECT_EQ(countColourIn(h.gx.screen(), x1, y1, x2, y2, s.defaultBackground), 0);
 
     h.gx.move(545, 440);
     ASSERT_TRUE(h.runTurn(1));
@@ -305,7 +305,7 @@ TEST_F(MouseKeys, AHiddenBoxFlashesWhileHeldAndIsRestoredOnRelease) {
     EXPECT_GT(differencesAt(h.gx.screen(), 538, 490, before), 0);
     h.gx.leftUp(545, 495);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, 'E');
+    EXPECT_KEY(h.p.loop.keyCode, 'E');
     EXPECT_EQ(differencesAt(h.gx.screen(), 538, 490, before), 0);
 }
 
@@ -313,84 +313,84 @@ TEST_F(MouseKeys, AHiddenBoxFlashesWhileHeldAndIsRestoredOnRelease) {
 
 TEST_F(MouseKeys, HoldingThePlusWBoxStepsTheDelayAtOnceThenRepeats) {
     lw::LoopState& lp = h.p.loop;
-    ASSERT_EQ(lp.delai, 0);
+    ASSERT_EQ(lp.frameDelay, 0);
     h.gx.leftDown(kWX + 11, kWY + 8);
     ASSERT_TRUE(h.runTurn());
-    EXPECT_EQ(lp.delai, 1000);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDelayUp], 1);
+    EXPECT_EQ(lp.frameDelay, 1000);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxDelayUp], 1);
 
     // 49 frames of 10000 units each: still short of the first repeat.
     for (int i = 0; i < 49; ++i) {
         h.gx.advanceUclock(10000);
         ASSERT_TRUE(h.runTurn(1));  // the held button ends every frame's inner loop
     }
-    EXPECT_EQ(lp.delai, 1000);
+    EXPECT_EQ(lp.frameDelay, 1000);
     h.gx.advanceUclock(10000);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(lp.delai, 2000);
+    EXPECT_EQ(lp.frameDelay, 2000);
 
     // Then one step per 25000 units: frames of 5000 give one every fifth.
     for (int i = 1; i <= 20; ++i) {
         h.gx.advanceUclock(5000);
         ASSERT_TRUE(h.runTurn(1));
-        EXPECT_EQ(lp.delai, 2000 + 1000 * (i / 5)) << "frame " << i;
+        EXPECT_EQ(lp.frameDelay, 2000 + 1000 * (i / 5)) << "frame " << i;
     }
     // Frames slower than the interval still give one step each.
     for (int i = 1; i <= 3; ++i) {
         h.gx.advanceUclock(80000);
         ASSERT_TRUE(h.runTurn(1));
-        EXPECT_EQ(lp.delai, 6000 + 1000 * i);
+        EXPECT_EQ(lp.frameDelay, 6000 + 1000 * i);
     }
 
     h.gx.leftUp(kWX + 11, kWY + 8);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(lp.delai, 9000);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxDelayUp], 0);
+    EXPECT_EQ(lp.frameDelay, 9000);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxDelayUp], 0);
     h.gx.advanceUclock(1000000);
     EXPECT_FALSE(h.runTurn(5));
-    EXPECT_EQ(lp.delai, 9000);
+    EXPECT_EQ(lp.frameDelay, 9000);
 }
 
 TEST_F(MouseKeys, ThePauseBoxPausesAndEndsWithOnlyItselfLit) {
     lw::MotionState& m = h.p.motion;
     const lw::PanelState& pn = h.p.panel;
     const lw::ScreenState& s = h.p.screen;
-    ASSERT_EQ(pn.isbtinvert[lw::kBoxPause], 0);  // moving at start-up: P lit
-    ASSERT_EQ(pn.isbtinvert[lw::kBoxMove], 1);
+    ASSERT_EQ(pn.boxLit[lw::kBoxPause], 0);  // moving at start-up: P lit
+    ASSERT_EQ(pn.boxLit[lw::kBoxMove], 1);
 
     // The press lights p and gives p; p's handler pauses and toggles p and P.
     h.gx.leftDown(kPauseX + 8, kPauseY + 8);
     ASSERT_TRUE(h.runTurn());
-    EXPECT_KEY(h.p.loop.ch, 'p');
+    EXPECT_KEY(h.p.loop.keyCode, 'p');
     EXPECT_EQ(m.dt, 0.0);
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxPause], 0);
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxMove], 0);
+    EXPECT_EQ(pn.boxLit[lw::kBoxPause], 0);
+    EXPECT_EQ(pn.boxLit[lw::kBoxMove], 0);
 
     // Held past the first delay, p repeats: while paused that is one step.
     const double t0 = m.t;
     h.gx.advanceUclock(500000);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, 'p');
-    EXPECT_DOUBLE_EQ(m.t, t0 + m.sdt);
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxPause], 0);
+    EXPECT_KEY(h.p.loop.keyCode, 'p');
+    EXPECT_DOUBLE_EQ(m.t, t0 + m.chosenDt);
+    EXPECT_EQ(pn.boxLit[lw::kBoxPause], 0);
 
     // The release toggles p again: paused, with p lit and P not.
     h.gx.leftUp(kPauseX + 8, kPauseY + 8);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, -1);
+    EXPECT_KEY(h.p.loop.keyCode, -1);
     EXPECT_EQ(m.dt, 0.0);
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxPause], 1);
-    EXPECT_EQ(pn.isbtinvert[lw::kBoxMove], 0);
+    EXPECT_EQ(pn.boxLit[lw::kBoxPause], 1);
+    EXPECT_EQ(pn.boxLit[lw::kBoxMove], 0);
     // The label's background, at the interior's first pixel: grey when lit.
-    EXPECT_COLOUR(h.screenAt(kPauseX + 1, kPauseY + 1), s.coulinbox);
-    EXPECT_COLOUR(h.screenAt(kMoveX + 1, kMoveY + 1), s.bk);
+    EXPECT_COLOUR(h.screenAt(kPauseX + 1, kPauseY + 1), s.textColour);
+    EXPECT_COLOUR(h.screenAt(kMoveX + 1, kMoveY + 1), s.defaultBackground);
 }
 
 TEST_F(MouseKeys, AKeyPressWinsOverAMousePressInTheSameEvent) {
     struct Case {
         int x, y, key;
-        int delai;
-        double sdt;
+        int frameDelay;
+        double chosenDt;
         const char* what;
     } cases[] = {
         {kWX + 11, kWY + 8, 'D', 0, 0.0026, "D typed while pressing the +W box"},
@@ -399,17 +399,17 @@ TEST_F(MouseKeys, AKeyPressWinsOverAMousePressInTheSameEvent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness hh;
-        gfx::MouseEvent& e = hh.p.loop.evt;
+        gfx::MouseEvent& e = hh.p.loop.lastEvent;
         e.flags = gfx::M_KEYPRESS | gfx::M_LEFT_DOWN;
         e.x = c.x;
         e.y = c.y;
         e.buttons = gfx::M_LEFT;
         e.key = c.key;
         lw::takeKey(hh.p);
-        EXPECT_KEY(hh.p.loop.ch, c.key);
+        EXPECT_KEY(hh.p.loop.keyCode, c.key);
         lw::dispatch(hh.p);
-        EXPECT_EQ(hh.p.loop.delai, c.delai);
-        EXPECT_NEAR(hh.p.motion.sdt, c.sdt, 1e-12);
+        EXPECT_EQ(hh.p.loop.frameDelay, c.frameDelay);
+        EXPECT_NEAR(hh.p.motion.chosenDt, c.chosenDt, 1e-12);
     }
 }
 
@@ -418,43 +418,43 @@ TEST_F(MouseKeys, AKeyPressWinsOverAMousePressInTheSameEvent) {
 TEST_F(MouseKeys, RightClickOnTheCurrentWaveMarksAndUnmarksIt) {
     lw::WaveState& w = h.p.waves;
     const lw::ScreenState& s = h.p.screen;
-    ASSERT_EQ(w.nw, 3);
-    ASSERT_EQ(w.markedwave, -1);
-    ASSERT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
+    ASSERT_EQ(w.currentSlot, 3);
+    ASSERT_EQ(w.markedSlot, -1);
+    ASSERT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 1);
     EXPECT_FALSE(starShown());
 
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_KEY(h.p.loop.ch, -1);
-    EXPECT_EQ(w.markedwave, 3);
-    EXPECT_EQ(w.cordmarkedwave, 0);
+    EXPECT_KEY(h.p.loop.keyCode, -1);
+    EXPECT_EQ(w.markedSlot, 3);
+    EXPECT_EQ(w.markedConstructed, 0);
     EXPECT_TRUE(starShown());
     // The box is lit again after the redraw: lit background, none unlit.
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
-    EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
-    EXPECT_GT(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbox), 2000);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 1);
+    EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.miniatureBackground), 0);
+    EXPECT_GT(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.waveBoxFrame), 2000);
     // The other wave boxes stay unlit.
-    EXPECT_GT(countColourIn(h.gx.screen(), 103, 457, 201, 505, s.coulbkbox), 2000);
+    EXPECT_GT(countColourIn(h.gx.screen(), 103, 457, 201, 505, s.miniatureBackground), 2000);
 
     h.gx.rightUp(150, 430);
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn());
-    EXPECT_EQ(w.markedwave, -1);
-    EXPECT_EQ(w.cordmarkedwave, 0);
+    EXPECT_EQ(w.markedSlot, -1);
+    EXPECT_EQ(w.markedConstructed, 0);
     EXPECT_FALSE(starShown());
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
-    EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.coulbkbox), 0);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 1);
+    EXPECT_EQ(countColourIn(h.gx.screen(), kBox3X + 1, kBox3Y + 1, kBox3X + 99, kBox3Y + 49, s.miniatureBackground), 0);
 }
 
 TEST_F(MouseKeys, RightClickMarksTheSlotShownInTheSecondGroup) {
     // Slot 15 of the second group lies in wave box 3, the box lit at start-up.
     lw::WaveState& w = h.p.waves;
-    w.groupofw = 12;
-    w.nw = 15;
+    w.groupStart = 12;
+    w.currentSlot = 15;
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn(1));
-    EXPECT_EQ(w.markedwave, 15);
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
+    EXPECT_EQ(w.markedSlot, 15);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 1);
     EXPECT_TRUE(starShown());
 }
 
@@ -462,36 +462,36 @@ TEST_F(MouseKeys, RightClickAfterSwitchingProfilesMarksAgainInTheNewState) {
     lw::WaveState& w = h.p.waves;
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn(1));
-    ASSERT_EQ(w.markedwave, 3);
-    ASSERT_EQ(w.cordmarkedwave, 0);
+    ASSERT_EQ(w.markedSlot, 3);
+    ASSERT_EQ(w.markedConstructed, 0);
 
     // Slot 3 now shows a constructed wave: a triangle sampled over period 2.
-    w.per[3] = 2.0;
-    w.wbp[3].clear();
-    for (int i = 0; i <= 2 * w.ux; ++i) w.wbp[3].push_back(i <= w.ux ? i / 25.0 : (2 * w.ux - i) / 25.0);
-    w.iscalloc[3] = 1;
-    w.l[3] = lw::lwbp;
+    w.periods[3] = 2.0;
+    w.samples[3].clear();
+    for (int i = 0; i <= 2 * w.ux; ++i) w.samples[3].push_back(i <= w.ux ? i / 25.0 : (2 * w.ux - i) / 25.0);
+    w.hasSamples[3] = 1;
+    w.profiles[3] = lw::sampledTransverse;
 
     h.gx.rightUp(150, 430);
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn());
-    EXPECT_EQ(w.markedwave, 3);  // marked again, not unmarked
-    EXPECT_EQ(w.cordmarkedwave, 1);
+    EXPECT_EQ(w.markedSlot, 3);  // marked again, not unmarked
+    EXPECT_EQ(w.markedConstructed, 1);
     EXPECT_TRUE(starShown());
-    EXPECT_EQ(h.p.panel.isbtinvert[lw::kBoxWave0 + 3], 1);
+    EXPECT_EQ(h.p.panel.boxLit[lw::kBoxWave0 + 3], 1);
 
     // In the same state a further click unmarks it.
     h.gx.rightUp(150, 430);
     h.gx.rightDown(150, 430);
     ASSERT_TRUE(h.runTurn());
-    EXPECT_EQ(w.markedwave, -1);
-    EXPECT_EQ(w.cordmarkedwave, 1);
+    EXPECT_EQ(w.markedSlot, -1);
+    EXPECT_EQ(w.markedConstructed, 1);
     EXPECT_FALSE(starShown());
 }
 
 TEST_F(MouseKeys, RightClickOnTheSystemBoxesGivesTheCentralWaveKeys) {
     struct Case {
-        int x, y, lastbox, ch;
+        int x, y, lastClickableBox, ch;
         const char* what;
     } cases[] = {
         {595, 413, 70, ',', "s box: S0's central wave"},
@@ -504,13 +504,13 @@ TEST_F(MouseKeys, RightClickOnTheSystemBoxesGivesTheCentralWaveKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness hh(lwtest::Start::Quiet);
-        hh.p.panel.lastbox = c.lastbox;
-        const std::array<int, 95> lit = hh.p.panel.isbtinvert;
+        hh.p.panel.lastClickableBox = c.lastClickableBox;
+        const std::array<int, 95> lit = hh.p.panel.boxLit;
         hh.gx.rightDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_KEY(hh.p.loop.ch, c.ch);
-        EXPECT_EQ(hh.p.panel.isbtinvert, lit);  // the right button lights nothing here
-        EXPECT_EQ(hh.p.waves.markedwave, -1);
+        EXPECT_KEY(hh.p.loop.keyCode, c.ch);
+        EXPECT_EQ(hh.p.panel.boxLit, lit);  // the right button lights nothing here
+        EXPECT_EQ(hh.p.waves.markedSlot, -1);
     }
 }
 
@@ -530,16 +530,16 @@ TEST_F(MouseKeys, RightClickElsewhereChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness hh(lwtest::Start::Quiet);
-        const std::array<int, 95> lit = hh.p.panel.isbtinvert;
+        const std::array<int, 95> lit = hh.p.panel.boxLit;
         const gfx::Context panel = copyArea(hh.gx.screen(), 0, 404, 1023, 767);
-        const double sdt = hh.p.motion.sdt;
+        const double chosenDt = hh.p.motion.chosenDt;
         hh.gx.rightDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
-        EXPECT_KEY(hh.p.loop.ch, -1);
-        EXPECT_EQ(hh.p.waves.markedwave, -1);
-        EXPECT_EQ(hh.p.panel.inwbcd, -1);
-        EXPECT_EQ(hh.p.panel.isbtinvert, lit);
-        EXPECT_EQ(hh.p.motion.sdt, sdt);
+        EXPECT_KEY(hh.p.loop.keyCode, -1);
+        EXPECT_EQ(hh.p.waves.markedSlot, -1);
+        EXPECT_EQ(hh.p.panel.heldBox, -1);
+        EXPECT_EQ(hh.p.panel.boxLit, lit);
+        EXPECT_EQ(hh.p.motion.chosenDt, chosenDt);
         EXPECT_EQ(differencesAt(hh.gx.screen(), 0, 404, panel), 0);
     }
 }

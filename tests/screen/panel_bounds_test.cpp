@@ -28,50 +28,50 @@ struct Rect {
 
 // A box with its outline.
 Rect boxRect(const lw::Program& p, int b) {
-    const lw::Point a = lw::absolutePosition(p.panel.bt, b);
-    return {a.x, a.y, a.x + p.panel.bt[b].w, a.y + p.panel.bt[b].h};
+    const lw::Point a = lw::absolutePosition(p.panel.boxes, b);
+    return {a.x, a.y, a.x + p.panel.boxes[b].w, a.y + p.panel.boxes[b].h};
 }
 
 struct Renderer {
     const char* name;
     bool third;  // drawn while the third system is on only (screen modes 3 and 4)
     std::function<Rect(const lw::Program&)> place;
-    std::function<void(lw::Program&, int md)> draw;
+    std::function<void(lw::Program&, int screenMode)> draw;
 };
 
 const Renderer kRenderers[] = {
     {"v and beta of S1", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxSpeed); },
-     [](lw::Program& p, int) { lw::ecritvb(p, 1); }},
-    {"c", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxSpeed); }, [](lw::Program& p, int) { lw::ecritc(p); }},
+     [](lw::Program& p, int) { lw::writeSpeed(p, 1); }},
+    {"c", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxSpeed); }, [](lw::Program& p, int) { lw::writeWaveSpeed(p); }},
     {"red point", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxOrigin); },
-     [](lw::Program& p, int) { lw::ecritorr(p); }},
+     [](lw::Program& p, int) { lw::writeRedPoint(p); }},
     {"time step", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxTimeStep); },
-     [](lw::Program& p, int) { lw::ecritdt(p); }},
+     [](lw::Program& p, int) { lw::writeTimeStep(p); }},
     {"half-periods", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxHalfPeriods); },
-     [](lw::Program& p, int) { lw::ecritnperiod(p); }},
+     [](lw::Program& p, int) { lw::writeHalfPeriods(p); }},
     {"delay", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxDelay); },
-     [](lw::Program& p, int) { lw::ecritdelai(p); }},
+     [](lw::Program& p, int) { lw::writeFrameDelay(p); }},
     {"v and beta of S2", true, [](const lw::Program& p) { return boxRect(p, lw::kBoxS2Panel); },
-     [](lw::Program& p, int) { lw::ecritvb(p, 2); }},
+     [](lw::Program& p, int) { lw::writeSpeed(p, 2); }},
     {"c of S2's panel", true, [](const lw::Program& p) { return boxRect(p, lw::kBoxS2Panel); },
-     [](lw::Program& p, int md) { lw::ecritcT(p, md); }},
+     [](lw::Program& p, int screenMode) { lw::writeWaveSpeedS2(p, screenMode); }},
     {"miniature of slot 3", false, [](const lw::Program& p) { return boxRect(p, lw::kBoxWave0 + 3); },
-     [](lw::Program& p, int md) { lw::drawMiniature(p, 3, lw::kBoxWave0 + 3, 0xFFFFFF, 0x000000, md); }},
+     [](lw::Program& p, int screenMode) { lw::drawMiniature(p, 3, lw::kBoxWave0 + 3, 0xFFFFFF, 0x000000, screenMode); }},
     {"miniatures of the group", false,
      [](const lw::Program& p) {
          return Rect{boxRect(p, lw::kBoxWave0).x0, boxRect(p, lw::kBoxWave0).y0, boxRect(p, lw::kBoxWaveLast).x1,
                      boxRect(p, lw::kBoxWaveLast).y1};
      },
-     [](lw::Program& p, int md) { lw::drawfctsinboxes(p, 0, 11, lw::kBoxWave0, md); }},
+     [](lw::Program& p, int screenMode) { lw::drawMiniatures(p, 0, 11, lw::kBoxWave0, screenMode); }},
     {"help text", false, [](const lw::Program& p) { return Rect{0, lw::helpTop(p), 1 << 20, 1 << 20}; },
-     [](lw::Program& p, int md) { lw::ecritsurecran(p, md, 0); }},
+     [](lw::Program& p, int screenMode) { lw::drawHelpText(p, screenMode, 0); }},
 };
 
 // Pixels outside `place` that the renderer changed.
-lwtest::Mismatches drawnOutside(Harness& h, const Renderer& r, int md) {
+lwtest::Mismatches drawnOutside(Harness& h, const Renderer& r, int screenMode) {
     gfx::Context& scr = h.gx.screen();
     scr.filledBox(0, 0, scr.width() - 1, scr.height() - 1, kSentinel);
-    r.draw(h.p, md);
+    r.draw(h.p, screenMode);
     const Rect place = r.place(h.p);
     lwtest::Mismatches m;
     for (int y = 0; y < scr.height(); ++y)
@@ -86,16 +86,16 @@ lwtest::Mismatches drawnOutside(Harness& h, const Renderer& r, int md) {
 }
 
 TEST(PanelBounds, EachRendererDrawsInsideItsPlace) {
-    for (int md = 1; md < 5; ++md) {
+    for (int screenMode = 1; screenMode < 5; ++screenMode) {
         Harness h;
-        if (h.p.screen.md != md) h.press(gfx::K_F1 + md);
-        ASSERT_EQ(h.p.screen.md, md);
-        if (md >= 3) h.press('T');  // the third system's panel
-        ASSERT_EQ(h.p.motion.thirds != 0, md >= 3);
+        if (h.p.screen.screenMode != screenMode) h.press(gfx::K_F1 + screenMode);
+        ASSERT_EQ(h.p.screen.screenMode, screenMode);
+        if (screenMode >= 3) h.press('T');  // the third system's panel
+        ASSERT_EQ(h.p.motion.thirdSystemOn != 0, screenMode >= 3);
         for (const Renderer& r : kRenderers) {
-            if (r.third && md < 3) continue;
-            const lwtest::Mismatches m = drawnOutside(h, r, md);
-            EXPECT_TRUE(m.none()) << r.name << " in screen mode " << md;
+            if (r.third && screenMode < 3) continue;
+            const lwtest::Mismatches m = drawnOutside(h, r, screenMode);
+            EXPECT_TRUE(m.none()) << r.name << " in screen mode " << screenMode;
         }
     }
 }

@@ -18,7 +18,7 @@ namespace lwtest {
 namespace {
 
 // The background of the panel's text.
-constexpr gfx::Color kPaper = kFond;
+constexpr gfx::Color kPaper = kWindowBackground;
 // Painted around a field before a writer runs, to see which pixels it drew.
 constexpr gfx::Color kMarker = gfx::allocColor(201, 33, 177);
 
@@ -43,65 +43,65 @@ struct FieldCase {
 // (408 + 28 + 24, 456 + 17). Box 14 (4, 2): dt at (460, 508 + 17). Box 15
 // (5, 0): nhp at (510 + 28 + 32, 404 + 17). Box 16 (5, 1): dly at (570, 473).
 void none(lw::Program&) {}
-void ecritvbS1(lw::Program& p) { lw::ecritvb(p, 1); }
+void writeSpeedS1(lw::Program& p) { lw::writeSpeed(p, 1); }
 const FieldCase kFields[] = {
-    {"v at start", none, ecritvbS1, 452, 405, 16, "0.0000"},
-    {"b at start", none, ecritvbS1, 452, 435, 16, "1.0000"},
-    {"v negative takes a character", [](lw::Program& p) { p.motion.s1.v = -0.02; }, ecritvbS1, 452, 405, 16,
+    {"v at start", none, writeSpeedS1, 452, 405, 16, "0.0000"},
+    {"b at start", none, writeSpeedS1, 452, 435, 16, "1.0000"},
+    {"v negative takes a character", [](lw::Program& p) { p.motion.s1.v = -0.02; }, writeSpeedS1, 452, 405, 16,
      "-0.020"},
-    {"v positive", [](lw::Program& p) { p.motion.s1.v = 0.3; }, ecritvbS1, 452, 405, 16, "0.3000"},
-    {"b cut to six", [](lw::Program& p) { p.motion.s1.beta = 0.999984; }, ecritvbS1, 452, 435, 16, "0.9999"},
-    {"c with its closing blank", none, lw::ecritc, 452, 424, 8, "5.000 "},
-    {"or at start", none, lw::ecritorr, 460, 473, 16, "0.000"},
-    {"or negative", [](lw::Program& p) { p.motion.orr = -1.5; }, lw::ecritorr, 460, 473, 16, "-1.50"},
-    {"or cut to five", [](lw::Program& p) { p.motion.orr = 12.345; }, lw::ecritorr, 460, 473, 16, "12.34"},
-    {"dt at start", none, lw::ecritdt, 460, 525, 16, ".0025"},
-    {"dt smallest", [](lw::Program& p) { p.motion.sdt = 0.0001; }, lw::ecritdt, 460, 525, 16, ".0001"},
-    {"dt larger", [](lw::Program& p) { p.motion.sdt = 0.0125; }, lw::ecritdt, 460, 525, 16, ".0125"},
-    {"dt of one keeps its digit", [](lw::Program& p) { p.motion.sdt = 1.0; }, lw::ecritdt, 460, 525, 16,
+    {"v positive", [](lw::Program& p) { p.motion.s1.v = 0.3; }, writeSpeedS1, 452, 405, 16, "0.3000"},
+    {"b cut to six", [](lw::Program& p) { p.motion.s1.beta = 0.999984; }, writeSpeedS1, 452, 435, 16, "0.9999"},
+    {"c with its closing blank", none, lw::writeWaveSpeed, 452, 424, 8, "5.000 "},
+    {"or at start", none, lw::writeRedPoint, 460, 473, 16, "0.000"},
+    {"or negative", [](lw::Program& p) { p.motion.redPoint = -1.5; }, lw::writeRedPoint, 460, 473, 16, "-1.50"},
+    {"or cut to five", [](lw::Program& p) { p.motion.redPoint = 12.345; }, lw::writeRedPoint, 460, 473, 16, "12.34"},
+    {"dt at start", none, lw::writeTimeStep, 460, 525, 16, ".0025"},
+    {"dt smallest", [](lw::Program& p) { p.motion.chosenDt = 0.0001; }, lw::writeTimeStep, 460, 525, 16, ".0001"},
+    {"dt larger", [](lw::Program& p) { p.motion.chosenDt = 0.0125; }, lw::writeTimeStep, 460, 525, 16, ".0125"},
+    {"dt of one keeps its digit", [](lw::Program& p) { p.motion.chosenDt = 1.0; }, lw::writeTimeStep, 460, 525, 16,
      "1.000"},
-    {"dt cut to five", [](lw::Program& p) { p.motion.sdt = 12.5; }, lw::ecritdt, 460, 525, 16, "12.50"},
+    {"dt cut to five", [](lw::Program& p) { p.motion.chosenDt = 12.5; }, lw::writeTimeStep, 460, 525, 16, "12.50"},
     {"dt shows the chosen step while paused",
      [](lw::Program& p) {
          p.motion.dt = 0;
-         p.motion.sdt = 0.0031;
+         p.motion.chosenDt = 0.0031;
      },
-     lw::ecritdt, 460, 525, 16, ".0031"},
-    {"nhp at start", none, lw::ecritnperiod, 570, 421, 16, "2   "},
-    {"nhp two digits", [](lw::Program& p) { p.waves.nperiod = 12; }, lw::ecritnperiod, 570, 421, 16, "12  "},
+     lw::writeTimeStep, 460, 525, 16, ".0031"},
+    {"nhp at start", none, lw::writeHalfPeriods, 570, 421, 16, "2   "},
+    {"nhp two digits", [](lw::Program& p) { p.waves.halfPeriods = 12; }, lw::writeHalfPeriods, 570, 421, 16, "12  "},
     {"nhp of the compression show",
      [](lw::Program& p) {
-         p.shows.whatisshow = 3;
-         p.shows.planewave = 0;
-         p.shows.nperiodcomp = 1;
-         p.waves.nperiod = 7;
+         p.shows.showIndex = 3;
+         p.shows.planeWave = 0;
+         p.shows.compressionNodes = 1;
+         p.waves.halfPeriods = 7;
      },
-     lw::ecritnperiod, 570, 421, 16, "1   "},
+     lw::writeHalfPeriods, 570, 421, 16, "1   "},
     {"nhp of the compression show with the plane wave",
      [](lw::Program& p) {
-         p.shows.whatisshow = 3;
-         p.shows.planewave = 1;
-         p.shows.nperiodcomp = 1;
-         p.waves.nperiod = 7;
+         p.shows.showIndex = 3;
+         p.shows.planeWave = 1;
+         p.shows.compressionNodes = 1;
+         p.waves.halfPeriods = 7;
      },
-     lw::ecritnperiod, 570, 421, 16, "7   "},
+     lw::writeHalfPeriods, 570, 421, 16, "7   "},
     {"nhp of another plane show",
      [](lw::Program& p) {
-         p.shows.whatisshow = 4;
-         p.shows.nperiodcomp = 1;
-         p.waves.nperiod = 7;
+         p.shows.showIndex = 4;
+         p.shows.compressionNodes = 1;
+         p.waves.halfPeriods = 7;
      },
-     lw::ecritnperiod, 570, 421, 16, "7   "},
-    {"dly at start", none, lw::ecritdelai, 570, 473, 16, "0   "},
-    {"dly largest", [](lw::Program& p) { p.loop.delai = 250000; }, lw::ecritdelai, 570, 473, 16, "250 "},
-    {"dly counts whole steps", [](lw::Program& p) { p.loop.delai = 1999; }, lw::ecritdelai, 570, 473, 16,
+     lw::writeHalfPeriods, 570, 421, 16, "7   "},
+    {"dly at start", none, lw::writeFrameDelay, 570, 473, 16, "0   "},
+    {"dly largest", [](lw::Program& p) { p.loop.frameDelay = 250000; }, lw::writeFrameDelay, 570, 473, 16, "250 "},
+    {"dly counts whole steps", [](lw::Program& p) { p.loop.frameDelay = 1999; }, lw::writeFrameDelay, 570, 473, 16,
      "1   "},
     {"dly with another step",
      [](lw::Program& p) {
-         p.loop.ddelai = 500;
-         p.loop.delai = 250000;
+         p.loop.frameDelayStep = 500;
+         p.loop.frameDelay = 250000;
      },
-     lw::ecritdelai, 570, 473, 16, "500 "},
+     lw::writeFrameDelay, 570, 473, 16, "500 "},
 };
 
 // Each writer draws exactly its cells at its place, nothing around them: a
@@ -113,14 +113,14 @@ TEST(StatusFields, EachWriterDrawsItsCellsAtItsPlace) {
         SCOPED_TRACE(c.name);
         h.p.motion.s1.v = 0;
         h.p.motion.s1.beta = 1;
-        h.p.motion.orr = 0;
-        h.p.motion.sdt = h.p.motion.dt = 0.0025;
-        h.p.waves.nperiod = 2;
-        h.p.shows.whatisshow = 0;
-        h.p.shows.planewave = 0;
-        h.p.shows.nperiodcomp = 2;
-        h.p.loop.delai = 0;
-        h.p.loop.ddelai = 1000;
+        h.p.motion.redPoint = 0;
+        h.p.motion.chosenDt = h.p.motion.dt = 0.0025;
+        h.p.waves.halfPeriods = 2;
+        h.p.shows.showIndex = 0;
+        h.p.shows.planeWave = 0;
+        h.p.shows.compressionNodes = 2;
+        h.p.loop.frameDelay = 0;
+        h.p.loop.frameDelayStep = 1000;
         c.set(h.p);
 
         const int n = static_cast<int>(std::strlen(c.shown));
@@ -156,7 +156,7 @@ TEST(StatusFields, WrittenByTheModeEntry) {
 // the 8x16 font and c as three characters.
 TEST(StatusFields, ThirdSystemFieldsInModes4And3) {
     const struct {
-        int md;
+        int screenMode;
         int x, yv, yc, yb;
         int speedFont;
         const char* c;
@@ -168,16 +168,16 @@ TEST(StatusFields, ThirdSystemFieldsInModes4And3) {
         {3, 714 + 28 + 16, 405, 404 + 16 + 4, 404 + 31, 16, "5.0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.md));
+        SCOPED_TRACE("mode " + std::to_string(c.screenMode));
         Harness h;
-        lw::ecran(h.p, c.md);
-        ASSERT_EQ(h.p.screen.md, c.md);
+        lw::enterScreenMode(h.p, c.screenMode);
+        ASSERT_EQ(h.p.screen.screenMode, c.screenMode);
         h.p.motion.s2.v = 0.1;
         h.p.motion.s2.beta = 0.5;
         gfx::Context& scr = h.gx.screen();
         scr.filledBox(c.x - 8, 404, c.x + 7 * 8 - 1, 404 + 40, kMarker);
-        lw::ecritvb(h.p, 2);
-        lw::ecritcT(h.p, c.md);
+        lw::writeSpeed(h.p, 2);
+        lw::writeWaveSpeedS2(h.p, c.screenMode);
         EXPECT_EQ(readAt(scr, c.x, c.yv, 6, c.speedFont), "0.1000");
         EXPECT_EQ(readAt(scr, c.x, c.yb, 6, c.speedFont), "0.5000");
         EXPECT_EQ(readAt(scr, c.x, c.yc, static_cast<int>(std::strlen(c.c)), 8), c.c);
@@ -185,7 +185,7 @@ TEST(StatusFields, ThirdSystemFieldsInModes4And3) {
         const int n = static_cast<int>(std::strlen(c.c));
         EXPECT_EQ(countOtherIn(scr, c.x + 8 * n, c.yc, c.x + 6 * 8 - 1, c.yc + 7, kMarker), 0);
         // The panel text is left in the 8x16 font.
-        EXPECT_EQ(h.p.screen.opt.font, &gfx::font8x16());
+        EXPECT_EQ(h.p.screen.panelOption.font, &gfx::font8x16());
     }
 }
 
@@ -205,26 +205,26 @@ TEST(ShowCaptions, TextOfEveryShow) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(std::string(lw::kShowCaptions[s][i]), want[s][i]) << s << " " << i;
 }
 
-// ecritview clears its area right of box 19 and writes the show's four lines
+// writeShowCaption clears its area right of box 19 and writes the show's four lines
 // there, 9 pixels apart in the 8x8 font. A long caption followed by a short
 // one leaves nothing of the long one behind.
 TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
     const struct {
-        int md, x, y;
+        int screenMode, x, y;
     } cases[] = {
         {3, 612 + 100 + 2, 456 + 1},  // box 19: column 6, row 1 of 100 x 50 boxes
         {4, 546 + 89 + 2, 448 + 1},   // 89 x 42 boxes: (6 * 91, 404 + 44)
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.md));
+        SCOPED_TRACE("mode " + std::to_string(c.screenMode));
         Harness h;
-        lw::ecran(h.p, c.md);
+        lw::enterScreenMode(h.p, c.screenMode);
         gfx::Context& scr = h.gx.screen();
         const int right = scr.width() - 1;
         const int bottom = c.y + 4 * 8 + 2;
 
-        h.p.shows.whatisshow = 3;  // the longest lines, 21 characters
-        lw::ecritview(h.p, c.md);
+        h.p.shows.showIndex = 3;  // the longest lines, 21 characters
+        lw::writeShowCaption(h.p, c.screenMode);
         // In mode 4 the window's edge cuts the last cell.
         const int fit = std::min(21, (right + 1 - c.x) / 8);
         EXPECT_EQ(readAt(scr, c.x, c.y, fit, 8), std::string("4/7,onde compression.").substr(0, fit));
@@ -236,8 +236,8 @@ TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
         scr.vline(c.x - 1, c.y, bottom, kMarker);
         scr.filledBox(c.x + 200, c.y, right, bottom, kMarker);
 
-        h.p.shows.whatisshow = 4;
-        lw::ecritview(h.p, c.md);
+        h.p.shows.showIndex = 4;
+        lw::writeShowCaption(h.p, c.screenMode);
         EXPECT_EQ(readAt(scr, c.x, c.y, 9, 8), "Show 5/7,");
         EXPECT_EQ(readAt(scr, c.x, c.y + 9, 17, 8), "onde de l'espace.");
         EXPECT_EQ(readAt(scr, c.x, c.y + 18, 19, 8), "Ici z(t)=x(t)+y(t).");

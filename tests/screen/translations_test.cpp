@@ -36,25 +36,25 @@ struct Speaking {
     std::unique_ptr<lw::Program> prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
 
-    explicit Speaking(gfx::Language lang, int md = 3) {
+    explicit Speaking(gfx::Language lang, int screenMode = 3) {
         p.language = lang;
         lw::startup(p);
-        p.autoshow.suitesh = 0;
-        p.autoshow.automatic = 0;
-        if (md != p.screen.md) lw::ecran(p, md);
+        p.autoshow.showWantsKey = 0;
+        p.autoshow.showRunning = 0;
+        if (screenMode != p.screen.screenMode) lw::enterScreenMode(p, screenMode);
     }
 
     std::string helpLine0() {
-        return lwtest::TextReader(p.screen.opt).read(p.scr(), 0, lw::helpTop(p), 79);
+        return lwtest::TextReader(p.screen.panelOption).read(p.scr(), 0, lw::helpTop(p), 79);
     }
     std::string caption(int line) {
-        const lw::BoxRec& b19 = p.panel.bt[lw::kBoxModes];
-        const int h = gfx::textHeight(p.screen.optview, 1);
-        return lwtest::TextReader(p.screen.optview).read(p.scr(), b19.x + b19.w + 2, b19.y + 1 + line * (h + 1), 21);
+        const lw::BoxRec& b19 = p.panel.boxes[lw::kBoxModes];
+        const int h = gfx::textHeight(p.screen.captionOption, 1);
+        return lwtest::TextReader(p.screen.captionOption).read(p.scr(), b19.x + b19.w + 2, b19.y + 1 + line * (h + 1), 21);
     }
     std::string moveLabel() {
-        const lw::BoxRec& b = p.panel.bt[lw::kBoxPauseMove];
-        return lwtest::TextReader(p.screen.opt).read(p.scr(), b.x + b.text[1].tx, b.y + b.text[1].ty, 8);
+        const lw::BoxRec& b = p.panel.boxes[lw::kBoxPauseMove];
+        return lwtest::TextReader(p.screen.panelOption).read(p.scr(), b.x + b.text[1].tx, b.y + b.text[1].ty, 8);
     }
     // Esc, the question read at the top left, then n.
     std::string exitQuestion() {
@@ -62,8 +62,8 @@ struct Speaking {
         gx.key('n');
         lw::turn(p, 10000);
         gfx::TextOption o;
-        o.fg = p.screen.blanc;
-        o.bg = p.screen.noir;
+        o.fg = p.screen.whiteColour;
+        o.bg = p.screen.blackColour;
         return lwtest::TextReader(o).read(p.scr(), 0, 0, 16);
     }
 };
@@ -242,18 +242,18 @@ TEST(Languages, EveryCatalogEntryFitsItsPlace) {
 TEST(Languages, PanelAndDialogTextsStayInTheirBoxesInEveryMode) {
     for (int i = 0; i < gfx::kCatalogCount; ++i) {
         const gfx::Language lang{&gfx::kCatalogs[i]};
-        for (int md = 1; md < 5; ++md) {
-            SCOPED_TRACE(std::string(lang.code()) + " mode " + std::to_string(md));
+        for (int screenMode = 1; screenMode < 5; ++screenMode) {
+            SCOPED_TRACE(std::string(lang.code()) + " mode " + std::to_string(screenMode));
             lw::PanelState original, translated;
-            lw::placeBoxes(original, md, 0, 0);
-            lw::placeBoxes(translated, md, 0, 0, lang);
+            lw::placeBoxes(original, screenMode, 0, 0);
+            lw::placeBoxes(translated, screenMode, 0, 0, lang);
             for (int b : {12, 13, 14, 15, 16, 17, 18, 71, 80})
-                for (int j = 0; j < translated.bt[b].ntext; ++j)
-                    EXPECT_STREQ(translated.bt[b].text[j].str, gfx::translate(lang, original.bt[b].text[j].str))
+                for (int j = 0; j < translated.boxes[b].textCount; ++j)
+                    EXPECT_STREQ(translated.boxes[b].text[j].str, gfx::translate(lang, original.boxes[b].text[j].str))
                         << lwtest::boxName(b) << " text " << j;
-            const lw::BoxGeometry g = lw::boxGeometry(md);
-            const lw::BoxRec& d = translated.bt[lw::kBoxDialog];
-            for (int j = 0; j < d.ntext; ++j) {
+            const lw::BoxGeometry g = lw::boxGeometry(screenMode);
+            const lw::BoxRec& d = translated.boxes[lw::kBoxDialog];
+            for (int j = 0; j < d.textCount; ++j) {
                 const lw::BoxText& t = d.text[j];
                 // Texts of the left column end before the right one.
                 const bool left = j <= 3 || j >= 10;
@@ -262,8 +262,8 @@ TEST(Languages, PanelAndDialogTextsStayInTheirBoxesInEveryMode) {
             }
             // The captions of the panel: within their box.
             for (int b = lw::kBoxSpeed; b <= lw::kBoxResets; ++b)
-                for (int j = 0; j < translated.bt[b].ntext; ++j)
-                    EXPECT_LE(translated.bt[b].text[j].tx + 8 * cells(translated.bt[b].text[j].str), g.W)
+                for (int j = 0; j < translated.boxes[b].textCount; ++j)
+                    EXPECT_LE(translated.boxes[b].text[j].tx + 8 * cells(translated.boxes[b].text[j].str), g.W)
                         << lwtest::boxName(b) << " text " << j;
         }
     }
@@ -273,12 +273,12 @@ TEST(Languages, PanelAndDialogTextsStayInTheirBoxesInEveryMode) {
 TEST(Languages, PlotPanelLinesStayInThePanel) {
     for (int i = 0; i < gfx::kCatalogCount; ++i) {
         const gfx::Language lang{&gfx::kCatalogs[i]};
-        for (int md : {3, 4}) {
-            Speaking s(lang, md);
+        for (int screenMode : {3, 4}) {
+            Speaking s(lang, screenMode);
             const lw::ScreenState& sc = s.p.screen;
             for (const char* o : {"Line wave", "Central wave", "Cental w. on line", "Plane wave", "Automatic show"})
-                EXPECT_LE(5 + gfx::textWidth(sc.optdrwxy, cells(lw::tr(s.p, o))), static_cast<int>(sc.fctdrawlong) - 1)
-                    << lang.code() << " mode " << md << ": " << lw::tr(s.p, o);
+                EXPECT_LE(5 + gfx::textWidth(sc.gridOption, cells(lw::tr(s.p, o))), static_cast<int>(sc.plotWidth) - 1)
+                    << lang.code() << " mode " << screenMode << ": " << lw::tr(s.p, o);
         }
     }
 }
@@ -289,21 +289,21 @@ TEST(Languages, TheConstructionDialogSpeaksFrench) {
     lwtest::Harness h(lwtest::Start::None);
     h.p.language = language("fr");
     lw::startup(h.p);
-    h.p.autoshow.suitesh = 0;
-    h.p.autoshow.automatic = 0;
+    h.p.autoshow.showWantsKey = 0;
+    h.p.autoshow.showRunning = 0;
     const lw::ScreenState& sc = h.p.screen;
-    gfx::TextOption o = sc.opt;
-    o.bg = sc.bkw;
+    gfx::TextOption o = sc.panelOption;
+    o.bg = sc.areaBackground;
     const lwtest::TextReader reader(o);
     const std::string message = "Une touche ou un clic droit pour finir";
     std::string seen, coordinates, exitText;
     lwtest::DialogScript d(h);
     d.open();
     d.then([&] {
-        const lw::BoxText& t = h.p.panel.bt[lw::kBoxDialog].text[2];
+        const lw::BoxText& t = h.p.panel.boxes[lw::kBoxDialog].text[2];
         const lw::DialogPlace at = lw::dialogPlace(h.p);
-        gfx::TextOption panel = sc.opt;
-        panel.bg = sc.coulfond;
+        gfx::TextOption panel = sc.panelOption;
+        panel.bg = sc.windowBackground;
         exitText = lwtest::TextReader(panel).read(h.p.scr(), at.X + t.tx, at.Y + t.ty, 7);
         d.beginDrawing(lw::kBoxDrawY);
     });

@@ -69,21 +69,21 @@ std::string reading(const char* format, double v) {
 // Flat waves, so that only the lines and their marks cross the labels.
 struct Clocks : Lines {
     Clocks() { components(kNone, kNone, kNone, kNone); }
-    double row(int system) const { return system == 0 ? p.screen.mids : p.motion.system(system).midv; }
+    double row(int system) const { return system == 0 ? p.screen.s0LineRow : p.motion.system(system).lineRow; }
     int column(int system, double x) const {
         const double ux = p.waves.ux;
         const double off = system == 0 ? lw::Rd(ux * x)
-                                       : lw::Rd(ux * (x - p.motion.orr) * p.motion.system(system).beta) +
-                                             p.motion.system(system).sorr;
+                                       : lw::Rd(ux * (x - p.motion.redPoint) * p.motion.system(system).beta) +
+                                             p.motion.system(system).redPointPixels;
         return static_cast<int>(lw::wrapColumn(p.screen, off));
     }
     // The time label of the clock at x of a system, as the frame drew it.
     std::string timeAt(int system, double x, int n) const {
-        return UpTextReader(p.screen.optc).read(sg(), column(system, x) - 3, static_cast<int>(row(system)) - 15, n);
+        return UpTextReader(p.screen.clockOption).read(waveArea(), column(system, x) - 3, static_cast<int>(row(system)) - 15, n);
     }
     std::string unitAt(int system, double x, int n) const {
         const int top = static_cast<int>(row(system)) + 10;
-        return UpTextReader(p.screen.optu).read(sg(), column(system, x) - 3, top + 8 * n - 1, n);
+        return UpTextReader(p.screen.unitOption).read(waveArea(), column(system, x) - 3, top + 8 * n - 1, n);
     }
 };
 
@@ -126,13 +126,13 @@ TEST(ClockLabels, EveryClockOnTheRedPointReadsZeroAfterAlign) {
     h.press('T');
     for (int i = 0; i < 30; ++i) h.press(gfx::K_UP);
     for (int i = 0; i < 20; ++i) h.press('v');
-    for (int i = 0; i < 16; ++i) h.press(gfx::K_RIGHT);  // orr 2
+    for (int i = 0; i < 16; ++i) h.press(gfx::K_RIGHT);  // redPoint 2
     h.p.motion.t = 1.7;
     h.press('o');
     h.press('k');
-    h.p.motion.orr = 6;
+    h.p.motion.redPoint = 6;
     h.press('k');
-    h.p.motion.orr = 2;
+    h.p.motion.redPoint = 2;
     h.press('u');  // S2's unit labels would cover S0's times
     lw::frame(h.p);
     for (int system : {0, 1, 2}) {
@@ -158,8 +158,8 @@ TEST(ClockLabels, AMovingSystemsClocksDisagreeAlongIt) {
     const lw::MovingSystem& s1 = h.p.motion.s1;
     ASSERT_GT(s1.v, 0.7);
     std::vector<double> read;
-    for (int i = 0; i < h.p.clocks.nclk; ++i) {
-        const double x = h.p.clocks.clk0[i];
+    for (int i = 0; i < h.p.clocks.clockCount; ++i) {
+        const double x = h.p.clocks.clockPlaces[i];
         const std::string want = reading("%.4f", lw::clockTime(h.p.motion, 1, x));
         EXPECT_EQ(h.timeAt(1, x, static_cast<int>(want.size())), want) << x;
         read.push_back(lw::clockTime(h.p.motion, 1, x));
@@ -177,36 +177,36 @@ TEST(ClockLabels, AMovingSystemsClocksDisagreeAlongIt) {
 // flags; the unit labels count from the units origin.
 TEST(ClockLabels, TicksAndLabelsStandAtTheirPlaces) {
     Clocks h;
-    h.p.motion.orr = 5;
+    h.p.motion.redPoint = 5;
     h.press('k');
     h.press('z');
-    h.p.motion.orr = 7.5;
+    h.p.motion.redPoint = 7.5;
     h.press('k');
-    h.p.motion.orr = 1;  // its red tick elsewhere
+    h.p.motion.redPoint = 1;  // its red tick elsewhere
     lw::frame(h.p);
     const lw::ScreenState& s = h.p.screen;
     for (int system : {0, 1}) {
         SCOPED_TRACE(system);
         const int x = h.column(system, 7.5), y = static_cast<int>(h.row(system));
-        for (int dy : {-3, -1, 1, 3}) EXPECT_COLOUR(h.at(x, y + dy), s.coulinbox) << dy;
-        EXPECT_NOT_COLOUR(h.at(x, y - 4), s.coulinbox);
+        for (int dy : {-3, -1, 1, 3}) EXPECT_COLOUR(h.at(x, y + dy), s.textColour) << dy;
+        EXPECT_NOT_COLOUR(h.at(x, y - 4), s.textColour);
         EXPECT_EQ(h.unitAt(system, 5, 4), "0.00");
         EXPECT_EQ(h.unitAt(system, 7.5, 4), "2.50");
     }
     h.press('h');
     lw::frame(h.p);
-    EXPECT_EQ(lwtest::countColour(h.sg(), s.coulclk), 0);
+    EXPECT_EQ(lwtest::countColour(h.waveArea(), s.clockColour), 0);
     EXPECT_EQ(h.unitAt(0, 7.5, 4), "2.50");
     h.press('u');
     lw::frame(h.p);
     EXPECT_EQ(h.unitAt(0, 7.5, 4), "    ");
-    EXPECT_COLOUR(h.at(h.column(0, 7.5), static_cast<int>(s.mids) + 2), s.coulinbox);
+    EXPECT_COLOUR(h.at(h.column(0, 7.5), static_cast<int>(s.s0LineRow) + 2), s.textColour);
     // A hidden system has no clocks.
     h.press('h');
     h.press('S');
     lw::frame(h.p);
-    EXPECT_NOT_COLOUR(h.at(h.column(1, 7.5), static_cast<int>(h.row(1)) + 2), s.coulinbox);
-    EXPECT_COLOUR(h.at(h.column(0, 7.5), static_cast<int>(s.mids) + 2), s.coulinbox);
+    EXPECT_NOT_COLOUR(h.at(h.column(1, 7.5), static_cast<int>(h.row(1)) + 2), s.textColour);
+    EXPECT_COLOUR(h.at(h.column(0, 7.5), static_cast<int>(s.s0LineRow) + 2), s.textColour);
 }
 
 // In the surface views the clocks stand in the projected plane, their ticks
@@ -216,30 +216,30 @@ TEST(ClockLabels, ProjectedInTheSurfaceViews) {
         SCOPED_TRACE(show);
         Clocks h;
         for (int i = 0; i < 20; ++i) h.press(gfx::K_UP);
-        while (h.p.shows.whatisshow != show) h.press('L');
+        while (h.p.shows.showIndex != show) h.press('L');
         h.p.motion.dt = 0;
-        h.p.motion.orr = 2;
+        h.p.motion.redPoint = 2;
         h.press('k');
         h.press('z');
         // The clock block alone: the show's dots would cross the labels.
         lw::ScreenState& s = h.p.screen;
-        s.sg.clear(s.bkw);
+        s.waveArea.clear(s.areaBackground);
         lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
-        lw::drawClockBlock(h.p, h.p.screen.sg);
+        lw::drawClockBlock(h.p, h.p.screen.waveArea);
         // Shrunk by 0.4 in show 7/7, S1's time labels reach over S0's clocks.
         for (int system : {1, 0}) {
             if (show == 6 && system == 0) break;
             SCOPED_TRACE(system);
             const lw::ScreenPoint q = lw::project(h.p, h.column(system, 2), h.row(system), 0);
             const int x = static_cast<int>(q.x), y = static_cast<int>(q.y);
-            const double half = s.hpl * h.p.shows.reducp;
+            const double half = s.tickHalfHeight * h.p.shows.projectionScale;
             std::vector<int> tick;
             for (int r = static_cast<int>(q.y - half); r <= static_cast<int>(q.y + half); ++r) tick.push_back(r);
             ASSERT_GE(tick.size(), 3u);
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, s.coulinbox, y - 6, y + 6), tick);
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), x, s.textColour, y - 6, y + 6), tick);
             const std::string want = reading("%.4f", lw::clockTime(h.p.motion, system, 2));
-            EXPECT_EQ(UpTextReader(s.optc).read(h.sg(), x - 3, y - 15, 6), want.substr(0, 6));
-            EXPECT_EQ(UpTextReader(s.optu).read(h.sg(), x - 3, y + 10 + 31, 4), "0.00");
+            EXPECT_EQ(UpTextReader(s.clockOption).read(h.waveArea(), x - 3, y - 15, 6), want.substr(0, 6));
+            EXPECT_EQ(UpTextReader(s.unitOption).read(h.waveArea(), x - 3, y + 10 + 31, 4), "0.00");
         }
     }
 }
@@ -250,10 +250,10 @@ TEST(ClockBlock, NoFrameAllocatesWithAFullTable) {
         Clocks h;
         lw::thirdSystem(h.p);
         for (int i = 0; i < 10; ++i) h.press(gfx::K_UP);
-        while (h.p.shows.whatisshow != show) h.press('L');
+        while (h.p.shows.showIndex != show) h.press('L');
         lw::ClockState& k = h.p.clocks;
-        k.nclk = lw::kMaxClocks;
-        for (int i = 0; i < k.nclk; ++i) k.clk0[i] = -20 + i * 0.16;
+        k.clockCount = lw::kMaxClocks;
+        for (int i = 0; i < k.clockCount; ++i) k.clockPlaces[i] = -20 + i * 0.16;
         h.p.motion.dt = 0.01;
         lw::frame(h.p);
         long n = 0;
@@ -263,7 +263,7 @@ TEST(ClockBlock, NoFrameAllocatesWithAFullTable) {
             n = scope.count();
         }
         EXPECT_EQ(n, 0);
-        EXPECT_GT(lwtest::countColour(h.sg(), h.p.screen.coulclk), 1000);
+        EXPECT_GT(lwtest::countColour(h.waveArea(), h.p.screen.clockColour), 1000);
     }
 }
 
@@ -275,8 +275,8 @@ TEST(ClockBlock, PictureOfTheStringWithClocks) {
     h.press('K');
     h.p.motion.t = 1.2;
     lw::frame(h.p);
-    EXPECT_GT(lwtest::countColour(h.sg(), h.p.screen.coulclk), 200);
-    EXPECT_TRUE(lwtest::savePicture(h.sg(), "show_1_of_7_clocks.png"));
+    EXPECT_GT(lwtest::countColour(h.waveArea(), h.p.screen.clockColour), 200);
+    EXPECT_TRUE(lwtest::savePicture(h.waveArea(), "show_1_of_7_clocks.png"));
 }
 
 }  // namespace

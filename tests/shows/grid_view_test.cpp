@@ -77,7 +77,7 @@ TEST(GridView, TheDotAtTheCentreTakesEpsilonForItsDistance) {
     EXPECT_NEAR(s.dy, -1.6, 1e-12);
     EXPECT_EQ(s.dx, 0);
     h.frame();
-    EXPECT_TRUE(h.lit(static_cast<int>(x), static_cast<int>(h.p.screen.mids) + 40));
+    EXPECT_TRUE(h.lit(static_cast<int>(x), static_cast<int>(h.p.screen.s0LineRow) + 40));
 }
 
 TEST(GridView, OutsideTheWaveTheGridStaysRegular) {
@@ -90,7 +90,7 @@ TEST(GridView, OutsideTheWaveTheGridStaysRegular) {
     int inside = 0, outside = 0;
     lwtest::Mismatches still, drawn;
     for (const lwtest::Dot& d : lwtest::gridDots(h.p, kT)) {
-        const double r = std::hypot(d.x - s.origin, d.y - s.mids);
+        const double r = std::hypot(d.x - s.origin, d.y - s.s0LineRow);
         if (r <= 250) {
             inside += moved(d.s[0]);
             continue;
@@ -146,7 +146,7 @@ TEST(GridView, AMovingSystemPlacesADotByTheLorentzFormulas) {
         EXPECT_NEAR(cp.ctime, (c * 2 - v * cp.X / c) / b, 1e-9) << x;
     }
     // Its centre rides at S1's origin.
-    const lw::ColumnPlace centre{s1.xv, 0, 0};
+    const lw::ColumnPlace centre{s1.originX, 0, 0};
     EXPECT_NEAR(g.system(1).a * centre.X + g.system(1).b * 2 + g.system(1).pp, 0, 1e-9);
 }
 
@@ -181,31 +181,31 @@ TEST(GridView, AtRestS1CarriesS0sWaveAboutItsOwnRow) {
 TEST(GridView, ThePlaneWaveStaysInItsBandAndStripAndTravelsAlongItsDirection) {
     PlaneShow h(2);
     h.onlyS0();
-    h.p.shows.planewave = 1;
+    h.p.shows.planeWave = 1;
     h.enter(2);
     h.at(0.7);
     h.prelude();
     const lw::ShowState& sh = h.p.shows;
-    const double band = (h.p.screen.width / 2 - 25) / 25.0, lgh0 = h.p.motion.lgh0;
+    const double band = (h.p.screen.width / 2 - 25) / 25.0, s0HalfLength = h.p.motion.s0HalfLength;
     int inBand = 0;
     for (const lwtest::Dot& d : lwtest::gridDots(h.p, kT)) {
         if (!moved(d.s[0])) continue;
         ++inBand;
-        const double X = (d.x - h.p.screen.origin) / 25, q = (h.p.screen.mids - d.y) / 25;
+        const double X = (d.x - h.p.screen.origin) / 25, q = (h.p.screen.s0LineRow - d.y) / 25;
         EXPECT_LE(std::fabs(X), band) << d.x << "," << d.y;
-        EXPECT_LE(std::fabs(X * sh.cosgam + q * sh.singam), lgh0) << d.x << "," << d.y;
+        EXPECT_LE(std::fabs(X * sh.cosPlaneAngle + q * sh.sinPlaneAngle), s0HalfLength) << d.x << "," << d.y;
     }
     EXPECT_GT(inBand, 2000);
 
     // The outgoing component alone: what is at d at c t is at d + D at
-    // c t + D, D taken along gam.
-    h.p.shows.igy = lwtest::kZero;
+    // c t + D, D taken along planeAngle.
+    h.p.shows.incomingY = lwtest::kZero;
     const PlaneGrid g(h.p, kT);
     for (double D : {0.5, 1.25, 3.0})
         for (double p : {-4.0, -1.0, 2.5})
             for (double q : {-3.0, 0.5, 2.0}) {
                 const lw::Shift a = g.shift(0, {p, p, 2.0}, q);
-                const double p2 = p + D * sh.cosgam, q2 = q + D * sh.singam;
+                const double p2 = p + D * sh.cosPlaneAngle, q2 = q + D * sh.sinPlaneAngle;
                 const lw::Shift b = g.shift(0, {p2, p2, 2.0 + D}, q2);
                 EXPECT_NEAR(a.dy, b.dy, 1e-9) << D << " " << p << " " << q;
             }
@@ -216,8 +216,8 @@ TEST(GridView, ASystemWithItsCentralFlagKeepsItsCentralWaveInPlaneWaveMode) {
     h.at(0.7);
     h.prelude();
     const PlaneGrid central(h.p, kT);
-    h.p.shows.planewave = 1;
-    h.p.motion.nohides0pc = 1;
+    h.p.shows.planeWave = 1;
+    h.p.motion.s0KeepsCentralWave = 1;
     h.enter(2);
     const PlaneGrid mixed(h.p, kT);
     EXPECT_TRUE(mixed.system(0).central);
@@ -238,31 +238,31 @@ TEST(GridView, ASystemWithItsCentralFlagKeepsItsCentralWaveInPlaneWaveMode) {
 
 TEST(GridView, RedMarksOfTheShownSystemsWhileClocksAreLaid) {
     struct Case {
-        int nclk;
+        int clockCount;
         bool s1Shown;
         const char* what;
     } cases[] = {{0, true, "no clocks"}, {1, true, "clocks"}, {1, false, "clocks, S1 hidden"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlaneShow h(2);
-        h.p.clocks.nclk = c.nclk;
-        h.p.motion.s1.nohidesv = c.s1Shown;
-        h.p.motion.orr = 2;
+        h.p.clocks.clockCount = c.clockCount;
+        h.p.motion.s1.visible = c.s1Shown;
+        h.p.motion.redPoint = 2;
         lw::stepSpeed(h.p.motion, h.p.motion.s1, 1);
         h.at(3);
         h.frame();
         const lw::ScreenState& s = h.p.screen;
-        const int x0 = 550, x1 = static_cast<int>(h.p.motion.s1.sorr + s.origin);
+        const int x0 = 550, x1 = static_cast<int>(h.p.motion.s1.redPointPixels + s.origin);
         ASSERT_NE(x0, x1);
-        const int red = lwtest::countColour(s.sg, s.coul1);
-        if (c.nclk == 0) {
+        const int red = lwtest::countColour(s.waveArea, s.redColour);
+        if (c.clockCount == 0) {
             EXPECT_EQ(red, 0);
             continue;
         }
-        // Seven rows from hpl above to hpl below each system's row.
-        EXPECT_EQ(lwtest::rowsOfColour(s.sg, x0, s.coul1),
+        // Seven rows from tickHalfHeight above to tickHalfHeight below each system's row.
+        EXPECT_EQ(lwtest::rowsOfColour(s.waveArea, x0, s.redColour),
                   (std::vector<int>{128, 129, 130, 131, 132, 133, 134}));
-        const auto r1 = lwtest::rowsOfColour(s.sg, x1, s.coul1);
+        const auto r1 = lwtest::rowsOfColour(s.waveArea, x1, s.redColour);
         if (c.s1Shown)
             EXPECT_EQ(r1, (std::vector<int>{258, 259, 260, 261, 262, 263, 264}));
         else

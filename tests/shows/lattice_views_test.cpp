@@ -24,17 +24,17 @@ TEST(GreyView, AHeightTakesItsGreyWithinTheRamp) {
     // The full ramp of a true-colour display: black and white at its ends.
     PlaneShow h(6);
     const lw::ScreenState& s = h.p.screen;
-    EXPECT_COLOUR(s.griscol[0], s.noir);
-    EXPECT_COLOUR(s.griscol[255], s.blanc);
-    EXPECT_COLOUR(s.griscol[128], gfx::allocColor(128, 128, 128));
-    EXPECT_COLOUR(s.griscol[168], gfx::allocColor(168, 168, 168));
+    EXPECT_COLOUR(s.greyRamp[0], s.blackColour);
+    EXPECT_COLOUR(s.greyRamp[255], s.whiteColour);
+    EXPECT_COLOUR(s.greyRamp[128], gfx::allocColor(128, 128, 128));
+    EXPECT_COLOUR(s.greyRamp[168], gfx::allocColor(168, 168, 168));
 }
 
 TEST(GreyView, AtRestEverySampleIsMiddleGreyAndInMotionTheGreyOfItsHeight) {
     for (bool rest : {true, false}) {
         SCOPED_TRACE(rest ? "at rest" : "in motion");
         PlaneShow h(6);
-        if (rest) h.p.shows.reducx = h.p.shows.reducy = 0;
+        if (rest) h.p.shows.factorX = h.p.shows.factorY = 0;
         h.at(0.7);
         h.frame();
         const lw::ScreenState& s = h.p.screen;
@@ -42,7 +42,7 @@ TEST(GreyView, AtRestEverySampleIsMiddleGreyAndInMotionTheGreyOfItsHeight) {
         for (const lwtest::Dot& d : lwtest::gridDots(h.p, lw::PlaneWaveKind::Transverse, true)) {
             const lw::ScreenPoint q = lw::project(h.p, d.x, d.y, 0);
             const int gi = lw::greyIndex(lw::surfaceHeight(d.s, 25, 25));
-            EXPECT_EQ(h.px(static_cast<int>(q.x), static_cast<int>(q.y)), s.griscol[gi]) << d.x << "," << d.y;
+            EXPECT_EQ(h.px(static_cast<int>(q.x), static_cast<int>(q.y)), s.greyRamp[gi]) << d.x << "," << d.y;
             ++samples;
             notMiddle += gi != 128;
         }
@@ -52,7 +52,7 @@ TEST(GreyView, AtRestEverySampleIsMiddleGreyAndInMotionTheGreyOfItsHeight) {
             EXPECT_EQ(notMiddle, 0);
         else
             EXPECT_GT(notMiddle, 3000);
-        EXPECT_EQ(lwtest::countColourIn(s.sg, 0, 0, 290, 100, s.griscol[128]), 0);
+        EXPECT_EQ(lwtest::countColourIn(s.waveArea, 0, 0, 290, 100, s.greyRamp[128]), 0);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(SmallScreenView, TheLatticeIsDrawnReducedAboutTheCentreAndLifted) {
     EXPECT_TRUE(drawn.none()) << "dots not drawn where they are projected";
     EXPECT_GT(lifted, 3000);
     // No red mark without clocks.
-    EXPECT_EQ(lwtest::countColour(s.sg, s.coul1), 0);
+    EXPECT_EQ(lwtest::countColour(s.waveArea, s.redColour), 0);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ int up(double pixels) { return static_cast<int>(std::lround(pixels)); }
 // The red dot: rows yc-1..yc+1 five pixels wide, rows yc-2 and yc+2 three;
 // cut at the edges of the area (only its centre is brought into the area).
 void expectDot(const Lines& h, int xc, int yc) {
-    const Color red = h.p.screen.coul1;
+    const Color red = h.p.screen.redColour;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
             if (xc + dx < 0 || xc + dx >= h.p.screen.width) continue;
@@ -97,9 +97,9 @@ constexpr WrapCase kWrapCases[] = {
 
 void drawForwardFrozen(Lines& h, double origin) {
     h.components(3, kNone, kNone, kNone);
-    h.p.shows.reducy = 1.25;
+    h.p.shows.factorY = 1.25;
     h.p.motion.t = 0;
-    h.p.motion.orr = 4;
+    h.p.motion.redPoint = 4;
     h.p.screen.origin = origin;
     lw::frame(h.p);
 }
@@ -109,7 +109,7 @@ TEST(LineShow, SamplesOfEachSystemLieOnTheirRowsOnBothSidesOfTheEdge) {
         SCOPED_TRACE(c.what);
         Lines h;
         drawForwardFrozen(h, c.origin);
-        const Color white = h.p.screen.coul;
+        const Color white = h.p.screen.waveColour;
         ASSERT_EQ(h.W(0), c.xa);
         ASSERT_EQ(h.W(250), c.xb);
         for (int a = 0; a <= 250; ++a) {
@@ -119,20 +119,20 @@ TEST(LineShow, SamplesOfEachSystemLieOnTheirRowsOnBothSidesOfTheEdge) {
             if (a == 0 || a == 250) continue;
             EXPECT_COLOUR(h.at(h.W(a), 261 - lift), kMoving) << "S1 offset " << a;
             // One sample of each system in the column and nothing else.
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), white).size(), 1u) << a;
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), kMoving).size(), 1u) << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), h.W(a), white).size(), 1u) << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), h.W(a), kMoving).size(), 1u) << a;
         }
         // The end columns: the ticks of both lines and S0's own sample, 125
         // rows below its row; S1 samples neither end.
         const Rows ends = merged(merged(span(128, 134), {256}), span(258, 264));
         for (int x : {c.xa, c.xb}) {
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, white), ends) << "column " << x;
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, kMoving), Rows{}) << "column " << x;
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), x, white), ends) << "column " << x;
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), x, kMoving), Rows{}) << "column " << x;
         }
         // Just outside the segment only the strings at rest.
         for (int a : {-1, 251}) {
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), white), Rows{131}) << "offset " << a;
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), h.W(a), kMoving), Rows{261}) << "offset " << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), h.W(a), white), Rows{131}) << "offset " << a;
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), h.W(a), kMoving), Rows{261}) << "offset " << a;
         }
     }
 }
@@ -149,14 +149,14 @@ TEST(LineShow, StringAtRestTicksAndRedPointsAtEveryColumn) {
             int row;
             Color colour;
         };
-        for (const Line& ln : {Line{131, s.coul}, Line{261, kMoving}}) {
+        for (const Line& ln : {Line{131, s.waveColour}, Line{261, kMoving}}) {
             int wrong = 0;
             for (int x = 0; x < s.width; ++x) {
-                Color want = s.bkw;  // inside the segment no sample falls on the row
+                Color want = s.areaBackground;  // inside the segment no sample falls on the row
                 if (x == c.xa || x == c.xb)
-                    want = s.coul;
+                    want = s.waveColour;
                 else if (x == red)
-                    want = s.coul1;
+                    want = s.redColour;
                 else if (atRest(x))
                     want = ln.colour;
                 if (h.at(x, ln.row) != want && wrong++ < 5)
@@ -166,9 +166,9 @@ TEST(LineShow, StringAtRestTicksAndRedPointsAtEveryColumn) {
             EXPECT_EQ(wrong, 0) << "row " << ln.row;
             // End ticks three rows each way in S0's colour, the red tick in red.
             for (int x : {c.xa, c.xb}) {
-                EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, s.coul, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3)) << x;
+                EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), x, s.waveColour, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3)) << x;
             }
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), red, s.coul1, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3));
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), red, s.redColour, ln.row - 4, ln.row + 4), span(ln.row - 3, ln.row + 3));
         }
         expectDot(h, red, 131 - 75);
         expectDot(h, red, 261 - 75);
@@ -183,17 +183,17 @@ TEST(LineShow, StringAtRestTicksAndRedPointsAtEveryColumn) {
 // 100 rows each way.
 TEST(LineShowMotion, NodesOfTheStandingWaveStayOnTheRestRows) {
     Lines h;
-    h.p.waves.nperiod = 4;
+    h.p.waves.halfPeriods = 4;
     h.p.motion.dt = 0.01;  // one period of ct = 10 in 200 frames
-    const Color white = h.p.screen.coul;
+    const Color white = h.p.screen.waveColour;
     int bottom = 0, top = 1000;  // the extreme rows of that point
     for (int k = 0; k < 200; ++k) {
         lw::frame(h.p);
         for (int x : {375, 500, 625}) {
-            ASSERT_EQ(lwtest::rowsOfColour(h.sg(), x, white), Rows{131}) << "frame " << k << " column " << x;
-            ASSERT_EQ(lwtest::rowsOfColour(h.sg(), x, kMoving), Rows{261}) << "frame " << k << " column " << x;
+            ASSERT_EQ(lwtest::rowsOfColour(h.waveArea(), x, white), Rows{131}) << "frame " << k << " column " << x;
+            ASSERT_EQ(lwtest::rowsOfColour(h.waveArea(), x, kMoving), Rows{261}) << "frame " << k << " column " << x;
         }
-        const Rows r = lwtest::rowsOfColour(h.sg(), 312, white);
+        const Rows r = lwtest::rowsOfColour(h.waveArea(), 312, white);
         ASSERT_EQ(r.size(), 1u) << k;
         bottom = std::max(bottom, r[0]);
         top = std::min(top, r[0]);
@@ -206,14 +206,14 @@ TEST(LineShowMotion, NodesOfTheStandingWaveStayOnTheRestRows) {
 // pixels per frame, right for the forward one and left for the backward one.
 TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
     struct Case {
-        int ncomp;
+        int componentMode;
         int step;  // columns per frame
         const char* what;
     } cases[] = {{0, 5, "forward, to the right"}, {1, -5, "backward, to the left"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lines h;
-        if (c.ncomp == 0)
+        if (c.componentMode == 0)
             h.components(3, kNone, kNone, kNone);
         else
             h.components(kNone, 3, kNone, kNone);
@@ -222,7 +222,7 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
             Color colour;
             int row;
         };
-        const System systems[] = {{h.p.screen.coul, 131}, {kMoving, 261}};
+        const System systems[] = {{h.p.screen.waveColour, 131}, {kMoving, 261}};
         // Rows of samples 3..247 (clear of the red dots at offset 0), frame by frame.
         // One sample per column: a column with none or several counts
         // against the frame.
@@ -230,7 +230,7 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
         auto sampleRows = [&](const System& sy) {
             std::vector<int> r(251, -1);
             for (int a = 3; a <= 247; ++a) {
-                const Rows rows = lwtest::rowsOfColour(h.sg(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
+                const Rows rows = lwtest::rowsOfColour(h.waveArea(), 250 + a, sy.colour, sy.row - 60, sy.row + 60);
                 single.check(rows.size() == 1, [&] {
                     return "offset " + std::to_string(a) + " has " + std::to_string(rows.size()) + " samples";
                 });
@@ -268,7 +268,7 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
 
 // --- A moving system --------------------------------------------------------
 //
-// At v = 0.6c: beta = 0.8, forward factor kpv = 2, backward kmv = 0.5, set by
+// At v = 0.6c: beta = 0.8, forward factor forwardFactor = 2, backward backwardFactor = 0.5, set by
 // hand with t = 0 and its origin at S0's. Its segment is 0.8 of S0's (200
 // pixels): samples 1 to 199, end ticks at offsets 0 and 200. The forward
 // profile is squeezed twice, the backward one stretched twice, and a phase of
@@ -278,7 +278,7 @@ TEST(LineShowMotion, EachComponentAloneTravelsAtTheSpeedOfTheWaves) {
 
 struct MovingCase {
     int system;  // 1 or 2
-    int ncomp;
+    int componentMode;
     double php, phm;
     double (*lift)(double a);  // rows above the line, amplitude factor 0.25
     const char* what;
@@ -307,33 +307,33 @@ TEST(LineShow, AMovingSystemCarriesItsOwnFactorsPhasesAndLength) {
         Lines h;
         lw::MotionState& m = h.p.motion;
         if (c.system == 2) lw::thirdSystem(h.p);  // S2 on: rows 98 (S2), 196 (S0), 294 (S1)
-        m.nohides0 = 0;
-        if (c.ncomp == 0) h.components(3, kNone, kNone, kNone);
-        if (c.ncomp == 1) h.components(kNone, 3, kNone, kNone);
-        h.p.shows.reducy = 0.25;
+        m.s0Visible = 0;
+        if (c.componentMode == 0) h.components(3, kNone, kNone, kNone);
+        if (c.componentMode == 1) h.components(kNone, 3, kNone, kNone);
+        h.p.shows.factorY = 0.25;
         double& v = c.system == 1 ? m.s1.v : m.s2.v;
         double& beta = c.system == 1 ? m.s1.beta : m.s2.beta;
-        double& kpv = c.system == 1 ? m.s1.kpv : m.s2.kpv;
-        double& kmv = c.system == 1 ? m.s1.kmv : m.s2.kmv;
-        double& phpv = c.system == 1 ? m.s1.phpv : m.s2.phpv;
-        double& phmv = c.system == 1 ? m.s1.phmv : m.s2.phmv;
-        v = 3, beta = 0.8, kpv = 2, kmv = 0.5, phpv = c.php, phmv = c.phm;
-        m.orr = 5;
+        double& forwardFactor = c.system == 1 ? m.s1.forwardFactor : m.s2.forwardFactor;
+        double& backwardFactor = c.system == 1 ? m.s1.backwardFactor : m.s2.backwardFactor;
+        double& forwardPhase = c.system == 1 ? m.s1.forwardPhase : m.s2.forwardPhase;
+        double& backwardPhase = c.system == 1 ? m.s1.backwardPhase : m.s2.backwardPhase;
+        v = 3, beta = 0.8, forwardFactor = 2, backwardFactor = 0.5, forwardPhase = c.php, backwardPhase = c.phm;
+        m.redPoint = 5;
         lw::frame(h.p);
-        const int row = static_cast<int>(c.system == 1 ? h.p.motion.s1.midv : h.p.motion.s2.midv);
+        const int row = static_cast<int>(c.system == 1 ? h.p.motion.s1.lineRow : h.p.motion.s2.lineRow);
         ASSERT_EQ(row, c.system == 1 ? 261 : 98);
         for (int a = 1; a <= 199; ++a) {
             if (a >= 98 && a <= 102) continue;  // the red dot
-            EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 250 + a, kMoving, row - 55, row + 55), Rows{row - up(c.lift(a))})
+            EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 250 + a, kMoving, row - 55, row + 55), Rows{row - up(c.lift(a))})
                 << "offset " << a;
         }
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 450, h.p.screen.coul, row - 4, row + 4), span(row - 3, row + 3));
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 450, kMoving, row - 55, row + 55), Rows{}) << "no sample at its end";
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 451, kMoving, row - 55, row + 55), Rows{row}) << "string at rest";
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 450, h.p.screen.waveColour, row - 4, row + 4), span(row - 3, row + 3));
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 450, kMoving, row - 55, row + 55), Rows{}) << "no sample at its end";
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 451, kMoving, row - 55, row + 55), Rows{row}) << "string at rest";
         // The dot's middle row (the red tick may cross the rest of it).
         const int dot = row - up(c.lift(100));
         for (int x = 345; x <= 355; ++x)
-            EXPECT_EQ(h.at(x, dot) == h.p.screen.coul1, x >= 348 && x <= 352) << "dot row " << dot << " column " << x;
+            EXPECT_EQ(h.at(x, dot) == h.p.screen.redColour, x >= 348 && x <= 352) << "dot row " << dot << " column " << x;
     }
 }
 
@@ -346,7 +346,7 @@ TEST(LineShow, AMovingSystemCarriesItsOwnFactorsPhasesAndLength) {
 TEST(LineShow, LaterSystemsAreDrawnOverEarlierOnes) {
     struct Case {
         int earlier, later;  // systems
-        double reducy;
+        double factorY;
         int x, y;
         const char* what;
     } cases[] = {
@@ -362,16 +362,16 @@ TEST(LineShow, LaterSystemsAreDrawnOverEarlierOnes) {
             lw::MotionState& m = h.p.motion;
             if (c.earlier == 2) lw::thirdSystem(h.p);  // rows 98 (S2), 196 (S0), 294 (S1)
             h.components(3, kNone, kNone, kNone);
-            m.s1.xv0 = 2;
-            m.orr = 4;
-            h.p.shows.reducy = c.reducy;
-            int* shown[3] = {&m.nohides0, &m.s1.nohidesv, &m.s2.nohidesv};
+            m.s1.startOffset = 2;
+            m.redPoint = 4;
+            h.p.shows.factorY = c.factorY;
+            int* shown[3] = {&m.s0Visible, &m.s1.visible, &m.s2.visible};
             *shown[0] = 0;
             *shown[c.earlier] = earlier;
             *shown[c.later] = later;
             lw::frame(h.p);
             const Color px = h.at(c.x, c.y);
-            return px == h.p.screen.coul ? "white" : px == kMoving ? "moving" : "other";
+            return px == h.p.screen.waveColour ? "white" : px == kMoving ? "moving" : "other";
         };
         EXPECT_STREQ(draw(true, false), "moving");
         EXPECT_STREQ(draw(false, true), "white");
@@ -393,20 +393,20 @@ TEST(LineShow, AHiddenSystemDrawsNothingAtAll) {
         lw::MotionState& m = h.p.motion;
         const lw::ScreenState& s = h.p.screen;
         if (c.three) lw::thirdSystem(h.p);
-        (c.hidden == 0 ? m.nohides0 : c.hidden == 1 ? m.s1.nohidesv : m.s2.nohidesv) = 0;
+        (c.hidden == 0 ? m.s0Visible : c.hidden == 1 ? m.s1.visible : m.s2.visible) = 0;
         h.components(3, kNone, kNone, kNone);
-        h.p.shows.reducy = 0.25;  // samples within 25 rows of their line
+        h.p.shows.factorY = 0.25;  // samples within 25 rows of their line
         lw::frame(h.p);
-        const int rows[3] = {static_cast<int>(s.mids), static_cast<int>(h.p.motion.s1.midv), static_cast<int>(h.p.motion.s2.midv)};
+        const int rows[3] = {static_cast<int>(s.s0LineRow), static_cast<int>(h.p.motion.s1.lineRow), static_cast<int>(h.p.motion.s2.lineRow)};
         for (int sys = 0; sys < (c.three ? 3 : 2); ++sys) {
             int other = 0, red = 0, label = 0, line = 0;
             for (int y = rows[sys] - 30; y <= rows[sys] + 30; ++y)
                 for (int x = 0; x < s.width; ++x) {
                     const Color px = h.at(x, y);
-                    other += px != s.bkw;
-                    red += px == s.coul1;
-                    label += px == s.coulu;
-                    line += px == (sys == 0 ? s.coul : kMoving);
+                    other += px != s.areaBackground;
+                    red += px == s.redColour;
+                    label += px == s.unitColour;
+                    line += px == (sys == 0 ? s.waveColour : kMoving);
                 }
             if (sys == c.hidden) {
                 EXPECT_EQ(other, 0) << "S" << sys;
@@ -425,20 +425,20 @@ TEST(LineShow, AHiddenSystemDrawsNothingAtAll) {
 // S0 samples offsets -250..250 (slot 3) and S1 -250..249.
 
 struct CentralCase {
-    int slot, ncomp;
-    double reducx;
+    int slot, componentMode;
+    double factorX;
     const char* what;
 };
 
-void drawCentral(Lines& h, const CentralCase& c, double orr, double t = 0.5) {
-    lw::changewshow(h.p, c.slot, c.ncomp, h.p.screen.md);
-    h.p.waves.nw = c.slot;
-    h.p.shows.whatisshow = 1;
+void drawCentral(Lines& h, const CentralCase& c, double redPoint, double t = 0.5) {
+    lw::selectWave(h.p, c.slot, c.componentMode, h.p.screen.screenMode);
+    h.p.waves.currentSlot = c.slot;
+    h.p.shows.showIndex = 1;
     h.p.screen.origin = 500;
-    h.p.shows.reducx = c.reducx;
-    h.p.shows.reducy = 0.5;
+    h.p.shows.factorX = c.factorX;
+    h.p.shows.factorY = 0.5;
     h.p.motion.t = t;
-    h.p.motion.orr = orr;
+    h.p.motion.redPoint = redPoint;
     lw::frame(h.p);
 }
 
@@ -453,11 +453,11 @@ TEST(CentralLineShow, TheCurveIsSymmetricAboutTheCentre) {
         SCOPED_TRACE(c.what);
         Lines h;
         drawCentral(h, c, 5);  // red points at offset 125
-        for (Color colour : {h.p.screen.coul, kMoving}) {
+        for (Color colour : {h.p.screen.waveColour, kMoving}) {
             int seen = 0, bent = 0;
             for (int a = 1; a <= 249; ++a) {
                 if (a >= 123 && a <= 127) continue;
-                const Rows right = lwtest::rowsOfColour(h.sg(), 500 + a, colour), left = lwtest::rowsOfColour(h.sg(), 500 - a, colour);
+                const Rows right = lwtest::rowsOfColour(h.waveArea(), 500 + a, colour), left = lwtest::rowsOfColour(h.waveArea(), 500 - a, colour);
                 EXPECT_EQ(right, left) << "offset " << a << std::hex << " colour " << colour;
                 seen += right.size() == 1;
                 bent += right.size() == 1 && right[0] != 131 && right[0] != 261;
@@ -475,15 +475,15 @@ TEST(CentralLineShow, TheCurveIsSymmetricAboutTheCentre) {
 TEST(CentralLineShow, SegmentEndsFromMinusLToL) {
     Lines h;
     drawCentral(h, {3, 0, 0.5, ""}, 5, 0);
-    const Color white = h.p.screen.coul;
+    const Color white = h.p.screen.waveColour;
     const Rows ticks = merged(span(128, 134), span(258, 264));
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 250, white), merged(ticks, {136}));
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 750, white), merged(ticks, {136}));
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 250, kMoving), Rows{266});
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 750, kMoving), Rows{});
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 250, white), merged(ticks, {136}));
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 750, white), merged(ticks, {136}));
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 250, kMoving), Rows{266});
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 750, kMoving), Rows{});
     for (int x : {249, 751}) {
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, white), Rows{131}) << x;
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), x, kMoving), Rows{261}) << x;
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), x, white), Rows{131}) << x;
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), x, kMoving), Rows{261}) << x;
     }
 }
 
@@ -493,15 +493,15 @@ TEST(CentralLineShow, SegmentEndsFromMinusLToL) {
 // either alone; times 12.5 pixels.
 TEST(CentralLineShow, TheSampleAtTheCentreIsTakenBesideIt) {
     struct Case {
-        int ncomp;
+        int componentMode;
         int lift;
     } cases[] = {{2, -40}, {0, -20}, {1, -20}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("ncomp " + std::to_string(c.ncomp));
+        SCOPED_TRACE("componentMode " + std::to_string(c.componentMode));
         Lines h;
-        drawCentral(h, {3, c.ncomp, 0.5, ""}, 5);
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 500, h.p.screen.coul), Rows{131 - c.lift});
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 500, kMoving), Rows{261 - c.lift});
+        drawCentral(h, {3, c.componentMode, 0.5, ""}, 5);
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 500, h.p.screen.waveColour), Rows{131 - c.lift});
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 500, kMoving), Rows{261 - c.lift});
     }
 }
 
@@ -517,7 +517,7 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
         int a, px, py;
     };
     struct Case {
-        int ncomp;
+        int componentMode;
         std::vector<Point> points;
     } cases[] = {
         {2,
@@ -541,11 +541,11 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("ncomp " + std::to_string(c.ncomp));
+        SCOPED_TRACE("componentMode " + std::to_string(c.componentMode));
         Lines h;
-        drawCentral(h, {10, c.ncomp, 0.5, ""}, 5);
+        drawCentral(h, {10, c.componentMode, 0.5, ""}, 5);
         for (const Point& pt : c.points) {
-            EXPECT_COLOUR(h.at(pt.px, pt.py), h.p.screen.coul) << "S0 offset " << pt.a;
+            EXPECT_COLOUR(h.at(pt.px, pt.py), h.p.screen.waveColour) << "S0 offset " << pt.a;
             EXPECT_COLOUR(h.at(pt.px, pt.py + 130), kMoving) << "S1 offset " << pt.a;
         }
     }
@@ -556,7 +556,7 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
     expectDot(h, 571, 71 + 130);
 }
 
-// S1 at 0.6c (beta 0.8, kpv 2, kmv 0.5, t = 0, red point at 5 units, column
+// S1 at 0.6c (beta 0.8, forwardFactor 2, backwardFactor 0.5, t = 0, red point at 5 units, column
 // offset 100): distances from its centre count in its own units, x / 0.8.
 // Slot 3, both components: for |x| <= 2.5, l3(2x) - l3(x/2) = 2.4 |x| and
 // Y = 2.4 x / (1.25 x) = 1.92 toward the front, -1.92 behind; 24 rows at
@@ -564,17 +564,17 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
 TEST(CentralLineShow, AMovingSystemMeasuresDistancesInItsOwnUnits) {
     Lines h;
     lw::MotionState& m = h.p.motion;
-    m.s1.v = 3, m.s1.beta = 0.8, m.s1.kpv = 2, m.s1.kmv = 0.5;
+    m.s1.v = 3, m.s1.beta = 0.8, m.s1.forwardFactor = 2, m.s1.backwardFactor = 0.5;
     drawCentral(h, {3, 2, 0.5, ""}, 5, 0);
     for (int a = -62; a <= 62; ++a)
-        EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 500 + a, kMoving), Rows{a >= 0 ? 261 - 24 : 261 + 24}) << "offset " << a;
+        EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 500 + a, kMoving), Rows{a >= 0 ? 261 - 24 : 261 + 24}) << "offset " << a;
     // Its segment: 200 pixels each way, the last column before the front end
     // sampled, the string at rest beyond both ends.
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 300, h.p.screen.coul, 257, 265), span(258, 264));
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 700, h.p.screen.coul, 257, 265), span(258, 264));
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 700, kMoving), Rows{});
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 299, kMoving), Rows{261});
-    EXPECT_EQ(lwtest::rowsOfColour(h.sg(), 701, kMoving), Rows{261});
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 300, h.p.screen.waveColour, 257, 265), span(258, 264));
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 700, h.p.screen.waveColour, 257, 265), span(258, 264));
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 700, kMoving), Rows{});
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 299, kMoving), Rows{261});
+    EXPECT_EQ(lwtest::rowsOfColour(h.waveArea(), 701, kMoving), Rows{261});
 }
 
 // --- No allocation per frame -----------------------------------------------------
@@ -589,8 +589,8 @@ TEST(LineShowAllocations, AFrameAllocatesNothing) {
         Lines h;
         h.p.motion.dt = 0.0025;
         if (c.three) lw::thirdSystem(h.p);
-        h.p.shows.whatisshow = c.show;
-        h.p.screen.origin = h.p.screen.originshow[c.show];
+        h.p.shows.showIndex = c.show;
+        h.p.screen.origin = h.p.screen.showOrigins[c.show];
         for (int i = 0; i < 3; ++i) lw::frame(h.p);
         long n = 0;
         {

@@ -26,43 +26,43 @@ struct PlaneShow : Harness {
     void enter(int show) {
         lw::ShowState& sh = p.shows;
         const lw::ScreenState& s = p.screen;
-        const int nw = p.waves.nw;
-        sh.whatisshow = show;
-        p.screen.origin = s.originshow[show];
-        sh.reducx = s.reduix * sh.reductabondex[0][show][nw];
-        sh.reducy = s.reduiy * sh.reductabondey[0][show][nw];
-        sh.reducxpl = s.reduix * sh.reductabondex[1][show][nw];
-        sh.reducypl = s.reduiy * sh.reductabondey[1][show][nw];
+        const int currentSlot = p.waves.currentSlot;
+        sh.showIndex = show;
+        p.screen.origin = s.showOrigins[show];
+        sh.factorX = s.baseFactorX * sh.builtinFactorsX[0][show][currentSlot];
+        sh.factorY = s.baseFactorY * sh.builtinFactorsY[0][show][currentSlot];
+        sh.planeFactorX = s.baseFactorX * sh.builtinFactorsX[1][show][currentSlot];
+        sh.planeFactorY = s.baseFactorY * sh.builtinFactorsY[1][show][currentSlot];
         if (show < 5) {
-            sh.cosalpha = std::cos(sh.alpha);
-            sh.sinalpha = std::sin(sh.alpha);
-            sh.reducp = sh.reducpersp;
+            sh.cosAlpha = std::cos(sh.alpha);
+            sh.sinAlpha = std::sin(sh.alpha);
+            sh.projectionScale = sh.surfaceScale;
         } else {
-            sh.cosalpha = 0.0;
-            sh.sinalpha = 1.0;
-            sh.reducp = sh.reducpgris;
+            sh.cosAlpha = 0.0;
+            sh.sinAlpha = 1.0;
+            sh.projectionScale = sh.latticeScale;
         }
     }
 
     // Slot n with both components, as selecting it does.
     void slot(int n) {
-        p.waves.nw = n;
-        p.waves.nperiod = p.waves.nperiodi[n];
-        p.shows.ify = p.shows.igy = n;
-        p.shows.ifx = p.shows.igx = p.waves.lxw[n];
-        enter(p.shows.whatisshow);
+        p.waves.currentSlot = n;
+        p.waves.halfPeriods = p.waves.slotHalfPeriods[n];
+        p.shows.outgoingY = p.shows.incomingY = n;
+        p.shows.outgoingX = p.shows.incomingX = p.waves.xProfiles[n];
+        enter(p.shows.showIndex);
     }
 
-    void onlyS0() { p.motion.s1.nohidesv = 0; }
-    void onlyS1() { p.motion.nohides0 = 0; }
+    void onlyS0() { p.motion.s1.visible = 0; }
+    void onlyS1() { p.motion.s0Visible = 0; }
     void at(double t) { p.motion.t = t; }
 
     // The frame's per-frame values without drawing it.
     void prelude() { lw::framePrelude(p.motion, p.waves, p.shows, p.screen); }
     void frame() { lw::frame(p); }
 
-    gfx::Color px(int x, int y) const { return p.screen.sg.pixel(x, y); }
-    bool lit(int x, int y) const { return px(x, y) == p.screen.coul; }
+    gfx::Color px(int x, int y) const { return p.screen.waveArea.pixel(x, y); }
+    bool lit(int x, int y) const { return px(x, y) == p.screen.waveColour; }
 };
 
 // Every dot of the grid passes (or of the lattice) with its shifts.

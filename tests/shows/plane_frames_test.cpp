@@ -21,17 +21,17 @@ TEST(PlaneShowFrames, EachShowDrawsItsPictureWithCentralAndPlaneWaves) {
             lwtest::PlaneShow h(show);
             lw::thirdSystem(h.p);
             h.p.motion.dt = 0;
-            h.p.motion.orr = 2;
-            h.p.clocks.nclk = 1;  // the red marks
-            h.p.shows.planewave = plane;
+            h.p.motion.redPoint = 2;
+            h.p.clocks.clockCount = 1;  // the red marks
+            h.p.shows.planeWave = plane;
             h.enter(show);
             // S1 under way and a little time gone.
             for (int i = 0; i < 25; ++i) lw::stepSpeed(h.p.motion, h.p.motion.s1, 1);
             h.at(1.3);
             h.frame();
             const lw::ScreenState& s = h.p.screen;
-            EXPECT_GT(lwtest::countOtherIn(s.sg, 0, 0, s.width - 1, s.height - 1, s.bkw), 1000);
-            EXPECT_TRUE(lwtest::savePicture(s.sg, name));
+            EXPECT_GT(lwtest::countOtherIn(s.waveArea, 0, 0, s.width - 1, s.height - 1, s.areaBackground), 1000);
+            EXPECT_TRUE(lwtest::savePicture(s.waveArea, name));
         }
 }
 
@@ -41,8 +41,8 @@ TEST(PlaneShowFrames, NoFrameOfAPlaneShowAllocates) {
             SCOPED_TRACE("show " + std::to_string(show + 1) + (plane ? ", plane wave" : ", central waves"));
             lwtest::PlaneShow h(show);
             lw::thirdSystem(h.p);
-            h.p.shows.planewave = plane;
-            h.p.clocks.nclk = 1;
+            h.p.shows.planeWave = plane;
+            h.p.clocks.clockCount = 1;
             h.enter(show);
             h.p.motion.dt = 0.0225;
             for (int i = 0; i < 3; ++i) h.frame();

@@ -33,19 +33,19 @@ std::uint64_t hashPixels(const gfx::Context& g) {
 }
 
 struct Frames {
-    int show;        // whatisshow, 2..6
+    int show;        // showIndex, 2..6
     int plane;       // the plane wave instead of the central ones
     int systems;     // 2: S0 and S1; 3: S2 as well
     int mode;        // screen mode
     int slot;        // wave slot, -1 for the one the program starts with
-    int ncomp;       // the compression wave's components (2 as the program starts)
-    bool oneComponent;  // the up-down component alone (igy the zero profile)
+    int componentMode;       // the compression wave's components (2 as the program starts)
+    bool oneComponent;  // the up-down component alone (incomingY the zero profile)
 };
 
 std::string nameOf(const Frames& f) {
     return "show " + std::to_string(f.show + 1) + (f.plane ? " plane" : " central") + ", " +
            std::to_string(f.systems) + " systems, mode " + std::to_string(f.mode) + ", slot " +
-           std::to_string(f.slot) + ", ncomp " + std::to_string(f.ncomp) + (f.oneComponent ? ", one component" : "");
+           std::to_string(f.slot) + ", componentMode " + std::to_string(f.componentMode) + (f.oneComponent ? ", one component" : "");
 }
 
 // Two frames of one setting, S1 (and S2) under way, at two times other than
@@ -53,21 +53,21 @@ std::string nameOf(const Frames& f) {
 std::uint64_t drawFrames(const Frames& f) {
     lwtest::PlaneShow h(f.show);
     lw::Program& p = h.p;
-    if (f.mode != p.screen.md) {
-        p.screen.md = f.mode;
-        lw::ecran(p, f.mode);
+    if (f.mode != p.screen.screenMode) {
+        p.screen.screenMode = f.mode;
+        lw::enterScreenMode(p, f.mode);
     }
     if (f.systems == 3) lw::thirdSystem(p);
     p.motion.dt = 0;
-    p.motion.orr = 2;
-    p.clocks.nclk = 1;  // a clock at 0 on each system, and the red marks
-    p.shows.planewave = f.plane;
-    p.shows.ncomp = f.ncomp;
+    p.motion.redPoint = 2;
+    p.clocks.clockCount = 1;  // a clock at 0 on each system, and the red marks
+    p.shows.planeWave = f.plane;
+    p.shows.componentMode = f.componentMode;
     if (f.slot >= 0)
         h.slot(f.slot);
     else
         h.enter(f.show);
-    if (f.oneComponent) p.shows.igy = lwtest::kZero;
+    if (f.oneComponent) p.shows.incomingY = lwtest::kZero;
     for (int i = 0; i < 25; ++i) lw::stepSpeed(p.motion, p.motion.s1, 1);
     if (f.systems == 3)
         for (int i = 0; i < 12; ++i) lw::stepSpeed(p.motion, p.motion.s2, -1);
@@ -75,7 +75,7 @@ std::uint64_t drawFrames(const Frames& f) {
     for (double t : {1.3, 4.05}) {
         h.at(t);
         h.frame();
-        hash = hash * 31 + hashPixels(p.screen.sg);
+        hash = hash * 31 + hashPixels(p.screen.waveArea);
     }
     return hash;
 }
@@ -91,9 +91,9 @@ std::vector<Frames> settings() {
                         if (systems == 2 || mode >= 3) v.push_back({show, plane, systems, mode, slot, 2, false});
     // The central compression wave's single components (it has no profile
     // of its own slot).
-    for (int ncomp : {0, 1})
+    for (int componentMode : {0, 1})
         for (int systems : {2, 3})
-            for (int mode : {3, 4}) v.push_back({3, 0, systems, mode, -1, ncomp, false});
+            for (int mode : {3, 4}) v.push_back({3, 0, systems, mode, -1, componentMode, false});
     // The transverse shows with one component, central and plane.
     for (int show : {2, 4, 5})
         for (int plane = 0; plane <= 1; ++plane) v.push_back({show, plane, 3, 4, 10, 2, true});

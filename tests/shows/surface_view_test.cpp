@@ -18,13 +18,13 @@ using lwtest::PlaneShow;
 lw::ScreenPoint expected(const lw::Program& p, double x, double y, double z) {
     const lw::ScreenState& s = p.screen;
     const lw::ShowState& sh = p.shows;
-    return {(sh.cosalpha * (s.milech - y) + (x - s.milecw)) * sh.reducp + s.milecw,
-            s.milech - ((s.milech - y) * sh.sinalpha * sh.reducp + z)};
+    return {(sh.cosAlpha * (s.halfHeight - y) + (x - s.halfWidth)) * sh.projectionScale + s.halfWidth,
+            s.halfHeight - ((s.halfHeight - y) * sh.sinAlpha * sh.projectionScale + z)};
 }
 
 TEST(SurfaceView, AFlatSurfaceIsTheGridAsAParallelogram) {
     PlaneShow h(4);
-    h.p.shows.reducx = h.p.shows.reducy = 0;  // zero table factors
+    h.p.shows.factorX = h.p.shows.factorY = 0;  // zero table factors
     h.at(0.7);
     h.frame();
     // Rows above the centre row shift right by 0.4 of their height above it
@@ -50,8 +50,8 @@ TEST(SurfaceView, AFlatSurfaceIsTheGridAsAParallelogram) {
     }
     EXPECT_GT(dots, 7000);
     const lw::ScreenState& s = h.p.screen;
-    EXPECT_EQ(lwtest::countColourIn(s.sg, 0, 0, 120, 20, s.coul), 0);
-    EXPECT_EQ(lwtest::countColourIn(s.sg, 880, 370, 999, 391, s.coul), 0);
+    EXPECT_EQ(lwtest::countColourIn(s.waveArea, 0, 0, 120, 20, s.waveColour), 0);
+    EXPECT_EQ(lwtest::countColourIn(s.waveArea, 880, 370, 999, 391, s.waveColour), 0);
 }
 
 TEST(SurfaceView, ADotIsLiftedByItsHeightAndNotMovedSideways) {
@@ -61,7 +61,7 @@ TEST(SurfaceView, ADotIsLiftedByItsHeightAndNotMovedSideways) {
     h.onlyS0();
     h.at(0.2);
     h.frame();
-    const double x = h.p.screen.origin, y = h.p.screen.mids;
+    const double x = h.p.screen.origin, y = h.p.screen.s0LineRow;
     const lw::ScreenPoint q = expected(h.p, x, y, -40);
     EXPECT_TRUE(h.lit(static_cast<int>(q.x), static_cast<int>(q.y)));
     int lifted = 0;
@@ -80,18 +80,18 @@ TEST(SurfaceView, ADotIsLiftedByItsHeightAndNotMovedSideways) {
 
 TEST(SurfaceView, RedMarksStandInTheProjectedPlaneAtHeightZero) {
     PlaneShow h(4);
-    h.p.clocks.nclk = 1;
-    h.p.motion.orr = 2;
+    h.p.clocks.clockCount = 1;
+    h.p.motion.redPoint = 2;
     h.at(0.7);
     h.frame();
     const lw::ScreenState& s = h.p.screen;
     // S0's mark at column 550 on row 131, half length 3 x 0.8.
-    const lw::ScreenPoint q = expected(h.p, 550, s.mids, 0);
-    const auto rows = lwtest::rowsOfColour(s.sg, static_cast<int>(q.x), s.coul1);
+    const lw::ScreenPoint q = expected(h.p, 550, s.s0LineRow, 0);
+    const auto rows = lwtest::rowsOfColour(s.waveArea, static_cast<int>(q.x), s.redColour);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), static_cast<int>(q.y - 2.4));
     EXPECT_EQ(rows.back(), static_cast<int>(q.y + 2.4));
-    EXPECT_EQ(lwtest::countColour(s.sg, s.coul1), 2 * static_cast<int>(rows.size()));  // S0's and S1's
+    EXPECT_EQ(lwtest::countColour(s.waveArea, s.redColour), 2 * static_cast<int>(rows.size()));  // S0's and S1's
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using lwtest::Lines;
 
 TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
     struct Case {
-        int md, show;
+        int screenMode, show;
         bool three;
         int y0, y1, y2;  // top row of "So", "S1", "S2"; -1 not drawn
         const char* what;
@@ -36,37 +36,37 @@ TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lines h;
-        if (c.md != 3) lw::ecran(h.p, c.md);
+        if (c.screenMode != 3) lw::enterScreenMode(h.p, c.screenMode);
         if (c.three) lw::thirdSystem(h.p);
         lw::ScreenState& s = h.p.screen;
-        h.p.shows.whatisshow = c.show;
-        h.p.shows.sinalpha = 0.5;
-        h.p.shows.reducp = 0.8;
+        h.p.shows.showIndex = c.show;
+        h.p.shows.sinAlpha = 0.5;
+        h.p.shows.projectionScale = 0.8;
         if (c.show <= 1) {
-            s.origin = s.originshow[c.show];
+            s.origin = s.showOrigins[c.show];
             lw::frame(h.p);
         } else {
             // Only the labels of a plane show: its renderer is not under test.
-            s.sg.clear(s.bkw);
+            s.waveArea.clear(s.areaBackground);
             lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
-            lw::drawClockBlock(h.p, h.p.screen.sg);
+            lw::drawClockBlock(h.p, h.p.screen.waveArea);
         }
         const char* names[3] = {"So", "S1", "S2"};
         const int ys[3] = {c.y0, c.y1, c.y2};
-        const double rows[3] = {s.mids, h.p.motion.s1.midv, h.p.motion.s2.midv};
+        const double rows[3] = {s.s0LineRow, h.p.motion.s1.lineRow, h.p.motion.s2.lineRow};
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(names[k]);
             Context want(s.width, s.height);
-            want.clear(s.bkw);
+            want.clear(s.areaBackground);
             // Where it is drawn, or where it would be in show 1/7.
             const int y = ys[k] >= 0 ? ys[k] : static_cast<int>(rows[k]) - 18;
-            if (ys[k] >= 0) gfx::drawString(want, names[k], 2, 0, y, s.optu);
+            if (ys[k] >= 0) gfx::drawString(want, names[k], 2, 0, y, s.unitOption);
             int misses = 0;
             for (int j = y - 1; j <= y + 16; ++j)
                 for (int i = 0; i <= 8; ++i) misses += h.at(i, j) != want.pixel(i, j);
             EXPECT_EQ(misses, 0) << "label box at 0," << y;
             if (ys[k] >= 0) {
-                EXPECT_GT(lwtest::countColour(want, s.coulu), 10);
+                EXPECT_GT(lwtest::countColour(want, s.unitColour), 10);
             }
         }
     }

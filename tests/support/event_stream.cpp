@@ -53,8 +53,8 @@ public:
 
     StreamOutcome play() {
         lw::startup(p_);
-        p_.autoshow.suitesh = 0;
-        p_.autoshow.automatic = 0;
+        p_.autoshow.showWantsKey = 0;
+        p_.autoshow.showRunning = 0;
         gx_.onScriptUsedUp = [this] { refill(); };
         try {
             while (p_.loop.running && pos_ < size_) {
@@ -101,8 +101,8 @@ private:
         return e[pick(static_cast<int>(e.size()))];
     }
     lw::Point boxMiddle(int b) const {
-        const lw::Point a = lw::absolutePosition(p_.panel.bt, b);
-        return {a.x + p_.panel.bt[b].w / 2, a.y + p_.panel.bt[b].h / 2};
+        const lw::Point a = lw::absolutePosition(p_.panel.boxes, b);
+        return {a.x + p_.panel.boxes[b].w / 2, a.y + p_.panel.boxes[b].h / 2};
     }
     // Any box the table knows, those of the dialog included.
     int anyBox() { return pick(lw::kBoxDialogLast + 1); }
@@ -267,13 +267,13 @@ private:
     // stops it, and its launch script plays out.
     void finishShow() {
         if (!p_.loop.running) return;
-        if (p_.autoshow.automatic == 0 && p_.autoshow.startingl == 0) return;
+        if (p_.autoshow.showRunning == 0 && p_.autoshow.launchPlaying == 0) return;
         for (int n = pick(8); n > 0 && p_.loop.running; --n) lw::turn(p_, 3);
-        if (p_.autoshow.automatic != 0) gx_.key(' ');
-        for (int n = 0; n < 2000 && p_.loop.running && (p_.autoshow.automatic != 0 || p_.autoshow.startingl != 0);
+        if (p_.autoshow.showRunning != 0) gx_.key(' ');
+        for (int n = 0; n < 2000 && p_.loop.running && (p_.autoshow.showRunning != 0 || p_.autoshow.launchPlaying != 0);
              ++n)
             lw::turn(p_, 3);
-        if (p_.loop.running && (p_.autoshow.automatic != 0 || p_.autoshow.startingl != 0)) {
+        if (p_.loop.running && (p_.autoshow.showRunning != 0 || p_.autoshow.launchPlaying != 0)) {
             out_.faults.push_back("the automatic show did not stop within 2000 turns of a key");
             throw Stop{};
         }

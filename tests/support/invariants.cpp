@@ -34,16 +34,16 @@ private:
 
 std::vector<int> settingBoxes(const lw::Program& p) {
     const lw::MotionState& m = p.motion;
-    std::vector<int> lit{m.dt == 0 ? 31 : 32, 35 + p.screen.md, 41 + p.shows.ncomp};
-    if (p.screen.md != 0) {
-        if (m.nohides0) lit.push_back(57);
-        if (m.s1.nohidesv) lit.push_back(58);
-        if (m.followsv) lit.push_back(52);
-        if (m.thirds) lit.push_back(40);
-        if (m.thirds && m.s2.nohidesv) lit.push_back(75);
-        if (p.shows.planewave) lit.push_back(65);
-        if (p.clocks.nclk > 0 && p.clocks.showunits == 0) lit.push_back(48);
-        if (p.clocks.nclk > 0 && p.clocks.nohideclocks == 0) lit.push_back(51);
+    std::vector<int> lit{m.dt == 0 ? 31 : 32, 35 + p.screen.screenMode, 41 + p.shows.componentMode};
+    if (p.screen.screenMode != 0) {
+        if (m.s0Visible) lit.push_back(57);
+        if (m.s1.visible) lit.push_back(58);
+        if (m.followS1) lit.push_back(52);
+        if (m.thirdSystemOn) lit.push_back(40);
+        if (m.thirdSystemOn && m.s2.visible) lit.push_back(75);
+        if (p.shows.planeWave) lit.push_back(65);
+        if (p.clocks.clockCount > 0 && p.clocks.unitLabelsShown == 0) lit.push_back(48);
+        if (p.clocks.clockCount > 0 && p.clocks.timeLabelsShown == 0) lit.push_back(51);
     }
     return lit;
 }
@@ -53,40 +53,40 @@ std::vector<std::string> brokenInvariants(const lw::Program& p) {
     const lw::WaveState& w = p.waves;
     c.that(p.construct.phase == lw::DialogPhase::Closed, "the construction dialog is closed",
            static_cast<int>(p.construct.phase));
-    c.that(p.construct.bouton81 == 81, "bouton81 is 81", p.construct.bouton81);
-    c.that(p.construct.bouton94 == 94, "bouton94 is 94", p.construct.bouton94);
-    c.that(w.lenwbpy <= 501, "lenwbpy <= 501", w.lenwbpy);
+    c.that(p.construct.dialogFirstBox == 81, "dialogFirstBox is 81", p.construct.dialogFirstBox);
+    c.that(p.construct.dialogLastBox == 94, "dialogLastBox is 94", p.construct.dialogLastBox);
+    c.that(w.captureLength <= 501, "captureLength <= 501", w.captureLength);
     for (int n = 0; n < 24; ++n) {
-        if (w.iscalloc[n] == 0) continue;
-        c.that(w.sperc[n] > 0, ("sperc > 0 of slot " + std::to_string(n)).c_str(), w.sperc[n]);
-        c.that(w.wbp[n].size() >= 2u, ("two samples or more in slot " + std::to_string(n)).c_str(), w.wbp[n].size());
+        if (w.hasSamples[n] == 0) continue;
+        c.that(w.constructedPeriods[n] > 0, ("constructedPeriods > 0 of slot " + std::to_string(n)).c_str(), w.constructedPeriods[n]);
+        c.that(w.samples[n].size() >= 2u, ("two samples or more in slot " + std::to_string(n)).c_str(), w.samples[n].size());
     }
-    c.that(p.shows.gam >= -lw::pi / 2 && p.shows.gam <= lw::pi / 2, "gam within -pi/2 .. pi/2", p.shows.gam);
-    c.that(p.loop.delai >= 0 && p.loop.delai <= 250000, "delai within 0 .. 250000", p.loop.delai);
-    c.that(p.motion.sdt >= p.motion.ddt, "sdt >= ddt", p.motion.sdt);
-    c.that(w.nw - w.groupofw >= 0 && w.nw - w.groupofw < 12, "nw - groupofw within 0 .. 11", w.nw - w.groupofw);
-    c.that(w.nperiod <= w.maxperiodi[w.nw] / w.divmaxperiodi, "nperiod <= maxperiodi[nw] / divmaxperiodi", w.nperiod);
-    c.that(p.shows.nperiodcomp <= 99, "nperiodcomp <= 99", p.shows.nperiodcomp);
-    c.that(p.help.nline >= 0 && p.help.nline <= 94, "help line within 0 .. 94", p.help.nline);
+    c.that(p.shows.planeAngle >= -lw::pi / 2 && p.shows.planeAngle <= lw::pi / 2, "planeAngle within -pi/2 .. pi/2", p.shows.planeAngle);
+    c.that(p.loop.frameDelay >= 0 && p.loop.frameDelay <= 250000, "frameDelay within 0 .. 250000", p.loop.frameDelay);
+    c.that(p.motion.chosenDt >= p.motion.dtStep, "chosenDt >= dtStep", p.motion.chosenDt);
+    c.that(w.currentSlot - w.groupStart >= 0 && w.currentSlot - w.groupStart < 12, "nw - groupStart within 0 .. 11", w.currentSlot - w.groupStart);
+    c.that(w.halfPeriods <= w.maxHalfPeriods[w.currentSlot] / w.halfPeriodDivisor, "halfPeriods <= maxHalfPeriods[nw] / halfPeriodDivisor", w.halfPeriods);
+    c.that(p.shows.compressionNodes <= 99, "compressionNodes <= 99", p.shows.compressionNodes);
+    c.that(p.help.firstHelpLine >= 0 && p.help.firstHelpLine <= 94, "help line within 0 .. 94", p.help.firstHelpLine);
     for (int b = 0; b < 12; ++b)
-        c.that(p.panel.isbtinvert[b] == (b == w.nw - w.groupofw ? 1 : 0),
-               (boxName(b) + " lit only for the current wave").c_str(), p.panel.isbtinvert[b]);
-    const int md = p.screen.md;
-    c.that(md >= 0 && md < 5, "screen mode within 0 .. 4", md);
-    if (md < 0 || md >= 5) return c.take();
-    c.that(p.gx.screen().width() == lw::kModes[md].windowWidth, "the screen is as wide as its mode",
+        c.that(p.panel.boxLit[b] == (b == w.currentSlot - w.groupStart ? 1 : 0),
+               (boxName(b) + " lit only for the current wave").c_str(), p.panel.boxLit[b]);
+    const int screenMode = p.screen.screenMode;
+    c.that(screenMode >= 0 && screenMode < 5, "screen mode within 0 .. 4", screenMode);
+    if (screenMode < 0 || screenMode >= 5) return c.take();
+    c.that(p.gx.screen().width() == lw::kModes[screenMode].windowWidth, "the screen is as wide as its mode",
            p.gx.screen().width());
     // Every box held by the mouse was let go again, and the lit boxes are
     // those of the settings that are on. (Screen mode 0 keeps no account of
     // the boxes it does not draw, nor the third system's panel while it is
     // hidden.)
-    if (p.panel.inwbcd < 0) {
+    if (p.panel.heldBox < 0) {
         const std::vector<int> lit = settingBoxes(p);
-        for (int k = 21; k <= (md == 0 ? 46 : p.motion.thirds ? 75 : 70); ++k) {
+        for (int k = 21; k <= (screenMode == 0 ? 46 : p.motion.thirdSystemOn ? 75 : 70); ++k) {
             const bool on = std::find(lit.begin(), lit.end(), k) != lit.end();
-            c.that(p.panel.isbtinvert[k] == (on ? 1 : 0),
+            c.that(p.panel.boxLit[k] == (on ? 1 : 0),
                    (boxName(k) + (on ? " lit by its setting" : " dark")).c_str(),
-                   p.panel.isbtinvert[k]);
+                   p.panel.boxLit[k]);
         }
     }
     return c.take();
@@ -112,7 +112,7 @@ std::vector<std::string> panelDrift(const lw::Program& p) {
     const lw::LitBoxes lit = lw::litBoxes(p);
     std::vector<std::string> records, pictures;
     for (int b = 0; b < 95; ++b) {
-        const bool shown = pn.isbtinvert[b] != 0;
+        const bool shown = pn.boxLit[b] != 0;
         if (shown != lit[b])
             records.push_back(boxName(b) + " shown " + litOrDark(shown) + ", the state has it " + litOrDark(lit[b]));
     }
@@ -120,17 +120,17 @@ std::vector<std::string> panelDrift(const lw::Program& p) {
     // label's background, the lit or the unlit one. Boxes of the panels not
     // on the screen, the small boxes that screen mode 0 does not draw and the
     // hidden boxes (a flash over what lies there) have no label to look at.
-    const int md = p.screen.md;
+    const int screenMode = p.screen.screenMode;
     const lw::ScreenState& s = p.screen;
-    const int last = p.motion.thirds != 0 && md > 2 ? lw::kBoxS2Last : lw::kBoxMainLast;
-    if (md >= 0 && md < 5 && p.gx.screen().width() == lw::kModes[md].windowWidth) {
+    const int last = p.motion.thirdSystemOn != 0 && screenMode > 2 ? lw::kBoxS2Last : lw::kBoxMainLast;
+    if (screenMode >= 0 && screenMode < 5 && p.gx.screen().width() == lw::kModes[screenMode].windowWidth) {
         for (int b = lw::kBoxFirstKey; b <= last; ++b) {
-            const int kind = pn.bt[b].kind;
+            const int kind = pn.boxes[b].kind;
             if ((kind != lw::kReleaseKey && kind != lw::kRepeatKey) || lw::isHiddenBox(b)) continue;
-            if (md == 0 && b >= lw::kBoxFirstSmall) continue;
-            const lw::Point a = lw::absolutePosition(pn.bt, b);
-            const bool shown = pn.isbtinvert[b] != 0;
-            if (p.gx.screen().pixel(a.x + 1, a.y + 1) != s.coulbkbta[shown ? 1 : 0])
+            if (screenMode == 0 && b >= lw::kBoxFirstSmall) continue;
+            const lw::Point a = lw::absolutePosition(pn.boxes, b);
+            const bool shown = pn.boxLit[b] != 0;
+            if (p.gx.screen().pixel(a.x + 1, a.y + 1) != s.labelBackgrounds[shown ? 1 : 0])
                 pictures.push_back(boxName(b) + " not drawn " + litOrDark(shown));
         }
     }

@@ -17,7 +17,7 @@ namespace {
 
 // Dispatches one code without running a frame first.
 void dispatchKey(Harness& h, int key) {
-    h.p.loop.ch = key;
+    h.p.loop.keyCode = key;
     lw::dispatch(h.p);
 }
 
@@ -35,70 +35,70 @@ Snapshot snapshot(Harness& h) {
     auto& v = n.values;
     v = {{"t", m.t},
          {"dt", m.dt},
-         {"sdt", m.sdt},
+         {"chosenDt", m.chosenDt},
          {"v", m.s1.v},
          {"vT", m.s2.v},
          {"beta", m.s1.beta},
-         {"betaT", m.s2.beta},
-         {"orr", m.orr},
-         {"kpv", m.s1.kpv},
-         {"kmv", m.s1.kmv},
-         {"phpv", m.s1.phpv},
-         {"phmv", m.s1.phmv},
-         {"xv0", m.s1.xv0},
-         {"kpvT", m.s2.kpv},
-         {"kmvT", m.s2.kmv},
-         {"phpvT", m.s2.phpv},
-         {"phmvT", m.s2.phmv},
-         {"xvT0", m.s2.xv0},
-         {"nohides0", m.nohides0},
-         {"nohidesv", m.s1.nohidesv},
-         {"nohidesvT", m.s2.nohidesv},
-         {"thirds", m.thirds},
-         {"firstthirds", m.firstthirds},
-         {"followsv", m.followsv},
-         {"nworr", m.nworr},
-         {"md", s.md},
+         {"betaS2", m.s2.beta},
+         {"redPoint", m.redPoint},
+         {"forwardFactor", m.s1.forwardFactor},
+         {"backwardFactor", m.s1.backwardFactor},
+         {"forwardPhase", m.s1.forwardPhase},
+         {"backwardPhase", m.s1.backwardPhase},
+         {"startOffset", m.s1.startOffset},
+         {"forwardFactorS2", m.s2.forwardFactor},
+         {"backwardFactorS2", m.s2.backwardFactor},
+         {"forwardPhaseS2", m.s2.forwardPhase},
+         {"backwardPhaseS2", m.s2.backwardPhase},
+         {"startOffsetS2", m.s2.startOffset},
+         {"s0Visible", m.s0Visible},
+         {"visible", m.s1.visible},
+         {"visibleS2", m.s2.visible},
+         {"thirdSystemOn", m.thirdSystemOn},
+         {"copyS1OnSwitchOn", m.copyS1OnSwitchOn},
+         {"followS1", m.followS1},
+         {"redPointGridSlot", m.redPointGridSlot},
+         {"md", s.screenMode},
          {"width", s.width},
          {"height", s.height},
-         {"mids", s.mids},
-         {"midv", h.p.motion.s1.midv},
-         {"midvT", h.p.motion.s2.midv},
-         {"smids", s.smids},
-         {"smidv", s.smidv},
-         {"sTmids", s.sTmids},
-         {"sTmidv", s.sTmidv},
-         {"sTmidvT", s.sTmidvT},
+         {"s0LineRow", s.s0LineRow},
+         {"lineRow", h.p.motion.s1.lineRow},
+         {"lineRowS2", h.p.motion.s2.lineRow},
+         {"twoSystemS0Row", s.twoSystemS0Row},
+         {"twoSystemS1Row", s.twoSystemS1Row},
+         {"threeSystemS0Row", s.threeSystemS0Row},
+         {"threeSystemS1Row", s.threeSystemS1Row},
+         {"threeSystemS2Row", s.threeSystemS2Row},
          {"origin", s.origin},
-         {"bkw", s.bkw},
-         {"coul", s.coul},
-         {"coulv", s.coulv},
-         {"scoul", s.scoul},
-         {"scoulv", s.scoulv},
-         {"optc.bg", s.optc.bg},
-         {"optu.bg", s.optu.bg},
-         {"whatisshow", p.shows.whatisshow},
-         {"planewave", p.shows.planewave},
-         {"gam", p.shows.gam},
-         {"nohides0pc", m.nohides0pc},
-         {"nohidesvpc", m.s1.nohidesvpc},
-         {"thirdspc", m.s2.nohidesvpc},
-         {"ncomp", p.shows.ncomp},
-         {"ify", p.shows.ify},
-         {"igy", p.shows.igy},
-         {"ifx", p.shows.ifx},
-         {"igx", p.shows.igx},
-         {"nw", p.waves.nw},
-         {"nperiod", p.waves.nperiod},
-         {"groupofw", p.waves.groupofw},
-         {"nclk", p.clocks.nclk},
-         {"delai", p.loop.delai},
+         {"areaBackground", s.areaBackground},
+         {"waveColour", s.waveColour},
+         {"movingColour", s.movingColour},
+         {"savedWaveColour", s.savedWaveColour},
+         {"savedMovingColour", s.savedMovingColour},
+         {"clockOption.bg", s.clockOption.bg},
+         {"unitOption.bg", s.unitOption.bg},
+         {"showIndex", p.shows.showIndex},
+         {"planeWave", p.shows.planeWave},
+         {"planeAngle", p.shows.planeAngle},
+         {"s0KeepsCentralWave", m.s0KeepsCentralWave},
+         {"keepsCentralWave", m.s1.keepsCentralWave},
+         {"thirdspc", m.s2.keepsCentralWave},
+         {"componentMode", p.shows.componentMode},
+         {"outgoingY", p.shows.outgoingY},
+         {"incomingY", p.shows.incomingY},
+         {"outgoingX", p.shows.outgoingX},
+         {"incomingX", p.shows.incomingX},
+         {"nw", p.waves.currentSlot},
+         {"halfPeriods", p.waves.halfPeriods},
+         {"groupStart", p.waves.groupStart},
+         {"clockCount", p.clocks.clockCount},
+         {"frameDelay", p.loop.frameDelay},
          {"running", p.loop.running ? 1 : 0},
-         {"lastbox", p.panel.lastbox},
-         {"inwbcd", p.panel.inwbcd},
+         {"lastClickableBox", p.panel.lastClickableBox},
+         {"heldBox", p.panel.heldBox},
          {"modeSets", h.gx.modeSets}};
     for (int b = 0; b < lw::kBoxCount; ++b)
-        v.push_back({"isbtinvert[" + std::to_string(b) + "]", p.panel.isbtinvert[b]});
+        v.push_back({"boxLit[" + std::to_string(b) + "]", p.panel.boxLit[b]});
     n.screen = h.gx.screen();
     return n;
 }
@@ -120,12 +120,12 @@ void expectKeyChangesNothing(const std::vector<int>& before, int key) {
     const Snapshot was = snapshot(h);
     dispatchKey(h, key);
     expectSame(was, snapshot(h));
-    EXPECT_KEY(h.p.loop.ch, key);  // nothing rewrote it
+    EXPECT_KEY(h.p.loop.keyCode, key);  // nothing rewrote it
 }
 
 int pixelsOfTheThirdPanel(Harness& h) {
-    const lw::BoxRec& b = h.p.panel.bt[lw::kBoxS2Panel];
-    return countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.coulfond);
+    const lw::BoxRec& b = h.p.panel.boxes[lw::kBoxS2Panel];
+    return countOtherIn(h.gx.screen(), b.x, b.y, b.x + b.w, b.y + b.h, h.p.screen.windowBackground);
 }
 
 }  // namespace lwtest

@@ -19,15 +19,15 @@ constexpr int kNone = 24;  // the zero profile
 struct Lines : Harness {
     Lines() : Harness(Start::Quiet) {
         p.motion.dt = 0;
-        p.screen.coulv = kMoving;
+        p.screen.movingColour = kMoving;
     }
-    const gfx::Context& sg() const { return p.screen.sg; }
-    gfx::Color at(int x, int y) const { return p.screen.sg.pixel(x, y); }
-    void components(int ify, int igy, int ifx, int igx) {
-        p.shows.ify = ify;
-        p.shows.igy = igy;
-        p.shows.ifx = ifx;
-        p.shows.igx = igx;
+    const gfx::Context& waveArea() const { return p.screen.waveArea; }
+    gfx::Color at(int x, int y) const { return p.screen.waveArea.pixel(x, y); }
+    void components(int outgoingY, int incomingY, int outgoingX, int incomingX) {
+        p.shows.outgoingY = outgoingY;
+        p.shows.incomingY = incomingY;
+        p.shows.outgoingX = outgoingX;
+        p.shows.incomingX = incomingX;
     }
     // The screen column of a pixel offset from origin.
     int W(int a) const {

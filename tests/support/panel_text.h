@@ -19,7 +19,7 @@ inline gfx::TextOption panelText(const gfx::Font& f) {
     gfx::TextOption o;
     o.font = &f;
     o.fg = kGrey;
-    o.bg = kFond;
+    o.bg = kWindowBackground;
     return o;
 }
 
@@ -33,7 +33,7 @@ inline std::string readAt(const gfx::Context& scr, int x, int y, int n, int font
 // Pixels of the screen that differ from the text drawn with option o at the
 // value place of line j of box b, `down` pixels lower.
 inline int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, const gfx::TextOption& o, int down = 0) {
-    const lw::BoxRec& r = p.panel.bt[b];
+    const lw::BoxRec& r = p.panel.boxes[b];
     return drawnTextMisses(p.scr(), r.x + r.text[j].tx, r.y + r.text[j].ty + down, text, n, o);
 }
 
@@ -41,10 +41,10 @@ inline int fieldMisses(lw::Program& p, int b, int j, const char* text, int n, co
 // automatic show runs: "Automatic show", or blanks when it is not there.
 inline std::string automaticShowCaption(lw::Program& p) {
     const lw::ScreenState& s = p.screen;
-    gfx::TextOption red = s.optdrwxy;
-    red.fg = s.coul1;
-    const int x = static_cast<int>(s.xdfctdraw), y = static_cast<int>(s.ydfctdraw);
-    return TextReader(red).read(p.scr(), x + 5, y + static_cast<int>(s.fctdrawhaut) - 10, 14);
+    gfx::TextOption red = s.gridOption;
+    red.fg = s.redColour;
+    const int x = static_cast<int>(s.plotX), y = static_cast<int>(s.plotY);
+    return TextReader(red).read(p.scr(), x + 5, y + static_cast<int>(s.plotHeight) - 10, 14);
 }
 
 }  // namespace lwtest

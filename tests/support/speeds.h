@@ -20,22 +20,22 @@ inline double compose(double v, double w) { return (v + w) / (1 + v * w / (kC * 
 inline void expectAtRest(const lw::SystemMotion& s) {
     EXPECT_EQ(s.v, 0.0);
     EXPECT_EQ(s.beta, 1.0);
-    EXPECT_EQ(s.kpv, 1.0);
-    EXPECT_EQ(s.kmv, 1.0);
-    EXPECT_EQ(s.xv0, 0.0);
-    EXPECT_EQ(s.phpv, 0.0);
-    EXPECT_EQ(s.phmv, 0.0);
+    EXPECT_EQ(s.forwardFactor, 1.0);
+    EXPECT_EQ(s.backwardFactor, 1.0);
+    EXPECT_EQ(s.startOffset, 0.0);
+    EXPECT_EQ(s.forwardPhase, 0.0);
+    EXPECT_EQ(s.backwardPhase, 0.0);
 }
 
 // Every value of the motion of `got` equal to those of `want`.
 inline void expectSameMotion(const lw::SystemMotion& got, const lw::SystemMotion& want) {
     EXPECT_EQ(got.v, want.v);
     EXPECT_EQ(got.beta, want.beta);
-    EXPECT_EQ(got.kpv, want.kpv);
-    EXPECT_EQ(got.kmv, want.kmv);
-    EXPECT_EQ(got.xv0, want.xv0);
-    EXPECT_EQ(got.phpv, want.phpv);
-    EXPECT_EQ(got.phmv, want.phmv);
+    EXPECT_EQ(got.forwardFactor, want.forwardFactor);
+    EXPECT_EQ(got.backwardFactor, want.backwardFactor);
+    EXPECT_EQ(got.startOffset, want.startOffset);
+    EXPECT_EQ(got.forwardPhase, want.forwardPhase);
+    EXPECT_EQ(got.backwardPhase, want.backwardPhase);
 }
 
 }  // namespace lwtest

@@ -28,18 +28,18 @@ using lwtest::compose;
 void setSpeed(lw::MotionState& m, double v) {
     m.s1.v = v;
     m.s1.beta = std::sqrt(1 - v * v / (m.c * m.c));
-    m.s1.kpv = (1 + v / m.c) / m.s1.beta;
-    m.s1.kmv = (1 - v / m.c) / m.s1.beta;
+    m.s1.forwardFactor = (1 + v / m.c) / m.s1.beta;
+    m.s1.backwardFactor = (1 - v / m.c) / m.s1.beta;
 }
 
 // Where S1's red point lies in S0, and the arguments of S1's two travelling
 // waves at the world position x.
-double redPointS1(const lw::MotionState& m) { return m.s1.xv0 + m.s1.v * m.t + m.s1.beta * m.orr; }
-double redPointS2(const lw::MotionState& m) { return m.s2.xv0 + m.s2.v * m.t + m.s2.beta * m.orr; }
-double forwardArg(const lw::MotionState& m, double x) { return m.s1.kpv * (m.c * m.t - x) + m.s1.phpv; }
-double backwardArg(const lw::MotionState& m, double x) { return m.s1.kmv * (m.c * m.t + x) + m.s1.phmv; }
-double forwardArgT(const lw::MotionState& m, double x) { return m.s2.kpv * (m.c * m.t - x) + m.s2.phpv; }
-double backwardArgT(const lw::MotionState& m, double x) { return m.s2.kmv * (m.c * m.t + x) + m.s2.phmv; }
+double redPointS1(const lw::MotionState& m) { return m.s1.startOffset + m.s1.v * m.t + m.s1.beta * m.redPoint; }
+double redPointS2(const lw::MotionState& m) { return m.s2.startOffset + m.s2.v * m.t + m.s2.beta * m.redPoint; }
+double forwardArg(const lw::MotionState& m, double x) { return m.s1.forwardFactor * (m.c * m.t - x) + m.s1.forwardPhase; }
+double backwardArg(const lw::MotionState& m, double x) { return m.s1.backwardFactor * (m.c * m.t + x) + m.s1.backwardPhase; }
+double forwardArgS2(const lw::MotionState& m, double x) { return m.s2.forwardFactor * (m.c * m.t - x) + m.s2.forwardPhase; }
+double backwardArgS2(const lw::MotionState& m, double x) { return m.s2.backwardFactor * (m.c * m.t + x) + m.s2.backwardPhase; }
 
 // ---------------------------------------------------------------------------
 // Speed steps of S1
@@ -47,32 +47,32 @@ double backwardArgT(const lw::MotionState& m, double x) { return m.s2.kmv * (m.c
 TEST(MotionSpeedStep, UpFromRestGivesOneStepAndLeavesOffsetsAndPhasesAtZero) {
     Harness h;
     lw::MotionState& m = h.p.motion;
-    // The step factors come from dv = 0.02 and c = 5.
-    EXPECT_NEAR(m.bdv, 0.99999199997, 1e-11);
-    EXPECT_NEAR(m.kpdv, 1.00400803210, 1e-11);
-    EXPECT_NEAR(m.kmdv, 0.99600796810, 1e-11);
+    // The step factors come from speedStep = 0.02 and c = 5.
+    EXPECT_NEAR(m.stepBeta, 0.99999199997, 1e-11);
+    EXPECT_NEAR(m.stepForwardFactor, 1.00400803210, 1e-11);
+    EXPECT_NEAR(m.stepBackwardFactor, 0.99600796810, 1e-11);
     ASSERT_EQ(m.t, 0.0);
-    ASSERT_EQ(m.orr, 0.0);
+    ASSERT_EQ(m.redPoint, 0.0);
     lw::speedUp(h.p);
     EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
     EXPECT_NEAR(m.s1.beta, 0.999992, 1e-9);
     EXPECT_NEAR(m.s1.beta, std::sqrt(1 - 0.02 * 0.02 / 25), 1e-15);
-    EXPECT_EQ(m.s1.kpv, m.kpdv);
-    EXPECT_EQ(m.s1.kmv, m.kmdv);
-    EXPECT_EQ(m.s1.xv0, 0.0);
-    EXPECT_EQ(m.s1.phpv, 0.0);
-    EXPECT_EQ(m.s1.phmv, 0.0);
+    EXPECT_EQ(m.s1.forwardFactor, m.stepForwardFactor);
+    EXPECT_EQ(m.s1.backwardFactor, m.stepBackwardFactor);
+    EXPECT_EQ(m.s1.startOffset, 0.0);
+    EXPECT_EQ(m.s1.forwardPhase, 0.0);
+    EXPECT_EQ(m.s1.backwardPhase, 0.0);
     lw::speedUp(h.p);
     EXPECT_NEAR(m.s1.v, 0.0399993600102398, 1e-15);  // 0.04/1.000016
     lw::speedDown(h.p);
     lw::speedDown(h.p);
     EXPECT_NEAR(m.s1.v, 0.0, 1e-15);
     EXPECT_NEAR(m.s1.beta, 1.0, 1e-15);
-    EXPECT_NEAR(m.s1.kpv, 1.0, 1e-15);
-    EXPECT_NEAR(m.s1.kmv, 1.0, 1e-15);
+    EXPECT_NEAR(m.s1.forwardFactor, 1.0, 1e-15);
+    EXPECT_NEAR(m.s1.backwardFactor, 1.0, 1e-15);
 }
 
-// One step from several speeds: Up adds dv, Down subtracts it, relativistically.
+// One step from several speeds: Up adds speedStep, Down subtracts it, relativistically.
 TEST(MotionSpeedStep, OneStepComposesWithTheCurrentSpeed) {
     for (double v0 : {0.0, 0.02, 1.0, -2.5, 3.0, 4.9, -4.99}) {
         for (bool up : {true, false}) {
@@ -84,16 +84,16 @@ TEST(MotionSpeedStep, OneStepComposesWithTheCurrentSpeed) {
             const double want = compose(v0, up ? kDv : -kDv);
             EXPECT_NEAR(m.s1.v, want, 1e-12);
             EXPECT_NEAR(m.s1.beta, std::sqrt(1 - want * want / 25), 1e-12);
-            EXPECT_NEAR(m.s1.kpv, (1 + want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
-            EXPECT_NEAR(m.s1.kmv, (1 - want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
+            EXPECT_NEAR(m.s1.forwardFactor, (1 + want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
+            EXPECT_NEAR(m.s1.backwardFactor, (1 - want / kC) / std::sqrt(1 - want * want / 25), 1e-10);
         }
     }
 }
 
 // A thousand steps, Up and Down mixed: the speed follows the relativistic
-// sum, and the factors keep kpv kmv = 1, beta = 2/(kpv + kmv) and
-// v = c (kpv^2 - 1)/(kpv^2 + 1). Steps add rapidities, so after n net steps
-// up kpv = exp(n atanh(dv/c)).
+// sum, and the factors keep forwardFactor backwardFactor = 1, beta = 2/(forwardFactor + backwardFactor) and
+// v = c (forwardFactor^2 - 1)/(forwardFactor^2 + 1). Steps add rapidities, so after n net steps
+// up forwardFactor = exp(n atanh(speedStep/c)).
 TEST(MotionSpeedStep, AThousandMixedStepsKeepTheFactorsConsistent) {
     Harness h;
     lw::MotionState& m = h.p.motion;
@@ -106,12 +106,12 @@ TEST(MotionSpeedStep, AThousandMixedStepsKeepTheFactorsConsistent) {
         up ? lw::speedUp(h.p) : lw::speedDown(h.p);
         want = compose(want, up ? kDv : -kDv);
         net += up ? 1 : -1;
-        ASSERT_NEAR(m.s1.kpv * m.s1.kmv, 1.0, 1e-12) << i;
-        ASSERT_NEAR(m.s1.beta, 2 / (m.s1.kpv + m.s1.kmv), 1e-12) << i;
-        ASSERT_NEAR(m.s1.v, kC * (m.s1.kpv * m.s1.kpv - 1) / (m.s1.kpv * m.s1.kpv + 1), 1e-12) << i;
+        ASSERT_NEAR(m.s1.forwardFactor * m.s1.backwardFactor, 1.0, 1e-12) << i;
+        ASSERT_NEAR(m.s1.beta, 2 / (m.s1.forwardFactor + m.s1.backwardFactor), 1e-12) << i;
+        ASSERT_NEAR(m.s1.v, kC * (m.s1.forwardFactor * m.s1.forwardFactor - 1) / (m.s1.forwardFactor * m.s1.forwardFactor + 1), 1e-12) << i;
         ASSERT_NEAR(m.s1.v, want, 1e-10) << i;
         ASSERT_NEAR(m.s1.beta, std::sqrt(1 - m.s1.v * m.s1.v / 25), 1e-10) << i;
-        ASSERT_NEAR(std::log(m.s1.kpv), net * rapidity, 1e-10) << i;
+        ASSERT_NEAR(std::log(m.s1.forwardFactor), net * rapidity, 1e-10) << i;
     }
     EXPECT_EQ(net, 200);
     EXPECT_NEAR(m.s1.v, kC * std::tanh(200 * rapidity), 1e-10);
@@ -123,7 +123,7 @@ TEST(MotionSpeedStep, RedPointAndItsWaveArgumentsDoNotJump) {
     struct Case {
         double t0, orr0;  // when and where the speed was built up
         int ups0;
-        double t, orr;    // the step under test
+        double t, redPoint;    // the step under test
         int key;
     } cases[] = {
         {0, 0, 0, 1.7, 2.5, gfx::K_UP},
@@ -138,13 +138,13 @@ TEST(MotionSpeedStep, RedPointAndItsWaveArgumentsDoNotJump) {
         Harness h;
         lw::MotionState& m = h.p.motion;
         m.t = c.t0;
-        m.orr = c.orr0;
+        m.redPoint = c.orr0;
         for (int i = 0; i < std::abs(c.ups0); ++i) c.ups0 > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
         m.t = c.t;
-        m.orr = c.orr;
+        m.redPoint = c.redPoint;
         const double x = redPointS1(m), p0 = forwardArg(m, x), q0 = backwardArg(m, x), v0 = m.s1.v;
         c.key == gfx::K_UP ? lw::speedUp(h.p) : lw::speedDown(h.p);
-        SCOPED_TRACE("t " + std::to_string(c.t) + " orr " + std::to_string(c.orr) + " ups " +
+        SCOPED_TRACE("t " + std::to_string(c.t) + " redPoint " + std::to_string(c.redPoint) + " ups " +
                      std::to_string(c.ups0) + (c.key == gfx::K_UP ? " Up" : " Down"));
         EXPECT_NE(m.s1.v, v0);
         EXPECT_NEAR(redPointS1(m), x, 1e-9);
@@ -177,18 +177,18 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
 TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
     Harness h;
     lw::MotionState& m = h.p.motion;
-    m.thirds = 1;  // S2's kinematics alone, without its panel
+    m.thirdSystemOn = 1;  // S2's kinematics alone, without its panel
     m.t = 0.5;
-    m.orr = 1.5;
+    m.redPoint = 1.5;
     for (int i = 0; i < 30; ++i) lw::speedDownT(h.p);
     m.t = 9.25;
-    m.orr = -2.0;
-    const double x = redPointS2(m), a = forwardArgT(m, x), b = backwardArgT(m, x);
+    m.redPoint = -2.0;
+    const double x = redPointS2(m), a = forwardArgS2(m, x), b = backwardArgS2(m, x);
     lw::speedUpT(h.p);
     EXPECT_NEAR(m.s2.v, compose(kC * std::tanh(-30 * std::atanh(kDv / kC)), kDv), 1e-10);
     EXPECT_NEAR(redPointS2(m), x, 1e-9);
-    EXPECT_NEAR(forwardArgT(m, x), a, 1e-9);
-    EXPECT_NEAR(backwardArgT(m, x), b, 1e-9);
+    EXPECT_NEAR(forwardArgS2(m, x), a, 1e-9);
+    EXPECT_NEAR(backwardArgS2(m, x), b, 1e-9);
     EXPECT_EQ(m.s1.v, 0.0);  // S1 untouched
 }
 
@@ -197,8 +197,8 @@ TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
 
 TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
     struct Case {
-        int ups, upsT;
-        double orr, t;
+        int ups, upsS2;
+        double redPoint, t;
     } cases[] = {
         {0, 0, 0, 3.0},  {1, -1, 1.25, 0.7}, {25, 60, -3.5, 12.0},
         {-80, 5, 7.0, 4.4}, {500, -900, 2.0, 0.01},
@@ -206,28 +206,28 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
     for (const Case& c : cases) {
         Harness h;
         lw::MotionState& m = h.p.motion;
-        m.thirds = 1;
+        m.thirdSystemOn = 1;
         m.t = 1.1;
-        m.orr = 0.5;
+        m.redPoint = 0.5;
         for (int i = 0; i < std::abs(c.ups); ++i) c.ups > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
-        for (int i = 0; i < std::abs(c.upsT); ++i) c.upsT > 0 ? lw::speedUpT(h.p) : lw::speedDownT(h.p);
+        for (int i = 0; i < std::abs(c.upsS2); ++i) c.upsS2 > 0 ? lw::speedUpT(h.p) : lw::speedDownT(h.p);
         m.t = c.t;
-        m.orr = c.orr;
+        m.redPoint = c.redPoint;
         lw::alignOrigins(h.p);
-        SCOPED_TRACE("ups " + std::to_string(c.ups) + " upsT " + std::to_string(c.upsT) + " orr " +
-                     std::to_string(c.orr));
+        SCOPED_TRACE("ups " + std::to_string(c.ups) + " upsS2 " + std::to_string(c.upsS2) + " redPoint " +
+                     std::to_string(c.redPoint));
         EXPECT_EQ(m.t, 0.0);
-        EXPECT_EQ(m.orr, c.orr);
-        const double tol = 1e-9 * (1 + std::fabs(c.orr) / m.s1.beta / m.s2.beta);
-        EXPECT_NEAR(redPointS1(m), c.orr, tol);
-        EXPECT_NEAR(redPointS2(m), c.orr, tol);
-        EXPECT_NEAR(forwardArg(m, c.orr), -c.orr, tol);
-        EXPECT_NEAR(backwardArg(m, c.orr), c.orr, tol);
-        EXPECT_NEAR(forwardArgT(m, c.orr), -c.orr, tol);
-        EXPECT_NEAR(backwardArgT(m, c.orr), c.orr, tol);
+        EXPECT_EQ(m.redPoint, c.redPoint);
+        const double tol = 1e-9 * (1 + std::fabs(c.redPoint) / m.s1.beta / m.s2.beta);
+        EXPECT_NEAR(redPointS1(m), c.redPoint, tol);
+        EXPECT_NEAR(redPointS2(m), c.redPoint, tol);
+        EXPECT_NEAR(forwardArg(m, c.redPoint), -c.redPoint, tol);
+        EXPECT_NEAR(backwardArg(m, c.redPoint), c.redPoint, tol);
+        EXPECT_NEAR(forwardArgS2(m, c.redPoint), -c.redPoint, tol);
+        EXPECT_NEAR(backwardArgS2(m, c.redPoint), c.redPoint, tol);
         // A clock on S1's red point: (t - v x/c^2)/beta plus the time offset.
-        const double local1 = (m.t - m.s1.v * c.orr / 25) / m.s1.beta + (m.s1.phpv + m.s1.phmv) / (2 * kC);
-        const double local2 = (m.t - m.s2.v * c.orr / 25) / m.s2.beta + (m.s2.phpv + m.s2.phmv) / (2 * kC);
+        const double local1 = (m.t - m.s1.v * c.redPoint / 25) / m.s1.beta + (m.s1.forwardPhase + m.s1.backwardPhase) / (2 * kC);
+        const double local2 = (m.t - m.s2.v * c.redPoint / 25) / m.s2.beta + (m.s2.forwardPhase + m.s2.backwardPhase) / (2 * kC);
         EXPECT_NEAR(local1, 0.0, tol);
         EXPECT_NEAR(local2, 0.0, tol);
     }
@@ -238,16 +238,16 @@ TEST(MotionAlign, KeyLeavesSpeedsAlone) {
     lw::MotionState& m = h.p.motion;
     for (int i = 0; i < 3; ++i) h.press(gfx::K_UP);
     for (int i = 0; i < 8; ++i) h.press(gfx::K_RIGHT);
-    const double v = m.s1.v, beta = m.s1.beta, kpv = m.s1.kpv;
+    const double v = m.s1.v, beta = m.s1.beta, forwardFactor = m.s1.forwardFactor;
     h.press('o');
     EXPECT_EQ(m.t, 0.0);
     EXPECT_EQ(m.s1.v, v);
     EXPECT_EQ(m.s1.beta, beta);
-    EXPECT_EQ(m.s1.kpv, kpv);
+    EXPECT_EQ(m.s1.forwardFactor, forwardFactor);
     EXPECT_NEAR(redPointS1(m), 1.0, 1e-12);
     lw::frame(h.p);
     // In the next frame S1's red point stands on S0's: 25 pixels per unit.
-    EXPECT_EQ(m.s1.sorr, 25.0);
+    EXPECT_EQ(m.s1.redPointPixels, 25.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,50 +256,50 @@ TEST(MotionAlign, KeyLeavesSpeedsAlone) {
 TEST(MotionRedPoint, StepsAndClampsInShow1) {
     Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
-    ASSERT_EQ(h.p.waves.nw, 3);  // period 10: steps of 0.125, lgh0 = 10
+    ASSERT_EQ(h.p.waves.currentSlot, 3);  // period 10: steps of 0.125, s0HalfLength = 10
     h.press(gfx::K_RIGHT);
-    EXPECT_DOUBLE_EQ(m.orr, 0.125);
+    EXPECT_DOUBLE_EQ(m.redPoint, 0.125);
     h.press(gfx::K_LEFT);
-    EXPECT_DOUBLE_EQ(m.orr, 0.0);
+    EXPECT_DOUBLE_EQ(m.redPoint, 0.0);
     h.press(gfx::K_LEFT);
-    EXPECT_DOUBLE_EQ(m.orr, 0.0);  // never negative in show 1/7
+    EXPECT_DOUBLE_EQ(m.redPoint, 0.0);  // never negative in show 1/7
     for (int i = 0; i < 79; ++i) lw::redPointRight(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, 9.875);
+    EXPECT_DOUBLE_EQ(m.redPoint, 9.875);
     lw::redPointRight(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, 10.0);
+    EXPECT_DOUBLE_EQ(m.redPoint, 10.0);
     lw::redPointRight(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, 10.0);  // the end of the string
+    EXPECT_DOUBLE_EQ(m.redPoint, 10.0);  // the end of the string
     // Off the grid, a step that would pass the end stops at it.
-    m.orr = 9.95;
+    m.redPoint = 9.95;
     lw::redPointRight(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, 10.0);
+    EXPECT_DOUBLE_EQ(m.redPoint, 10.0);
     // Near 0 show 1/7 does not snap.
-    m.orr = -0.1;
+    m.redPoint = -0.1;
     lw::redPointRight(h.p);
-    EXPECT_NEAR(m.orr, 0.025, 1e-15);
+    EXPECT_NEAR(m.redPoint, 0.025, 1e-15);
 }
 
 TEST(MotionRedPoint, OtherShowsReachMinusLgh0AndSnapToZero) {
     Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
-    h.p.shows.whatisshow = 1;  // show 2/7
+    h.p.shows.showIndex = 1;  // show 2/7
     lw::redPointLeft(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, -0.125);
+    EXPECT_DOUBLE_EQ(m.redPoint, -0.125);
     for (int i = 0; i < 100; ++i) lw::redPointLeft(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, -10.0);
-    m.orr = -0.1;  // 0.025 after the step: below per/160 = 0.0625
+    EXPECT_DOUBLE_EQ(m.redPoint, -10.0);
+    m.redPoint = -0.1;  // 0.025 after the step: below per/160 = 0.0625
     lw::redPointRight(h.p);
-    EXPECT_EQ(m.orr, 0.0);
-    m.orr = 0.1;
+    EXPECT_EQ(m.redPoint, 0.0);
+    m.redPoint = 0.1;
     lw::redPointLeft(h.p);
-    EXPECT_EQ(m.orr, 0.0);
-    m.orr = -0.19;  // -0.065 after the step: just beyond the snap
+    EXPECT_EQ(m.redPoint, 0.0);
+    m.redPoint = -0.19;  // -0.065 after the step: just beyond the snap
     lw::redPointRight(h.p);
-    EXPECT_NEAR(m.orr, -0.065, 1e-15);
-    h.p.waves.nperiod = 3;  // lgh0 15
-    m.orr = 14.9;
+    EXPECT_NEAR(m.redPoint, -0.065, 1e-15);
+    h.p.waves.halfPeriods = 3;  // s0HalfLength 15
+    m.redPoint = 14.9;
     lw::redPointRight(h.p);
-    EXPECT_DOUBLE_EQ(m.orr, 15.0);
+    EXPECT_DOUBLE_EQ(m.redPoint, 15.0);
 }
 
 // After a change of slot the red point first goes onto the new slot's grid of
@@ -307,7 +307,7 @@ TEST(MotionRedPoint, OtherShowsReachMinusLgh0AndSnapToZero) {
 TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
     const double twoPi = 2 * 3.141592653589793;
     struct Case {
-        int show, nw;
+        int show, currentSlot;
         double orr0;
         bool right;
         double want, wantNext;  // after the first and a second press of the same key
@@ -321,24 +321,24 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
         {0, 4, 1.0, true, 13 * twoPi / 80, 14 * twoPi / 80},
         // Slot 9, period 8: steps of 0.1; already on the grid.
         {1, 9, 0.5, false, 0.4, 0.3},
-        // Slot 0 with its two half-periods: lgh0 = 2.
+        // Slot 0 with its two half-periods: s0HalfLength = 2.
         {0, 0, 5.0, true, 2.0, 2.0},
     };
     for (const Case& c : cases) {
         Harness h(Start::Quiet);
         lw::MotionState& m = h.p.motion;
-        h.p.shows.whatisshow = c.show;
-        h.p.waves.nw = c.nw;  // by hand, as the slot keys would
-        m.orr = c.orr0;
-        ASSERT_NE(m.nworr, c.nw);
+        h.p.shows.showIndex = c.show;
+        h.p.waves.currentSlot = c.currentSlot;  // by hand, as the slot keys would
+        m.redPoint = c.orr0;
+        ASSERT_NE(m.redPointGridSlot, c.currentSlot);
         auto step = [&] { c.right ? lw::redPointRight(h.p) : lw::redPointLeft(h.p); };
-        SCOPED_TRACE("show " + std::to_string(c.show) + " slot " + std::to_string(c.nw) + " orr " +
+        SCOPED_TRACE("show " + std::to_string(c.show) + " slot " + std::to_string(c.currentSlot) + " redPoint " +
                      std::to_string(c.orr0) + (c.right ? " Right" : " Left"));
         step();
-        EXPECT_EQ(m.nworr, c.nw);
-        EXPECT_NEAR(m.orr, c.want, 1e-12);
+        EXPECT_EQ(m.redPointGridSlot, c.currentSlot);
+        EXPECT_NEAR(m.redPoint, c.want, 1e-12);
         step();
-        EXPECT_NEAR(m.orr, c.wantNext, 1e-12);
+        EXPECT_NEAR(m.redPoint, c.wantNext, 1e-12);
     }
 }
 
@@ -359,12 +359,12 @@ TEST(MotionPrelude, ScreenWrapBringsColumnsIntoTheWaveArea) {
 struct PreludeCase {
     const char* name;
     int show;
-    double v, beta, xv0, t, orr;
-    double sorr, sxxd, Sxxd, sxxf, Sxxf;
+    double v, beta, startOffset, t, redPoint;
+    double redPointPixels, waveStart, firstSampledColumn, waveEnd, lastSampledColumn;
 };
 
-// Slot 3 with two half-periods: lgh0 = 10 units, 250 pixels. The moving
-// cases take v = 3, beta = 0.8: lghv = 8; at t = 2.01 xv = 6.23 (155.75
+// Slot 3 with two half-periods: s0HalfLength = 10 units, 250 pixels. The moving
+// cases take v = 3, beta = 0.8: halfLength = 8; at t = 2.01 originX = 6.23 (155.75
 // pixels) and the red point 25 (1.2 + 6.23) = 185.75 rounds to 186.
 // Show 4/7's radius is the second root of tan x = x over pi/4: 9.83610 units.
 const PreludeCase kPrelude[] = {
@@ -391,25 +391,25 @@ TEST_P(MotionPreludeCases, SegmentOfS1) {
     const PreludeCase& c = GetParam();
     Harness h;
     lw::MotionState& m = h.p.motion;
-    h.p.shows.whatisshow = c.show;
+    h.p.shows.showIndex = c.show;
     m.s1.v = c.v;
     m.s1.beta = c.beta;
-    m.s1.xv0 = c.xv0;
+    m.s1.startOffset = c.startOffset;
     m.t = c.t;
-    m.orr = c.orr;
+    m.redPoint = c.redPoint;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
-    EXPECT_DOUBLE_EQ(m.lgh0, 10.0);
-    EXPECT_DOUBLE_EQ(m.lgh0p, 250.0);
-    EXPECT_DOUBLE_EQ(m.s1.lghv, 10 * c.beta);
-    EXPECT_DOUBLE_EQ(m.s1.xv, c.v * c.t + c.xv0);
-    EXPECT_DOUBLE_EQ(m.s1.pxv, 25 * (c.v * c.t + c.xv0));
+    EXPECT_DOUBLE_EQ(m.s0HalfLength, 10.0);
+    EXPECT_DOUBLE_EQ(m.s0HalfLengthPixels, 250.0);
+    EXPECT_DOUBLE_EQ(m.s1.halfLength, 10 * c.beta);
+    EXPECT_DOUBLE_EQ(m.s1.originX, c.v * c.t + c.startOffset);
+    EXPECT_DOUBLE_EQ(m.s1.originPixels, 25 * (c.v * c.t + c.startOffset));
     EXPECT_DOUBLE_EQ(m.ct, 5 * c.t);
-    EXPECT_NEAR(h.p.shows.lgh0comp, 9.83610, 1e-5);
-    EXPECT_EQ(m.s1.sorr, c.sorr);
-    EXPECT_EQ(m.s1.sxxd, c.sxxd);
-    EXPECT_EQ(m.s1.Sxxd, c.Sxxd);
-    EXPECT_EQ(m.s1.sxxf, c.sxxf);
-    EXPECT_EQ(m.s1.Sxxf, c.Sxxf);
+    EXPECT_NEAR(h.p.shows.compressionRadius, 9.83610, 1e-5);
+    EXPECT_EQ(m.s1.redPointPixels, c.redPointPixels);
+    EXPECT_EQ(m.s1.waveStart, c.waveStart);
+    EXPECT_EQ(m.s1.firstSampledColumn, c.firstSampledColumn);
+    EXPECT_EQ(m.s1.waveEnd, c.waveEnd);
+    EXPECT_EQ(m.s1.lastSampledColumn, c.lastSampledColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(MotionPrelude, MotionPreludeCases, ::testing::ValuesIn(kPrelude),
@@ -425,30 +425,30 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
     lw::MotionState& m = h.p.motion;
     m.s2.v = 3;
     m.s2.beta = 0.8;
-    m.s2.xv0 = 0.2;
+    m.s2.startOffset = 0.2;
     m.t = 2.01;
-    m.orr = 1.5;
-    m.s2.sxxd = m.s2.sxxf = m.s2.sorr = m.s2.Sxxd = m.s2.Sxxf = m.s2.xv = m.s2.pxv = m.s2.lghv = -777;
+    m.redPoint = 1.5;
+    m.s2.waveStart = m.s2.waveEnd = m.s2.redPointPixels = m.s2.firstSampledColumn = m.s2.lastSampledColumn = m.s2.originX = m.s2.originPixels = m.s2.halfLength = -777;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
-    for (double v : {m.s2.sxxd, m.s2.sxxf, m.s2.sorr, m.s2.Sxxd, m.s2.Sxxf, m.s2.xv, m.s2.pxv, m.s2.lghv}) EXPECT_EQ(v, -777);
-    m.s2.nohidesv = 1;
+    for (double v : {m.s2.waveStart, m.s2.waveEnd, m.s2.redPointPixels, m.s2.firstSampledColumn, m.s2.lastSampledColumn, m.s2.originX, m.s2.originPixels, m.s2.halfLength}) EXPECT_EQ(v, -777);
+    m.s2.visible = 1;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
-    EXPECT_DOUBLE_EQ(m.s2.xv, 6.23);
-    EXPECT_DOUBLE_EQ(m.s2.pxv, 155.75);
-    EXPECT_DOUBLE_EQ(m.s2.lghv, 8.0);
-    EXPECT_EQ(m.s2.sorr, 186);
-    EXPECT_EQ(m.s2.sxxd, 156);
-    EXPECT_EQ(m.s2.Sxxd, 156);
-    EXPECT_EQ(m.s2.sxxf, 356);
-    EXPECT_EQ(m.s2.Sxxf, 355);
+    EXPECT_DOUBLE_EQ(m.s2.originX, 6.23);
+    EXPECT_DOUBLE_EQ(m.s2.originPixels, 155.75);
+    EXPECT_DOUBLE_EQ(m.s2.halfLength, 8.0);
+    EXPECT_EQ(m.s2.redPointPixels, 186);
+    EXPECT_EQ(m.s2.waveStart, 156);
+    EXPECT_EQ(m.s2.firstSampledColumn, 156);
+    EXPECT_EQ(m.s2.waveEnd, 356);
+    EXPECT_EQ(m.s2.lastSampledColumn, 355);
     // S1 at rest meanwhile.
-    EXPECT_EQ(m.s1.sorr, 38);
-    EXPECT_EQ(m.s1.sxxd, 0);
-    EXPECT_EQ(m.s1.Sxxf, 250);
-    h.p.shows.whatisshow = 1;
+    EXPECT_EQ(m.s1.redPointPixels, 38);
+    EXPECT_EQ(m.s1.waveStart, 0);
+    EXPECT_EQ(m.s1.lastSampledColumn, 250);
+    h.p.shows.showIndex = 1;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
-    EXPECT_EQ(m.s2.sxxd, -44);
-    EXPECT_EQ(m.s2.Sxxd, -44);
+    EXPECT_EQ(m.s2.waveStart, -44);
+    EXPECT_EQ(m.s2.firstSampledColumn, -44);
 }
 
 // With the observer following S1, origin moves so that S1's red point stays
@@ -458,7 +458,7 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     lw::MotionState& m = h.p.motion;
     lw::ScreenState& s = h.p.screen;
     for (int i = 0; i < 100; ++i) lw::speedUp(h.p);  // about 2 units per time unit
-    m.orr = 2.5;
+    m.redPoint = 2.5;
     m.dt = 0.05;
     lw::frame(h.p);
     const double origin0 = s.origin;
@@ -466,13 +466,13 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     lw::frame(h.p);
     EXPECT_EQ(s.origin, origin0);
     h.press('g');
-    ASSERT_EQ(m.followsv, 1);
-    const double column = s.origin + m.s1.sorr;
+    ASSERT_EQ(m.followS1, 1);
+    const double column = s.origin + m.s1.redPointPixels;
     double last = s.origin;
     int moves = 0;
     for (int i = 0; i < 200; ++i) {
         lw::frame(h.p);
-        ASSERT_EQ(s.origin + m.s1.sorr, column) << i;
+        ASSERT_EQ(s.origin + m.s1.redPointPixels, column) << i;
         moves += s.origin != last;
         ASSERT_LE(s.origin, last) << i;  // S0 scrolls back while S1 runs on
         last = s.origin;
@@ -480,12 +480,12 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     EXPECT_GT(moves, 100);
     EXPECT_LT(s.origin, origin0 - 400);
     // S2 racing the other way changes nothing of it.
-    m.thirds = 1;
-    m.s2.nohidesv = 1;
+    m.thirdSystemOn = 1;
+    m.s2.visible = 1;
     for (int i = 0; i < 50; ++i) lw::speedDownT(h.p);
     for (int i = 0; i < 20; ++i) {
         lw::frame(h.p);
-        ASSERT_EQ(s.origin + m.s1.sorr, column) << i;
+        ASSERT_EQ(s.origin + m.s1.redPointPixels, column) << i;
     }
 }
 

@@ -33,29 +33,29 @@ TEST(Places, LinesStopBeforeRowZero) {
         SCOPED_TRACE(c.name);
         lw::ScreenState s;
         lw::MotionState m;
-        m.thirds = c.three ? 1 : 0;
-        s.mids = c.three ? 196 : c.start.upper;
-        m.s2.midv = c.three ? c.start.upper : 0;
-        m.s1.midv = c.start.lower;
-        double& upper = c.three ? m.s2.midv : s.mids;
+        m.thirdSystemOn = c.three ? 1 : 0;
+        s.s0LineRow = c.three ? 196 : c.start.upper;
+        m.s2.lineRow = c.three ? c.start.upper : 0;
+        m.s1.lineRow = c.start.lower;
+        double& upper = c.three ? m.s2.lineRow : s.s0LineRow;
         int moves = 0;
         while (lw::moveLines(s, m, c.dir) && moves < 1000) ++moves;
         EXPECT_EQ(moves, c.moves);
         EXPECT_EQ(upper, c.stop.upper);
-        EXPECT_EQ(m.s1.midv, c.stop.lower);
+        EXPECT_EQ(m.s1.lineRow, c.stop.lower);
         // The refused press leaves the rows as they were, and the rows are
         // kept as those of the layout in use; S0 stays while S2 is on.
         EXPECT_FALSE(lw::moveLines(s, m, c.dir));
         EXPECT_EQ(upper, c.stop.upper);
         if (c.three) {
-            EXPECT_EQ(s.mids, 196);
-            EXPECT_EQ(s.sTmidvT, c.stop.upper);
-            EXPECT_EQ(s.sTmidv, c.stop.lower);
-            EXPECT_EQ(s.smids, 0);
+            EXPECT_EQ(s.s0LineRow, 196);
+            EXPECT_EQ(s.threeSystemS2Row, c.stop.upper);
+            EXPECT_EQ(s.threeSystemS1Row, c.stop.lower);
+            EXPECT_EQ(s.twoSystemS0Row, 0);
         } else {
-            EXPECT_EQ(s.smids, c.stop.upper);
-            EXPECT_EQ(s.smidv, c.stop.lower);
-            EXPECT_EQ(s.sTmidvT, 0);
+            EXPECT_EQ(s.twoSystemS0Row, c.stop.upper);
+            EXPECT_EQ(s.twoSystemS1Row, c.stop.lower);
+            EXPECT_EQ(s.threeSystemS2Row, 0);
         }
     }
 }

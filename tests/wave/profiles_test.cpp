@@ -160,7 +160,7 @@ TEST(Signe, SignOfAnInteger) {
     const struct {
         int n, want;
     } cases[] = {{0, 0}, {-7, -1}, {3, 1}, {-1, -1}, {1, 1}, {INT_MIN, -1}, {INT_MAX, 1}};
-    for (const auto& c : cases) EXPECT_EQ(lw::signe(c.n), c.want) << c.n;
+    for (const auto& c : cases) EXPECT_EQ(lw::sign(c.n), c.want) << c.n;
 }
 
 // A constructed wave of slot 7 put together by hand: eight samples a period
@@ -175,13 +175,13 @@ protected:
 
     void SetUp() override {
         w.ux = 4;
-        w.per[kSlot] = 8.0 / w.ux;
-        w.wbp[kSlot] = ys;
-        w.wbp[kSlot + 24] = xs;
+        w.periods[kSlot] = 8.0 / w.ux;
+        w.samples[kSlot] = ys;
+        w.samples[kSlot + 24] = xs;
         // Another slot's samples, which must never be read for slot 7.
-        w.per[3] = 0.5;
-        w.wbp[3] = {100, 200, 300};
-        w.wbp[3 + 24] = {-100, -200, -300};
+        w.periods[3] = 0.5;
+        w.samples[3] = {100, 200, 300};
+        w.samples[3 + 24] = {-100, -200, -300};
     }
 };
 
@@ -202,16 +202,16 @@ TEST_F(SampledProfile, InterpolatesWrapsAndReadsTheSlotGiven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
-        EXPECT_NEAR(lw::lwbp(w, kSlot, c.u), c.y, 1e-12);
-        EXPECT_NEAR(lw::lwbpx(w, kSlot, c.u), c.x, 1e-12);
+        EXPECT_NEAR(lw::sampledTransverse(w, kSlot, c.u), c.y, 1e-12);
+        EXPECT_NEAR(lw::sampledLongitudinal(w, kSlot, c.u), c.x, 1e-12);
     }
 }
 
 TEST_F(SampledProfile, ReadsAnotherSlotWithItsOwnPeriod) {
     // Slot 3: period 0.5, samples 100, 200, 300.
-    EXPECT_NEAR(lw::lwbp(w, 3, 0.125), 150, 1e-12);
-    EXPECT_NEAR(lw::lwbpx(w, 3, 0.125), -150, 1e-12);
-    EXPECT_NEAR(lw::lwbp(w, 3, 0.5), 100, 1e-12);
+    EXPECT_NEAR(lw::sampledTransverse(w, 3, 0.125), 150, 1e-12);
+    EXPECT_NEAR(lw::sampledLongitudinal(w, 3, 0.125), -150, 1e-12);
+    EXPECT_NEAR(lw::sampledTransverse(w, 3, 0.5), 100, 1e-12);
 }
 
 // Rounding at the end of the period must keep every read inside the samples
@@ -219,32 +219,32 @@ TEST_F(SampledProfile, ReadsAnotherSlotWithItsOwnPeriod) {
 // last interval.
 TEST_F(SampledProfile, RoundingAtTheEndOfThePeriodStaysInsideTheSamples) {
     // A period a hair longer than its samples: ux * w passes the last sample.
-    w.per[kSlot] = 2 + 1e-9;
-    const double y = lw::lwbp(w, kSlot, 2 + 5e-10);
+    w.periods[kSlot] = 2 + 1e-9;
+    const double y = lw::sampledTransverse(w, kSlot, 2 + 5e-10);
     EXPECT_NEAR(y, ys[8], 1e-6);
     EXPECT_GE(y, ys[7] - 1e-6);
-    EXPECT_NEAR(lw::lwbpx(w, kSlot, 2 + 5e-10), xs[8], 1e-6);
+    EXPECT_NEAR(lw::sampledLongitudinal(w, kSlot, 2 + 5e-10), xs[8], 1e-6);
 
     // A tiny negative argument reduces to the period itself; it is read as
     // the start of the period.
-    w.per[kSlot] = 2;
-    EXPECT_EQ(lw::lwbp(w, kSlot, -1e-20), ys[0]);
-    EXPECT_EQ(lw::lwbpx(w, kSlot, -1e-20), xs[0]);
+    w.periods[kSlot] = 2;
+    EXPECT_EQ(lw::sampledTransverse(w, kSlot, -1e-20), ys[0]);
+    EXPECT_EQ(lw::sampledLongitudinal(w, kSlot, -1e-20), xs[0]);
 
     // With ux = 25, five samples span 0.2 and the largest double below 0.2
     // times 25 rounds to exactly 5: i would be the closing sample itself.
     WaveState v;
     v.ux = 25;
-    v.per[0] = 5.0 / 25;
-    v.wbp[0] = {0, 1, 2, 3, 4, 7};
-    v.wbp[24] = {0, -1, -2, -3, -4, -7};
-    const double u = std::nextafter(v.per[0], 0.0);
+    v.periods[0] = 5.0 / 25;
+    v.samples[0] = {0, 1, 2, 3, 4, 7};
+    v.samples[24] = {0, -1, -2, -3, -4, -7};
+    const double u = std::nextafter(v.periods[0], 0.0);
     ASSERT_GE(v.ux * u, 5.0);  // the case really arises on this machine
-    const double y2 = lw::lwbp(v, 0, u);
+    const double y2 = lw::sampledTransverse(v, 0, u);
     EXPECT_GE(y2, 4.0);
     EXPECT_LE(y2, 7.0 + 1e-9);
     EXPECT_NEAR(y2, 7.0, 1e-9);
-    EXPECT_NEAR(lw::lwbpx(v, 0, u), -7.0, 1e-9);
+    EXPECT_NEAR(lw::sampledLongitudinal(v, 0, u), -7.0, 1e-9);
 }
 
 }  // namespace

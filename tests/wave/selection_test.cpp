@@ -18,30 +18,30 @@ lw::WaveState tableWithConstructedSlot5() {
     lw::WaveState w;
     lw::fillWaveTable(w, 5.0);
     w.ux = w.uy = 25;
-    w.iscalloc[5] = w.iscalloc[5 + 24] = 1;
-    w.sperc[5] = 8;
-    w.slxwc[5] = 39;
-    w.nperiodci[5] = 2;
+    w.hasSamples[5] = w.hasSamples[5 + 24] = 1;
+    w.constructedPeriods[5] = 8;
+    w.constructedXProfiles[5] = 39;
+    w.constructedHalfPeriods[5] = 2;
     lw::computeMaxPeriods(w, 1000);
     return w;
 }
 
 TEST(WaveSelectionModel, ToggleSwapsEveryFieldOfTheSlot) {
     lw::WaveState w = tableWithConstructedSlot5();
-    ASSERT_EQ(w.maxperiodci[5], 9);   // 999 / (25 * 8 / 2)
-    ASSERT_EQ(w.smaxperiodi[5], 19);  // 999 / (25 * 4 / 2)
+    ASSERT_EQ(w.constructedMaxHalfPeriods[5], 9);   // 999 / (25 * 8 / 2)
+    ASSERT_EQ(w.builtinMaxHalfPeriods[5], 19);  // 999 / (25 * 4 / 2)
     lw::toggleProfile(w, 5);
     EXPECT_FALSE(lw::showsBuiltin(w, 5));
-    EXPECT_EQ(w.l[5], &lw::lwbp);
-    EXPECT_EQ(w.lxw[5], 39);
-    EXPECT_EQ(w.per[5], 8);
-    EXPECT_EQ(w.nperiodi[5], 2);
-    EXPECT_EQ(w.maxperiodi[5], 9);
+    EXPECT_EQ(w.profiles[5], &lw::sampledTransverse);
+    EXPECT_EQ(w.xProfiles[5], 39);
+    EXPECT_EQ(w.periods[5], 8);
+    EXPECT_EQ(w.slotHalfPeriods[5], 2);
+    EXPECT_EQ(w.maxHalfPeriods[5], 9);
     lw::toggleProfile(w, 5);
     EXPECT_TRUE(lw::showsBuiltin(w, 5));
-    EXPECT_EQ(w.lxw[5], lw::kZeroProfile);
-    EXPECT_EQ(w.per[5], 4);
-    EXPECT_EQ(w.maxperiodi[5], 19);
+    EXPECT_EQ(w.xProfiles[5], lw::kZeroProfile);
+    EXPECT_EQ(w.periods[5], 4);
+    EXPECT_EQ(w.maxHalfPeriods[5], 19);
     // No other slot moved.
     for (int n = 0; n < 24; ++n) {
         if (n != 5) {
@@ -53,25 +53,25 @@ TEST(WaveSelectionModel, ToggleSwapsEveryFieldOfTheSlot) {
 // What + and - set on one side is found again when the slot comes back to it.
 TEST(WaveSelectionModel, EachSideKeepsItsOwnHalfPeriods) {
     lw::WaveState w = tableWithConstructedSlot5();
-    w.nw = 5;
+    w.currentSlot = 5;
     lw::takeHalfPeriods(w, 5);
     for (int i = 0; i < 3; ++i) lw::moreHalfPeriods(w);  // built-in: 2 -> 5
     lw::toggleProfile(w, 5);
     lw::takeHalfPeriods(w, 5);
-    EXPECT_EQ(w.nperiod, 2);
+    EXPECT_EQ(w.halfPeriods, 2);
     lw::fewerHalfPeriods(w);  // constructed: 2 -> 1
     lw::toggleProfile(w, 5);
     lw::takeHalfPeriods(w, 5);
-    EXPECT_EQ(w.nperiod, 5);
+    EXPECT_EQ(w.halfPeriods, 5);
     lw::toggleProfile(w, 5);
     lw::takeHalfPeriods(w, 5);
-    EXPECT_EQ(w.nperiod, 1);
+    EXPECT_EQ(w.halfPeriods, 1);
 }
 
 TEST(WaveSelectionModel, HalfPeriodsStayWithinOneAndTheLimit) {
     const struct Case {
         const char* name;
-        int maxperiodi, divmaxperiodi, start, presses, dir, want;
+        int maxHalfPeriods, halfPeriodDivisor, start, presses, dir, want;
     } cases[] = {
         {"+ in show 1/7 reaches the limit", 8, 1, 2, 20, +1, 8},
         {"+ in the other shows stops at half of it", 8, 2, 2, 20, +1, 4},
@@ -82,13 +82,13 @@ TEST(WaveSelectionModel, HalfPeriodsStayWithinOneAndTheLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lw::WaveState w;
-        w.nw = 7;
-        w.maxperiodi[7] = c.maxperiodi;
-        w.divmaxperiodi = c.divmaxperiodi;
-        w.nperiod = w.nperiodi[7] = c.start;
+        w.currentSlot = 7;
+        w.maxHalfPeriods[7] = c.maxHalfPeriods;
+        w.halfPeriodDivisor = c.halfPeriodDivisor;
+        w.halfPeriods = w.slotHalfPeriods[7] = c.start;
         for (int i = 0; i < c.presses; ++i) c.dir > 0 ? lw::moreHalfPeriods(w) : lw::fewerHalfPeriods(w);
-        EXPECT_EQ(w.nperiod, c.want);
-        EXPECT_EQ(w.nperiodi[7], c.want);  // the slot remembers it
+        EXPECT_EQ(w.halfPeriods, c.want);
+        EXPECT_EQ(w.slotHalfPeriods[7], c.want);  // the slot remembers it
     }
 }
 
@@ -96,28 +96,28 @@ TEST(WaveSelectionModel, HalfPeriodsStayWithinOneAndTheLimit) {
 // slot's own count alone.
 TEST(WaveSelectionModel, TakingASlotCutsItsCountToTheLimit) {
     lw::WaveState w;
-    w.nperiodi[0] = 10;
-    w.maxperiodi[0] = 12;
-    w.divmaxperiodi = 2;
+    w.slotHalfPeriods[0] = 10;
+    w.maxHalfPeriods[0] = 12;
+    w.halfPeriodDivisor = 2;
     lw::takeHalfPeriods(w, 0);
-    EXPECT_EQ(w.nperiod, 6);
-    EXPECT_EQ(w.nperiodi[0], 10);
-    w.divmaxperiodi = 1;
+    EXPECT_EQ(w.halfPeriods, 6);
+    EXPECT_EQ(w.slotHalfPeriods[0], 10);
+    w.halfPeriodDivisor = 1;
     lw::takeHalfPeriods(w, 0);
-    EXPECT_EQ(w.nperiod, 10);
+    EXPECT_EQ(w.halfPeriods, 10);
 }
 
 TEST(WaveSelectionModel, GroupSwitchKeepsThePlace) {
     const struct {
-        int nw, groupofw, wantNw, wantGroup;
+        int currentSlot, groupStart, wantNw, wantGroup;
     } cases[] = {{3, 0, 15, 12}, {15, 12, 3, 0}, {0, 0, 12, 12}, {23, 12, 11, 0}};
     for (const auto& c : cases) {
         lw::WaveState w;
-        w.nw = c.nw;
-        w.groupofw = c.groupofw;
+        w.currentSlot = c.currentSlot;
+        w.groupStart = c.groupStart;
         lw::switchGroup(w);
-        EXPECT_EQ(w.nw, c.wantNw) << c.nw;
-        EXPECT_EQ(w.groupofw, c.wantGroup) << c.nw;
+        EXPECT_EQ(w.currentSlot, c.wantNw) << c.currentSlot;
+        EXPECT_EQ(w.groupStart, c.wantGroup) << c.currentSlot;
     }
 }
 

@@ -18,8 +18,8 @@ using lwtest::Harness;
 // half-periods drawn.
 struct Slot {
     double per;
-    int lxw;
-    int nperiodi;
+    int xProfiles;
+    int slotHalfPeriods;
 };
 constexpr Slot kSlots[24] = {
     {2, 24, 10},      {10, 24, 2},      {4, 24, 5},  {10, 24, 2}, {2 * pi, 24, 2}, {4, 24, 2},
@@ -31,21 +31,21 @@ constexpr Slot kSlots[24] = {
 TEST(WaveTable, StartUpFillsTheTableAndItsSavedCopies) {
     Harness h;
     const lw::WaveState& w = h.p.waves;
-    for (int i = 0; i < 39; ++i) EXPECT_EQ(w.l[i], lw::kBuiltinProfiles[i]) << i;
-    EXPECT_EQ(w.l[39], &lw::lwbpx);
+    for (int i = 0; i < 39; ++i) EXPECT_EQ(w.profiles[i], lw::kBuiltinProfiles[i]) << i;
+    EXPECT_EQ(w.profiles[39], &lw::sampledLongitudinal);
     for (int n = 0; n < 24; ++n) {
         SCOPED_TRACE("slot " + std::to_string(n));
-        EXPECT_DOUBLE_EQ(w.per[n], kSlots[n].per);
-        EXPECT_EQ(w.lxw[n], kSlots[n].lxw);
-        EXPECT_EQ(w.nperiodi[n], kSlots[n].nperiodi);
-        EXPECT_EQ(w.sl[n], w.l[n]);
-        EXPECT_EQ(w.sper[n], w.per[n]);
-        EXPECT_EQ(w.slxw[n], w.lxw[n]);
-        EXPECT_EQ(w.snperiodi[n], w.nperiodi[n]);
-        EXPECT_EQ(w.smaxperiodi[n], w.maxperiodi[n]);  // both recomputed by the mode entry
+        EXPECT_DOUBLE_EQ(w.periods[n], kSlots[n].per);
+        EXPECT_EQ(w.xProfiles[n], kSlots[n].xProfiles);
+        EXPECT_EQ(w.slotHalfPeriods[n], kSlots[n].slotHalfPeriods);
+        EXPECT_EQ(w.builtinProfiles[n], w.profiles[n]);
+        EXPECT_EQ(w.builtinPeriods[n], w.periods[n]);
+        EXPECT_EQ(w.builtinXProfiles[n], w.xProfiles[n]);
+        EXPECT_EQ(w.builtinHalfPeriods[n], w.slotHalfPeriods[n]);
+        EXPECT_EQ(w.builtinMaxHalfPeriods[n], w.maxHalfPeriods[n]);  // both recomputed by the mode entry
     }
-    EXPECT_EQ(w.nw, 3);
-    EXPECT_EQ(w.nperiod, 2);
+    EXPECT_EQ(w.currentSlot, 3);
+    EXPECT_EQ(w.halfPeriods, 2);
 }
 
 // per[n] is a common period of the slot's transverse and longitudinal
@@ -54,11 +54,11 @@ TEST(WaveTable, EverySlotRepeatsOverItsPeriod) {
     lw::WaveState w;
     lw::fillWaveTable(w, 5.0);
     for (int n = 0; n < 24; ++n) {
-        const double p = w.per[n];
+        const double p = w.periods[n];
         for (double u : {0.0, 0.3, 1.1, 2.75, -3.4, 7.77, 15.2}) {
             SCOPED_TRACE("slot " + std::to_string(n) + " u " + std::to_string(u));
             EXPECT_NEAR(w.f(n, n, u + p), w.f(n, n, u), 1e-9);
-            EXPECT_NEAR(w.f(w.lxw[n], n, u + p), w.f(w.lxw[n], n, u), 1e-9);
+            EXPECT_NEAR(w.f(w.xProfiles[n], n, u + p), w.f(w.xProfiles[n], n, u), 1e-9);
             EXPECT_NEAR(w.f(n, n, u - 2 * p), w.f(n, n, u), 1e-9);
         }
     }
@@ -66,7 +66,7 @@ TEST(WaveTable, EverySlotRepeatsOverItsPeriod) {
 
 // Half-periods that fit 999 pixels (mode 3, width 1000) and 299 pixels
 // (mode 0, width 300) at 25 pixels a unit: (int)((width - 1) / (25 per / 2)).
-int fitIn(double per, int md) {
+int fitIn(double per, int screenMode) {
     struct Row {
         double per;
         int mode3, mode0;
@@ -81,45 +81,45 @@ int fitIn(double per, int md) {
         {4 * pi, 6, 1},    // 999/157.08 = 6.4, 299/157.08 = 1.9
     };
     for (const Row& r : rows)
-        if (r.per == per) return md == 3 ? r.mode3 : r.mode0;
+        if (r.per == per) return screenMode == 3 ? r.mode3 : r.mode0;
     ADD_FAILURE() << "no hand value for period " << per;
     return -1;
 }
 
 TEST(WaveTable, HalfPeriodsThatFitModes3And0) {
     Harness h;
-    for (int md : {3, 0}) {
-        lw::ecran(h.p, md);
+    for (int screenMode : {3, 0}) {
+        lw::enterScreenMode(h.p, screenMode);
         for (int n = 0; n < 24; ++n) {
-            SCOPED_TRACE("mode " + std::to_string(md) + " slot " + std::to_string(n));
-            EXPECT_EQ(h.p.waves.maxperiodi[n], fitIn(kSlots[n].per, md));
-            EXPECT_EQ(h.p.waves.smaxperiodi[n], fitIn(kSlots[n].per, md));
+            SCOPED_TRACE("mode " + std::to_string(screenMode) + " slot " + std::to_string(n));
+            EXPECT_EQ(h.p.waves.maxHalfPeriods[n], fitIn(kSlots[n].per, screenMode));
+            EXPECT_EQ(h.p.waves.builtinMaxHalfPeriods[n], fitIn(kSlots[n].per, screenMode));
         }
     }
 }
 
-// A slot playing its constructed wave: maxperiodi follows its current period,
-// smaxperiodi the saved built-in one, maxperiodci the constructed one, and
-// only slots that hold a constructed wave get maxperiodci.
+// A slot playing its constructed wave: maxHalfPeriods follows its current period,
+// builtinMaxHalfPeriods the saved built-in one, constructedMaxHalfPeriods the constructed one, and
+// only slots that hold a constructed wave get constructedMaxHalfPeriods.
 TEST(WaveTable, ConstructedPeriodsAreFittedToo) {
     Harness h;
     lw::WaveState& w = h.p.waves;
-    w.iscalloc[5] = 1;
-    w.sperc[5] = 3.2;
-    w.per[5] = 3.2;
-    w.maxperiodci[6] = 77;
-    lw::ecran(h.p, 3);
-    EXPECT_EQ(w.maxperiodi[5], 24);  // 999 / 40 = 24.98
-    EXPECT_EQ(w.smaxperiodi[5], 19);  // built-in period 4
-    EXPECT_EQ(w.maxperiodci[5], 24);
-    EXPECT_EQ(w.maxperiodci[6], 77);
+    w.hasSamples[5] = 1;
+    w.constructedPeriods[5] = 3.2;
+    w.periods[5] = 3.2;
+    w.constructedMaxHalfPeriods[6] = 77;
+    lw::enterScreenMode(h.p, 3);
+    EXPECT_EQ(w.maxHalfPeriods[5], 24);  // 999 / 40 = 24.98
+    EXPECT_EQ(w.builtinMaxHalfPeriods[5], 19);  // built-in period 4
+    EXPECT_EQ(w.constructedMaxHalfPeriods[5], 24);
+    EXPECT_EQ(w.constructedMaxHalfPeriods[6], 77);
 }
 
-// Entering a mode cuts nperiod down to maxperiodi[nw] / divmaxperiodi, and
+// Entering a mode cuts halfPeriods down to maxHalfPeriods[nw] / halfPeriodDivisor, and
 // leaves a count that fits alone.
 TEST(WaveTable, ModeEntryCutsTheHalfPeriodsOfTheCurrentWave) {
     const struct {
-        int nw, div, before, md, after;
+        int currentSlot, div, before, screenMode, after;
     } cases[] = {
         {3, 1, 50, 0, 2},   // period 10 in mode 0
         {0, 2, 50, 0, 5},   // 11 / 2
@@ -131,18 +131,18 @@ TEST(WaveTable, ModeEntryCutsTheHalfPeriodsOfTheCurrentWave) {
         {2, 1, 40, 1, 12},  // width 625: 624 / 50 = 12.48
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.nw) + " mode " + std::to_string(c.md));
+        SCOPED_TRACE("slot " + std::to_string(c.currentSlot) + " mode " + std::to_string(c.screenMode));
         Harness h;
-        h.p.waves.nw = c.nw;
-        h.p.waves.divmaxperiodi = c.div;
-        h.p.waves.nperiod = c.before;
-        lw::ecran(h.p, c.md);
-        EXPECT_EQ(h.p.waves.nperiod, c.after);
+        h.p.waves.currentSlot = c.currentSlot;
+        h.p.waves.halfPeriodDivisor = c.div;
+        h.p.waves.halfPeriods = c.before;
+        lw::enterScreenMode(h.p, c.screenMode);
+        EXPECT_EQ(h.p.waves.halfPeriods, c.after);
     }
 }
 
-// The extent of the miniatures: nperiodboxdraw periods, the x displacement of
-// the points (taken at -u, scaled by reduix) widening the span of one period.
+// The extent of the miniatures: miniaturePeriods periods, the x displacement of
+// the points (taken at -u, scaled by baseFactorX) widening the span of one period.
 TEST(WaveTable, ExtentOfTheMiniatures) {
     Harness h;
     lw::WaveState& w = h.p.waves;
@@ -150,32 +150,32 @@ TEST(WaveTable, ExtentOfTheMiniatures) {
     // about two periods (the last step of 0.025 may stop short of per).
     for (int n : {0, 2, 4, 6, 9}) {
         SCOPED_TRACE(n);
-        const double e = lw::getmaxxwmaxyw(w, 0.5, n, n);
-        EXPECT_NEAR(e, 2 * w.per[n], 0.025 + 1e-9);
-        EXPECT_LE(e, 2 * w.per[n] + 1e-9);
+        const double e = lw::computeMiniatureExtent(w, 0.5, n, n);
+        EXPECT_NEAR(e, 2 * w.periods[n], 0.025 + 1e-9);
+        EXPECT_LE(e, 2 * w.periods[n] + 1e-9);
     }
     // Slot 10: x = u + 3 cos(u/2) over [0, 4 pi]; its least value 2.58766 at
     // u = 2 (pi - asin(2/3)), its largest 15.54990 at the last step, 12.55.
-    EXPECT_NEAR(lw::getmaxxwmaxyw(w, 0.5, 10, 10), 4 * pi + 15.549900 - 2.587662, 1e-3);
+    EXPECT_NEAR(lw::computeMiniatureExtent(w, 0.5, 10, 10), 4 * pi + 15.549900 - 2.587662, 1e-3);
     // Slot 11, an odd x profile, tells -u from u: x = u - 2 sin(pi u / 5) over
     // [0, 10] reaches -0.175866 at u = 5 acos(5 / (2 pi)) / pi = 1.03532 and
     // 10.175866 at 10 - 1.03532 (with u it would span exactly 0 to 10).
-    EXPECT_NEAR(lw::getmaxxwmaxyw(w, 0.5, 11, 11), 10 + 10.175866 + 0.175866, 1e-3);
-    // Over a range, the widest slot wins; with a larger reduix slot 10 widens.
-    EXPECT_NEAR(lw::getmaxxwmaxyw(w, 0.5, 0, 11), 25.5286, 1e-3);
-    EXPECT_GT(lw::getmaxxwmaxyw(w, 1.0, 10, 10), lw::getmaxxwmaxyw(w, 0.5, 10, 10));
+    EXPECT_NEAR(lw::computeMiniatureExtent(w, 0.5, 11, 11), 10 + 10.175866 + 0.175866, 1e-3);
+    // Over a range, the widest slot wins; with a larger baseFactorX slot 10 widens.
+    EXPECT_NEAR(lw::computeMiniatureExtent(w, 0.5, 0, 11), 25.5286, 1e-3);
+    EXPECT_GT(lw::computeMiniatureExtent(w, 1.0, 10, 10), lw::computeMiniatureExtent(w, 0.5, 10, 10));
 
     // A constructed x profile is read from the slot being measured: slot 5 of period 2 whose x samples are 0 but for a spike of 4 at
     // w = 0.4, met at u = 1.6 (the profile is taken at -u, which wraps to
     // 2 - u), so x reaches 1.6 + 2 while it starts at 0.
-    w.per[5] = 2;
-    w.lxw[5] = 39;
-    w.wbp[5 + 24].assign(51, 0.0);
-    w.wbp[5 + 24][10] = 4;
-    EXPECT_NEAR(lw::getmaxxwmaxyw(w, 0.5, 5, 5), 2 + 3.6 - 0, 1e-6);
+    w.periods[5] = 2;
+    w.xProfiles[5] = 39;
+    w.samples[5 + 24].assign(51, 0.0);
+    w.samples[5 + 24][10] = 4;
+    EXPECT_NEAR(lw::computeMiniatureExtent(w, 0.5, 5, 5), 2 + 3.6 - 0, 1e-6);
 
     // The panel of the start-up group is drawn at that common extent.
-    EXPECT_NEAR(h.p.screen.maxxw, 25.5286, 1e-3);
+    EXPECT_NEAR(h.p.screen.miniatureExtent, 25.5286, 1e-3);
 }
 
 }  // namespace
