@@ -20,7 +20,7 @@ struct AfterLaunch {
     std::unique_ptr<lw::Program> prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
 
-    // Screen mode md (3 or 4), show `show` (0 to 6).
+    // Screen mode screenMode (3 or 4), show `show` (0 to 6).
     AfterLaunch(int screenMode, int show) {
         lw::startup(p);
         p.loop.pace = 0;  // frames back to back: the cost of one frame alone

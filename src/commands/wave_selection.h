@@ -6,7 +6,7 @@ namespace lw {
 
 struct Program;
 
-// Makes slot `wave` (the current slot nw) the one the renderers draw, with
+// Makes slot `wave` (the current slot currentSlot) the one the renderers draw, with
 // the components of mode componentMode: 0 outgoing only, 1 incoming only, anything
 // else both. Given again by the wave key that chose it last (the code of
 // the turn equal to `clicked`), a slot with a constructed wave swaps its

@@ -6,7 +6,7 @@ namespace lw {
 
 struct Program;
 
-// Runs the dialog in screen mode md until the user accepts or leaves. It is
+// Runs the dialog in screen mode screenMode until the user accepts or leaves. It is
 // steered by clicks on its panel over columns 4 to 6 of the box panel, or by
 // the keys its boxes show, each only where the phase lets the pointer reach
 // its box; Esc ends it in every phase. During a transverse drawing any key

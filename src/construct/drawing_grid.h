@@ -19,7 +19,7 @@ struct DrawingGrid {
 DrawingGrid drawingGrid(const ScreenState& s, const WaveState& w);
 
 // The wave area cleared, the grid and the axis, then n + 1 samples of slot
-// nw (none when n is 0): the transverse profile in the line colour, with
+// currentSlot (none when n is 0): the transverse profile in the line colour, with
 // showLongitudinal that along the string in red, with showPointPaths also the path of the
 // string's points in orange. Sample 0 is at the right end, where it was drawn.
 void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths);

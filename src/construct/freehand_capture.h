@@ -8,7 +8,7 @@ namespace lw {
 struct Program;
 struct WaveState;
 
-// Captures a profile of slot nw: mode 0 the transverse one, mode 1 the one
+// Captures a profile of slot currentSlot: mode 0 the transverse one, mode 1 the one
 // along the string over it, as long as the transverse one. While the left
 // button is held, one sample is taken every 60000 uclock units at the
 // pointer's row and the pointer is moved one column on; a click right of the
@@ -22,7 +22,7 @@ struct WaveState;
 bool captureFreehand(Program& p, int mode);
 
 // The captured screen rows s[0..count - 1] of a drawing made on a grid with
-// its axis at row cy, stored as slot nw's samples, in units of `unit`
+// its axis at row cy, stored as slot currentSlot's samples, in units of `unit`
 // pixels: entry i comes from column count - i (column count being column 0
 // one period on), so that the profile, drawn as f(ct - x), appears where it
 // was drawn; entries 0 and count both close the period.

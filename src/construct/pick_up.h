@@ -6,7 +6,7 @@ namespace lw {
 struct WaveState;
 struct ConstructState;
 
-// Slot nw gets the marked wave's transverse profile (both: also the one
+// Slot currentSlot gets the marked wave's transverse profile (both: also the one
 // along the string) as samples and becomes a constructed wave; `width` is
 // the wave area's. The last wave accepted, marked as constructed, is copied
 // as it is; any other marked wave is sampled every 1/ux unit over its period.

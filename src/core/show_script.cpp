@@ -24,7 +24,7 @@ constexpr Entry W(int key, double pause) { return Entry{key, 1, pause}; }  // on
 // first p comes after N, I, i), and entry 293 goes back to mode 3. Each half
 // walks through the seven shows with L.
 constexpr Entry kShow[kShowScriptLength] = {
-    // 0-29: show 1/7 with the third system, v and vT raised; L at 24 goes to show 2/7
+    // 0-29: show 1/7 with the third system, v and S2's speed raised; L at 24 goes to show 2/7
     E('p'), E('N'), E('I'), E('i'), E('T'), E('m', 12), E('2'), E('K'), E('1'), E(K_RIGHT, 40),
     E('z'), E(K_UP, 51), E('o'), E('='), E('V', 200), W('P', 3), W('3', 1), W('2', 1), W('>', 1), W('<', 1),
     E('&'), W('b', 1), W('F', 1), E('N'), E('L'), E('i'), E('p'), E('T'), E('m', 12), E('2'),
@@ -72,7 +72,7 @@ constexpr Entry kShow[kShowScriptLength] = {
 
 // Pause, show 1/7, first group, both components, reset, third system, next
 // show, the waves moved twelve steps, wave 2, the clock set, wave 1, v raised
-// 51 steps, red origins aligned, S2 = S1, vT raised 200 steps, resume.
+// 51 steps, red origins aligned, S2 = S1, S2's speed raised 200 steps, resume.
 constexpr Entry kLaunch[kLaunchScriptLength] = {
     E('p'), E('I'), E('N'), E('&'), E('i'), E('T'), E('L'), E('m', 12),
     E('2'), E('K'), E('1'), E(K_UP, 51), E('o'), E('='), E('V', 200), E('P'),

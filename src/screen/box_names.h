@@ -24,7 +24,7 @@ enum Box : int {
     kBoxPause = 31,        // p
     kBoxMove = 32,         // P
     kBoxAlign = 33,        // o: the red origins back to t=0 and aligned
-    kBoxMode0 = 35,        // F1: the box of screen mode md is kBoxMode0 + md
+    kBoxMode0 = 35,        // F1: the box of screen mode screenMode is kBoxMode0 + screenMode
     kBoxThird = 40,        // T
     kBoxComponent0 = 41,   // >: the box of component mode componentMode is kBoxComponent0 + componentMode
     kBoxFirstSmall = 47,   // first of the small sub-boxes (8x8 labels; none in screen mode 0)

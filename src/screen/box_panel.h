@@ -8,7 +8,7 @@ namespace lw {
 
 struct Program;
 
-// Fills the box table for screen mode md and draws the panel on the screen.
+// Fills the box table for screen mode screenMode and draws the panel on the screen.
 void drawBoxPanel(Program& p, int screenMode);
 
 // The third system's speed panel over box 71's place, what it covers kept;

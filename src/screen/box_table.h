@@ -28,7 +28,7 @@ struct BoxGeometry {
 };
 BoxGeometry boxGeometry(int screenMode);
 
-// Fills every record of the table for screen mode md: sizes, places,
+// Fills every record of the table for screen mode screenMode: sizes, places,
 // parents, kinds, labels and captions, with the value fields not yet moved
 // past their captions. frame0 and frame are the outline colours recorded for
 // the wave boxes and for the other boxes of the main grid. The captions and

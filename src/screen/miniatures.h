@@ -12,7 +12,7 @@ struct Program;
 void drawMiniatures(Program& p, int first, int last, int firstbox, int screenMode);
 
 // The miniature of slot n in wave box b at the current common scale: marks
-// and plot in fg on bg. Marks are left out in screen mode md 0.
+// and plot in fg on bg. Marks are left out in screen mode screenMode 0.
 void drawMiniature(Program& p, int n, int b, gfx::Color fg, gfx::Color bg, int screenMode);
 
 }  // namespace lw

@@ -6,9 +6,9 @@ namespace lw {
 struct Program;
 
 // The show `step` (+1, -1, or 0 to stay and derive everything again) away
-// from the current one, in screen mode md: the number-of-periods and
-// time-step fields (md not 0), the function plot panel, the show caption
-// (md above 2) and the box of the plane wave are redrawn.
+// from the current one, in screen mode screenMode: the number-of-periods and
+// time-step fields (screenMode not 0), the function plot panel, the show caption
+// (screenMode above 2) and the box of the plane wave are redrawn.
 void changeShow(Program& p, int screenMode, int step);
 
 // The panel brought in line after the plane wave went on or off.

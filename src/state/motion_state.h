@@ -16,8 +16,7 @@ struct SystemMotion {
     double startOffset = 0;             // offset of its origin at t = 0
 };
 
-// One moving system, S1 or S2. Both records carry the names of S1's values;
-// S2's are the same names with a T (vT, betaS2, startOffsetS2, lineRowS2, visibleS2, ...).
+// One moving system, S1 or S2: both records have the same fields.
 struct MovingSystem : SystemMotion {
     explicit MovingSystem(int shown = 1) : visible(shown) {}
     SystemMotion& motion() { return *this; }
@@ -32,7 +31,7 @@ struct MovingSystem : SystemMotion {
 
     double lineRow = 0;  // row of its line in the wave area
     int visible;     // drawn
-    int keepsCentralWave = 0;  // keeps its central wave while the plane wave is on (S2's: thirdspc)
+    int keepsCentralWave = 0;  // keeps its central wave while the plane wave is on
 };
 
 // The time step at start-up, in screen mode 3 and a line show; the plane
@@ -54,7 +53,7 @@ struct MotionState {
     double stepBeta = 0, stepForwardFactor = 0, stepBackwardFactor = 0;  // factors of one speed step
 
     MovingSystem s1{1};  // S1, at speed v, shown
-    MovingSystem s2{0};  // S2, the third system, at speed vT, hidden until T
+    MovingSystem s2{0};  // S2, the third system, hidden until T
     MovingSystem& system(int n) { return n == 2 ? s2 : s1; }
     const MovingSystem& system(int n) const { return n == 2 ? s2 : s1; }
 

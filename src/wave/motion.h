@@ -24,7 +24,7 @@ double wrapColumn(const ScreenState& s, double x);
 // the waves keep their speed on the screen.
 void rescaleTimeStep(MotionState& m, int from, int to);
 
-// The step t starts with in screen mode md, for a line show or a plane show:
+// The step t starts with in screen mode screenMode, for a line show or a plane show:
 // the steps chosen to give the same pace on the screen in every mode.
 double defaultTimeStep(const MotionState& m, int screenMode, bool planeShow);
 

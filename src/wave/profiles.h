@@ -7,7 +7,7 @@
 
 namespace lw {
 
-// The built-in profiles l0 .. l38, in table order.
+// The built-in profiles builtinProfile0 .. builtinProfile38, in table order.
 extern const std::array<Profile, 39> kBuiltinProfiles;
 
 // The constructed wave of slot `slot`, transverse and along the string:

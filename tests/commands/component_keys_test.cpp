@@ -49,7 +49,7 @@ TEST(ComponentKeys, EachKeyLightsItsBoxAndSetsTheProfiles) {
         EXPECT_EQ(h.p.shows.incomingX, st.incomingX);
         expectLit(st.componentMode);
     }
-    // A slot with a profile along the string: slot 10 moves along by l25.
+    // A slot with a profile along the string: slot 10 moves along by builtinProfile25.
     h.p.waves.currentSlot = 10;
     h.press('<');
     EXPECT_EQ(h.p.shows.outgoingY, kNone);

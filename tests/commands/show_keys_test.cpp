@@ -24,7 +24,7 @@ lw::Point centreOf(const Harness& h, int b) {
     return {a.x + h.p.panel.boxes[b].w / 2, a.y + h.p.panel.boxes[b].h / 2};
 }
 
-// Enters screen mode md as its key does (mode 3 is the start mode).
+// Enters screen mode screenMode as its key does (mode 3 is the start mode).
 void enterMode(Harness& h, int screenMode) {
     if (h.p.screen.screenMode != screenMode) h.press(gfx::K_F1 + screenMode);
     ASSERT_EQ(h.p.screen.screenMode, screenMode);

@@ -196,7 +196,7 @@ TEST(AutomaticShow, APauseHoldsForItsSecondsOfThePauseClock) {
 }
 
 // The state the launch script leaves: show 2/7 with the third system, clocks
-// laid, v and vT raised, time running.
+// laid, the speeds of S1 and S2 raised, time running.
 void expectLaunchedState(const lw::Program& p) {
     EXPECT_EQ(p.shows.showIndex, 1);
     EXPECT_NE(p.motion.thirdSystemOn, 0);

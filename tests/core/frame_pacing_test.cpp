@@ -44,7 +44,7 @@ double paceOverOneSecond(Harness& h) {
     return h.p.motion.t - t0;
 }
 
-// Screen mode md (0 to 4), then a line show (1/7) or a plane show (3/7) at
+// Screen mode screenMode (0 to 4), then a line show (1/7) or a plane show (3/7) at
 // the mode's default step.
 void enterModeAndShow(Harness& h, int screenMode, bool plane) {
     if (h.p.screen.screenMode != screenMode) h.press(kModeKeys[screenMode]);

@@ -43,7 +43,7 @@ Area around(lwtest::Harness& h, int b) {
 
 TEST(BoxHighlight, StartupLightsTheCurrentWaveComponentAndSettings) {
     Harness h;
-    // Box 3 for nw = 3, & for componentMode = 2, P while moving, F4 for mode 3, s and
+    // Box 3 for currentSlot = 3, & for componentMode = 2, P while moving, F4 for mode 3, s and
     // S while S0 and S1 are shown.
     EXPECT_EQ(litBoxes(h), (std::set<int>{3, 32, 38, 43, 57, 58}));
 }

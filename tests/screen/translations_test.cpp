@@ -30,7 +30,7 @@ namespace {
 
 gfx::Language language(const char* code) { return *gfx::languageOfCode(code); }
 
-// A program started quiet, in `lang`, in screen mode md.
+// A program started quiet, in `lang`, in screen mode screenMode.
 struct Speaking {
     gfx::HeadlessDisplay gx;
     std::unique_ptr<lw::Program> prog = std::make_unique<lw::Program>(gx);

@@ -65,7 +65,7 @@ TEST(GridView, WithoutAnXProfileEveryDotStaysInItsColumn) {
 }
 
 TEST(GridView, TheDotAtTheCentreTakesEpsilonForItsDistance) {
-    // Slot 3 at c t = 1: (l3(0.95) - l3(1.05)) / 0.05 = (-2.48 + 2.32) / 0.05
+    // Slot 3 at c t = 1: (builtinProfile3(0.95) - builtinProfile3(1.05)) / 0.05 = (-2.48 + 2.32) / 0.05
     // = -3.2 units, times the amplitude factor 0.5: 1.6 units down, 40 rows.
     PlaneShow h(2);
     h.onlyS0();

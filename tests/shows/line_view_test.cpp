@@ -45,7 +45,7 @@ Rows merged(Rows a, const Rows& b) {
 }
 
 // Slot 3's profile worked by hand, in pixels of displacement (uy = 25) for an
-// amplitude factor of 1: l3(a/25) runs from -4 at a = 0 up to 4 at a = 125
+// amplitude factor of 1: builtinProfile3(a/25) runs from -4 at a = 0 up to 4 at a = 125
 // and back down at 250, its period of 10 units; it is even.
 double tri3(double a) {
     const double m = std::fmod(std::fabs(a), 250.0);
@@ -469,7 +469,7 @@ TEST(CentralLineShow, TheCurveIsSymmetricAboutTheCentre) {
 }
 
 // The ends, outgoing component at t = 0: at 10 units from the centre
-// l3(-10) / 10 = -0.4 on both sides, 5 rows below the row. S0 samples both
+// builtinProfile3(-10) / 10 = -0.4 on both sides, 5 rows below the row. S0 samples both
 // ends, S1 the back end only (a moving system skips a column at or beyond its
 // exact front end).
 TEST(CentralLineShow, SegmentEndsFromMinusLToL) {
@@ -558,7 +558,7 @@ TEST(CentralLineShow, ALongitudinalWaveShiftsBothHalvesTheSameWay) {
 
 // S1 at 0.6c (beta 0.8, forwardFactor 2, backwardFactor 0.5, t = 0, red point at 5 units, column
 // offset 100): distances from its centre count in its own units, x / 0.8.
-// Slot 3, both components: for |x| <= 2.5, l3(2x) - l3(x/2) = 2.4 |x| and
+// Slot 3, both components: for |x| <= 2.5, builtinProfile3(2x) - builtinProfile3(x/2) = 2.4 |x| and
 // Y = 2.4 x / (1.25 x) = 1.92 toward the front, -1.92 behind; 24 rows at
 // amplitude factor 0.5. At the centre: x = 0.05 and distance 0.05 / 0.8.
 TEST(CentralLineShow, AMovingSystemMeasuresDistancesInItsOwnUnits) {

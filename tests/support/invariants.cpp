@@ -64,8 +64,8 @@ std::vector<std::string> brokenInvariants(const lw::Program& p) {
     c.that(p.shows.planeAngle >= -lw::pi / 2 && p.shows.planeAngle <= lw::pi / 2, "planeAngle within -pi/2 .. pi/2", p.shows.planeAngle);
     c.that(p.loop.frameDelay >= 0 && p.loop.frameDelay <= 250000, "frameDelay within 0 .. 250000", p.loop.frameDelay);
     c.that(p.motion.chosenDt >= p.motion.dtStep, "chosenDt >= dtStep", p.motion.chosenDt);
-    c.that(w.currentSlot - w.groupStart >= 0 && w.currentSlot - w.groupStart < 12, "nw - groupStart within 0 .. 11", w.currentSlot - w.groupStart);
-    c.that(w.halfPeriods <= w.maxHalfPeriods[w.currentSlot] / w.halfPeriodDivisor, "halfPeriods <= maxHalfPeriods[nw] / halfPeriodDivisor", w.halfPeriods);
+    c.that(w.currentSlot - w.groupStart >= 0 && w.currentSlot - w.groupStart < 12, "currentSlot - groupStart within 0 .. 11", w.currentSlot - w.groupStart);
+    c.that(w.halfPeriods <= w.maxHalfPeriods[w.currentSlot] / w.halfPeriodDivisor, "halfPeriods <= maxHalfPeriods[currentSlot] / halfPeriodDivisor", w.halfPeriods);
     c.that(p.shows.compressionNodes <= 99, "compressionNodes <= 99", p.shows.compressionNodes);
     c.that(p.help.firstHelpLine >= 0 && p.help.firstHelpLine <= 94, "help line within 0 .. 94", p.help.firstHelpLine);
     for (int b = 0; b < 12; ++b)

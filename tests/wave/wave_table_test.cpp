@@ -115,7 +115,7 @@ TEST(WaveTable, ConstructedPeriodsAreFittedToo) {
     EXPECT_EQ(w.constructedMaxHalfPeriods[6], 77);
 }
 
-// Entering a mode cuts halfPeriods down to maxHalfPeriods[nw] / halfPeriodDivisor, and
+// Entering a mode cuts halfPeriods down to maxHalfPeriods[currentSlot] / halfPeriodDivisor, and
 // leaves a count that fits alone.
 TEST(WaveTable, ModeEntryCutsTheHalfPeriodsOfTheCurrentWave) {
     const struct {
