@@ -21,7 +21,7 @@ namespace {
 void setUp(lw::Program& p, int show, int clocks) {
     lw::startup(p);
     p.loop.pace = 0;  // frames back to back
-    p.autoshow.showRunning = p.autoshow.showWantsKey = 0;
+    p.autoshow.showRunning = p.autoshow.showWantsKey = false;
     lw::thirdSystem(p);
     lw::ShowState& sh = p.shows;
     const lw::ScreenState& s = p.screen;

@@ -30,7 +30,7 @@ struct Bench {
 // is shown, so that no show draws.
 void BM_FrameFixedPart(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
-    b.p->motion.s0Visible = b.p->motion.s1.visible = 0;
+    b.p->motion.s0Visible = b.p->motion.s1.visible = false;
     for (auto _ : state) {
         lw::frame(*b.p);
         benchmark::DoNotOptimize(b.gx.screen().pixel(0, 0));

@@ -23,7 +23,7 @@ void BM_FunctionPlot(benchmark::State& state) {
     auto prog = std::make_unique<lw::Program>(gx);
     lw::Program& p = *prog;
     lw::startup(p);
-    p.autoshow.showRunning = 0;
+    p.autoshow.showRunning = false;
     const int show = static_cast<int>(state.range(0));
     const int screenMode = static_cast<int>(state.range(2));
     if (screenMode != p.screen.screenMode) {

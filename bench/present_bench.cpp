@@ -36,7 +36,7 @@ struct Screens {
         auto p = std::make_unique<lw::Program>(gx);
         lw::startup(*p);
         p->loop.pace = 0;  // frames back to back
-        p->autoshow.showWantsKey = p->autoshow.showRunning = 0;
+        p->autoshow.showWantsKey = p->autoshow.showRunning = false;
         for (int i = 0; i < 10; ++i) lw::frame(*p);  // the wave under way
         screen[0] = gx.screen();
         gx.keepDamage = true;  // presented here

@@ -31,7 +31,7 @@ struct Session {
         p.language = lang;
         lw::startup(p);
         press(' ');
-        for (int n = 0; p.autoshow.launchPlaying != 0 && n < 1000; ++n) lw::turn(p, 1);
+        for (int n = 0; p.autoshow.launchPlaying && n < 1000; ++n) lw::turn(p, 1);
     }
     // One key, dispatched once the loop wants it.
     void press(int key) {

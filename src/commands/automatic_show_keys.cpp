@@ -7,8 +7,8 @@ namespace lw {
 
 void restartAutomaticShow(Program& p) {
     AutoShowState& a = p.autoshow;
-    a.showRunning = 1;
-    a.showWantsKey = 1;
+    a.showRunning = true;
+    a.showWantsKey = true;
     a.showEntry = 0;
     a.showRepeats = 0;
     a.pauseStart = p.gx.pauseClockMs();

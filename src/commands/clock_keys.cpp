@@ -15,7 +15,7 @@ void clockCaptions(Program& p, bool blankS2) {
     if (p.screen.screenMode == 0) return;
     if (p.clocks.clockCount != 0) {
         drawDistanceCaption(p, 1);
-        if (p.motion.s2.visible != 0) drawDistanceCaption(p, 2);
+        if (p.motion.s2.visible) drawDistanceCaption(p, 2);
     } else {
         blankDistanceCaption(p, 1);
         if (blankS2) blankDistanceCaption(p, 2);
@@ -35,19 +35,19 @@ void clockSet(Program& p) {
     if (k.clockCount != 0) {
         // All clocks go; the labels will be shown with the next ones.
         k.clockCount = 0;
-        k.timeLabelsShown = 1;
-        k.unitLabelsShown = 1;
+        k.timeLabelsShown = true;
+        k.unitLabelsShown = true;
     } else {
         layClockSet(k, p.waves, p.shows);
     }
     showLitBoxes(p);
-    clockCaptions(p, p.motion.thirdSystemOn != 0);
+    clockCaptions(p, p.motion.thirdSystemOn);
 }
 
 namespace {
 
 // A setting of the clock labels turned, while there are clocks, with its box.
-void toggleLabels(Program& p, int& flag) {
+void toggleLabels(Program& p, bool& flag) {
     if (p.clocks.clockCount == 0) return;
     flag = flag == 0 ? 1 : 0;
     showLitBoxes(p);

@@ -30,9 +30,9 @@ struct Row {
 };
 
 bool clocksLaid(const Program& p) { return p.clocks.clockCount != 0; }
-bool thirdsOn(const Program& p) { return p.motion.thirdSystemOn != 0; }
+bool thirdsOn(const Program& p) { return p.motion.thirdSystemOn; }
 bool planeShow(const Program& p) { return p.shows.showIndex > 1; }
-bool planeWaveOn(const Program& p) { return p.shows.planeWave != 0; }
+bool planeWaveOn(const Program& p) { return p.shows.planeWave; }
 bool planeWaveInPlaneShow(const Program& p) { return planeShow(p) && planeWaveOn(p); }
 
 using namespace gfx;

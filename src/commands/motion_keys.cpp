@@ -20,8 +20,8 @@ void redPointKey(Program& p, int dir) {
 
 // A system drawn or hidden by its key; when none would be left, `other`
 // comes back.
-void toggleShown(Program& p, int& flag, int other) {
-    flag = flag == 0 ? 1 : 0;
+void toggleShown(Program& p, bool& flag, int other) {
+    flag = !flag;
     keepOneShown(p.motion, other);
     showLitBoxes(p);
 }
@@ -53,13 +53,13 @@ void resetSystems(Program& p) {
     if (screenMode != 0) {
         writeSpeed(p, 1);
         writeRedPoint(p);
-        if (m.thirdSystemOn != 0) writeSpeed(p, 2);
+        if (m.thirdSystemOn) writeSpeed(p, 2);
         blankDistanceCaption(p, 1);
-        if (m.thirdSystemOn != 0) blankDistanceCaption(p, 2);
+        if (m.thirdSystemOn) blankDistanceCaption(p, 2);
     }
 
     computeLayouts(s, s.height);
-    if (m.thirdSystemOn != 0) {
+    if (m.thirdSystemOn) {
         // The same turn goes on as key T, which switches the third system off
         // and brings the two-system rows back.
         takeThreeSystemRows(s, m);
@@ -71,7 +71,7 @@ void resetSystems(Program& p) {
 
 void observerFollows(Program& p) {
     MotionState& m = p.motion;
-    m.followS1 = m.followS1 == 0 ? 1 : 0;
+    m.followS1 = !m.followS1;
     showLitBoxes(p);
 }
 

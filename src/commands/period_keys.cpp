@@ -7,7 +7,7 @@
 
 namespace lw {
 
-bool centralCompression(const Program& p) { return p.shows.showIndex == 3 && p.shows.planeWave == 0; }
+bool centralCompression(const Program& p) { return p.shows.showIndex == 3 && !p.shows.planeWave; }
 
 void compressionNodesKey(Program& p, int dir) {
     if (dir > 0)

@@ -18,9 +18,9 @@ void screenModeKey(Program& p, int n) {
         return;
     }
     rescaleTimeStep(m, s.screenMode, n);
-    const bool thirdAgain = n > 2 && m.thirdSystemOn != 0;
-    m.thirdSystemOn = 0;
-    m.s2.visible = 0;
+    const bool thirdAgain = n > 2 && m.thirdSystemOn;
+    m.thirdSystemOn = false;
+    m.s2.visible = false;
     if (thirdAgain)
         p.loop.keyCode = 'T';  // switched on again in the new mode, later in this pass
     else if (n <= 2)

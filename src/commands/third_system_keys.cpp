@@ -18,15 +18,15 @@ void switchOn(Program& p) {
 
     p.panel.lastClickableBox = kBoxS2Last;  // the mouse reaches S2's boxes
     switchToThreeSystemRows(p.screen, m);
-    if (m.copyS1OnSwitchOn != 0) {
+    if (m.copyS1OnSwitchOn) {
         m.s2.motion() = m.s1.motion();
-        m.copyS1OnSwitchOn = 0;
+        m.copyS1OnSwitchOn = false;
     }
     showThirdSystemPanel(p);
-    m.thirdSystemOn = 1;
+    m.thirdSystemOn = true;
     writeSpeed(p, 2);
     writeWaveSpeedS2(p, screenMode);
-    m.s2.visible = 1;
+    m.s2.visible = true;
     showLitBoxes(p);
     if (p.clocks.clockCount != 0) drawDistanceCaption(p, 2);
 }
@@ -34,8 +34,8 @@ void switchOn(Program& p) {
 void switchOff(Program& p) {
     MotionState& m = p.motion;
 
-    m.s2.visible = 0;
-    m.thirdSystemOn = 0;
+    m.s2.visible = false;
+    m.thirdSystemOn = false;
     hideThirdSystemPanel(p);
     switchToTwoSystemRows(p.screen, m);
     p.panel.lastClickableBox = kBoxMainLast;
@@ -48,7 +48,7 @@ void switchOff(Program& p) {
 }
 
 void speedKeyT(Program& p, int dir) {
-    if (p.motion.thirdSystemOn == 0) return;
+    if (!p.motion.thirdSystemOn) return;
     if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.screenMode != 0) writeSpeed(p, 2);
 }
 
@@ -64,7 +64,7 @@ void thirdSystem(Program& p) {
         enterScreenMode(p, 3);
         showLitBoxes(p);
     }
-    if (m.thirdSystemOn == 0)
+    if (!m.thirdSystemOn)
         switchOn(p);
     else
         switchOff(p);
@@ -79,10 +79,10 @@ void twins(Program& p) {
 
 void toggleS2(Program& p) {
     MotionState& m = p.motion;
-    m.s2.visible = m.s2.visible == 0 ? 1 : 0;
+    m.s2.visible = !m.s2.visible;
     keepOneShown(m, 0);
     showLitBoxes(p);
-    if (m.s2.visible == 0)
+    if (!m.s2.visible)
         blankDistanceCaption(p, 2);
     else if (p.clocks.clockCount != 0)
         drawDistanceCaption(p, 2);

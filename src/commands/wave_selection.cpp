@@ -23,7 +23,7 @@ void drawGroup(Program& p, int screenMode) {
 void selectWave(Program& p, int wave, int componentMode, int screenMode) {
     WaveState& w = p.waves;
     ShowState& sh = p.shows;
-    if (p.loop.keyCode == w.lastWaveKey && w.hasSamples[wave] != 0) {
+    if (p.loop.keyCode == w.lastWaveKey && w.hasSamples[wave]) {
         toggleProfile(w, wave);
         // The common scale of the miniatures may have changed.
         drawGroup(p, screenMode);

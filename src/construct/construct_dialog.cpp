@@ -46,7 +46,7 @@ void accept(Program& p) {
     k.lastAcceptedSlot = w.currentSlot;
     w.markedSlot = w.currentSlot;
     w.markedConstructed = 1;
-    k.done = 1;
+    k.done = true;
 }
 
 void drawTransverse(Program& p, int xm) {
@@ -77,7 +77,7 @@ void drawLongitudinal(Program& p, int xm) {
     message(p, xm, tr(p, kDrawXMessage));
     captureFreehand(p, 1);
     k.smoothPassesX = 0;
-    k.hasLongitudinal = 1;
+    k.hasLongitudinal = true;
     k.workOnLongitudinal = true;
     k.alongFrom = AlongSource::Drawn;
     showLitBoxes(p);
@@ -89,7 +89,7 @@ void longitudinalAsTransverse(Program& p) {
     ConstructState& k = p.construct;
     const int currentSlot = w.currentSlot, n = w.captureLength;
     cleanPanel(p);
-    k.hasLongitudinal = 1;
+    k.hasLongitudinal = true;
     k.workOnLongitudinal = true;
     k.alongFrom = AlongSource::AsTransverse;
     showLitBoxes(p);
@@ -100,9 +100,9 @@ void longitudinalAsTransverse(Program& p) {
         w.samples[currentSlot + 24][i] = w.samples[currentSlot][i] * w.uy / w.ux;
         w.savedX[i] = w.savedY[i] * w.uy / w.ux;
     }
-    w.hasSamples[currentSlot + 24] = 1;
+    w.hasSamples[currentSlot + 24] = true;
     w.workX.assign(size, 0.0);
-    w.hasWorkX = 1;
+    w.hasWorkX = true;
     w.xProfiles[currentSlot] = w.constructedXProfiles[currentSlot] = kXSamplesProfile;
     w.periods[kXSamplesProfile] = w.periods[currentSlot];
     enterWorkPhase(p);
@@ -118,7 +118,7 @@ void pickUpMarked(Program& p, bool both) {
     pickUp(w, k, both, p.screen.width);
     w.xProfiles[w.currentSlot] = w.constructedXProfiles[w.currentSlot] = both ? kXSamplesProfile : kZeroProfile;
     if (both) w.periods[kXSamplesProfile] = w.periods[w.currentSlot];
-    k.hasLongitudinal = both ? 1 : 0;
+    k.hasLongitudinal = both;
     k.hasTransverse = true;
     k.workOnLongitudinal = false;
     k.alongFrom = both ? AlongSource::PickedUp : AlongSource::None;
@@ -166,13 +166,13 @@ void dialogKey(Program& p, int key, int xm) {
         showLitBoxes(p);
         writeSmoothCount(p, k.smoothPassesY);
     }
-    if (key == 'X' && k.hasLongitudinal != 0 && !k.workOnLongitudinal) {
+    if (key == 'X' && k.hasLongitudinal && !k.workOnLongitudinal) {
         k.workOnLongitudinal = true;
         showLitBoxes(p);
         writeSmoothCount(p, k.smoothPassesX);
     }
-    if (key == '&' && k.hasTransverse && k.hasLongitudinal != 0) {
-        k.showPointPaths = 1 - k.showPointPaths;
+    if (key == '&' && k.hasTransverse && k.hasLongitudinal) {
+        k.showPointPaths = !k.showPointPaths;
         showLitBoxes(p);
         redraw(p);
     }
@@ -184,10 +184,10 @@ void dialogKey(Program& p, int key, int xm) {
         rotateAwayFromZero(workedSamples(p), n);
         redraw(p);
     }
-    if (key == 'o' && k.hasLongitudinal == 0) enterLongitudinalChoice(p);
-    else if (key == 'o' && k.hasLongitudinal == 1) accept(p);
-    if (key == 'e' && k.hasTransverse && k.hasLongitudinal == 0) accept(p);
-    else if (key == 'e' && !k.hasTransverse && k.hasLongitudinal == 0) k.done = 1;
+    if (key == 'o' && !k.hasLongitudinal) enterLongitudinalChoice(p);
+    else if (key == 'o' && k.hasLongitudinal) accept(p);
+    if (key == 'e' && k.hasTransverse && !k.hasLongitudinal) accept(p);
+    else if (key == 'e' && !k.hasTransverse && !k.hasLongitudinal) k.done = true;
 }
 
 // The box of the phase's reachable ones that a typed key stands for: the one
@@ -213,7 +213,7 @@ void typedKey(Program& p, int key, int xm) {
     letGoHeldBox(p);
     if (key == gfx::K_ESC) {
         if (p.construct.hasTransverse) accept(p);
-        else p.construct.done = 1;
+        else p.construct.done = true;
         return;
     }
     const int b = boxOfTypedKey(p, key);
@@ -234,7 +234,7 @@ void runConstructDialog(Program& p, int screenMode) {
     ConstructState& k = p.construct;
     ScreenState& s = p.screen;
     k.hasTransverse = k.transverseDrawn = k.workOnLongitudinal = false;
-    k.hasLongitudinal = k.showPointPaths = k.done = 0;
+    k.hasLongitudinal = k.showPointPaths = k.done = false;
     k.capturing = -1;
     k.alongFrom = AlongSource::None;
     gfx::ModalScope modal(p.gx);
@@ -246,7 +246,7 @@ void runConstructDialog(Program& p, int screenMode) {
     enterSourcePhase(p);
     drawDrawingGrid(p, 0, 0, 0);
 
-    while (k.done == 0) {
+    while (!k.done) {
         p.loop.lastEvent = p.loop.pacer.modalEvent(p.gx);
         const int clicked = mouseKey(p, k.dialogFirstBox, k.dialogLastBox);
         // A key press wins over the mouse in the same event.

@@ -34,7 +34,7 @@ void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths
             if (showLongitudinal == 0 || i >= static_cast<int>(xs.size())) continue;
             const int xi = static_cast<int>(w.ux * xs[i] * s.baseFactorX);
             waveArea.plot(g.x0 + n - i, g.cy - xi, s.redColour);
-            if (showPointPaths != 0) waveArea.plot(g.x0 + n - i + xi, g.cy - yi, s.orangeColour);
+            if (showPointPaths) waveArea.plot(g.x0 + n - i + xi, g.cy - yi, s.orangeColour);
         }
     }
     gfx::bitBlt(p.scr(), 0, 0, waveArea, 0, 0, s.width - 1, s.height - 1);

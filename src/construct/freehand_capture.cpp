@@ -60,11 +60,11 @@ bool captureFreehand(Program& p, int mode) {
     // new wave exists: until then they still belong to the slot's wave.
     if (mode == 0) {
         w.workY.assign(static_cast<std::size_t>(20 * w.ux + 2), 0.0);
-        w.hasWorkY = 1;
+        w.hasWorkY = true;
     } else {
         w.workX.assign(static_cast<std::size_t>(w.captureLength) + 2, 0.0);
         w.savedX.clear();
-        w.hasWorkX = 1;
+        w.hasWorkX = true;
     }
     std::vector<double>& s = mode == 0 ? w.workY : w.workX;
     const gfx::Color colour = mode == 0 ? sc.waveColour : sc.redColour;
@@ -130,7 +130,7 @@ bool captureFreehand(Program& p, int mode) {
         // changes (its period would be 0).
         if (count == 0) return false;
         storeCapture(w.samples[currentSlot], s, count, g.cy, w.uy * sc.baseFactorY);
-        w.hasSamples[currentSlot] = 1;
+        w.hasSamples[currentSlot] = true;
         w.captureLength = count;
         w.savedY = w.samples[currentSlot];
         w.periods[currentSlot] = static_cast<double>(count) / w.ux;
@@ -138,7 +138,7 @@ bool captureFreehand(Program& p, int mode) {
         turnConstructed(w, currentSlot, sc.width);
     } else {
         storeCapture(w.samples[currentSlot + 24], s, count, g.cy, w.ux * sc.baseFactorX);
-        w.hasSamples[currentSlot + 24] = 1;
+        w.hasSamples[currentSlot + 24] = true;
         w.savedX = w.samples[currentSlot + 24];
         w.xProfiles[currentSlot] = w.constructedXProfiles[currentSlot] = kXSamplesProfile;
         w.periods[kXSamplesProfile] = w.periods[currentSlot];

@@ -12,7 +12,7 @@ namespace {
 
 void release(WaveState& w, int buffer) {
     w.samples[buffer].clear();
-    w.hasSamples[buffer] = 0;
+    w.hasSamples[buffer] = false;
 }
 
 // The last wave accepted: its samples copied as they are.
@@ -20,10 +20,10 @@ void copyLastAccepted(WaveState& w, int m, bool both) {
     const int currentSlot = w.currentSlot;
     if (m != currentSlot) {
         w.samples[currentSlot] = w.samples[m];
-        w.hasSamples[currentSlot] = 1;
+        w.hasSamples[currentSlot] = true;
         if (both) {
             w.samples[currentSlot + 24] = w.samples[m + 24];
-            w.hasSamples[currentSlot + 24] = 1;
+            w.hasSamples[currentSlot + 24] = true;
         } else {
             release(w, currentSlot + 24);
         }
@@ -42,24 +42,24 @@ void sampleMarked(WaveState& w, ConstructState& k, int m, bool constructed, bool
     w.captureLength = n;
     if (!(m == currentSlot && constructed)) {
         w.samples[currentSlot].assign(size, 0.0);
-        w.hasSamples[currentSlot] = 1;
+        w.hasSamples[currentSlot] = true;
         if (both) {
             w.samples[currentSlot + 24].assign(size, 0.0);
-            w.hasSamples[currentSlot + 24] = 1;
+            w.hasSamples[currentSlot + 24] = true;
         }
     }
     if (!both) release(w, currentSlot + 24);
     w.workY.assign(size, 0.0);
     w.savedY.assign(size, 0.0);
-    w.hasWorkY = 1;
+    w.hasWorkY = true;
     if (both) {
         w.workX.assign(size, 0.0);
         w.savedX.assign(size, 0.0);
-        w.hasWorkX = 1;
+        w.hasWorkX = true;
     } else {
         w.workX.clear();
         w.savedX.clear();
-        w.hasWorkX = 0;
+        w.hasWorkX = false;
     }
     for (int i = 0; i <= n; ++i) {
         double y = 0, x = 0;

@@ -11,7 +11,7 @@ namespace lw {
 
 void automaticShowFrame(Program& p) {
     AutoShowState& a = p.autoshow;
-    if (a.showRunning == 0) return;
+    if (!a.showRunning) return;
     if (p.loop.lastEvent.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN)) {
         stopAutomaticShow(p);
         return;
@@ -19,20 +19,20 @@ void automaticShowFrame(Program& p) {
     // The pause clock is monotonic: setting the system clock neither freezes
     // nor skips the show.
     const std::int64_t waited = p.gx.pauseClockMs() - a.pauseStart;
-    if (static_cast<double>(waited) >= a.pauseLength * 1000.0) a.showWantsKey = 1;
+    if (static_cast<double>(waited) >= a.pauseLength * 1000.0) a.showWantsKey = true;
 }
 
 void stopAutomaticShow(Program& p) {
     AutoShowState& a = p.autoshow;
-    a.showRunning = 0;
-    a.showWantsKey = 0;
-    a.launchPlaying = 1;
+    a.showRunning = false;
+    a.showWantsKey = false;
+    a.launchPlaying = true;
     drawFunctionPlot(p, p.screen.screenMode);  // without its "Automatic show" line
 }
 
 void playLaunchScript(Program& p) {
     stopAutomaticShow(p);
-    while (p.autoshow.launchPlaying != 0) {
+    while (p.autoshow.launchPlaying) {
         framePrelude(p.motion, p.waves, p.shows, p.screen);
         takeLaunchKey(p);
         dispatch(p);
@@ -50,7 +50,7 @@ void takeLaunchKey(Program& p) {
             a.launchRepeats = 0;
         }
     }
-    if (a.launchEntry >= kLaunchScriptLength) a.launchPlaying = 0;
+    if (a.launchEntry >= kLaunchScriptLength) a.launchPlaying = false;
 }
 
 void takeShowKey(Program& p) {
@@ -59,7 +59,7 @@ void takeShowKey(Program& p) {
     p.loop.keyCode = showScriptKeys[a.showEntry];
     ++a.showRepeats;
     a.pauseLength = 0;
-    a.showWantsKey = 0;
+    a.showWantsKey = false;
     if (a.showRepeats >= showScriptRepeats[a.showEntry]) {
         a.pauseStart = p.gx.pauseClockMs();
         a.pauseLength = showScriptPauses[a.showEntry];

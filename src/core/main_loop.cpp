@@ -86,19 +86,19 @@ bool frame(Program& p) {
 
     const gfx::MouseEvent& e = p.loop.lastEvent;
     return (e.flags & (gfx::M_KEYPRESS | gfx::M_LEFT_DOWN | gfx::M_LEFT_UP | gfx::M_RIGHT_DOWN)) != 0 ||
-           (e.buttons & gfx::M_LEFT) != 0 || p.autoshow.launchPlaying != 0 || p.autoshow.showWantsKey != 0;
+           (e.buttons & gfx::M_LEFT) != 0 || p.autoshow.launchPlaying || p.autoshow.showWantsKey;
 }
 
 void takeKey(Program& p) {
     LoopState& lp = p.loop;
     const AutoShowState& a = p.autoshow;
-    if (a.launchPlaying != 0 && a.showRunning == 0) {
+    if (a.launchPlaying && !a.showRunning) {
         takeLaunchKey(p);  // what the user gives meanwhile is lost
     } else {
         lp.keyCode = mouseKey(p, kBoxWave0, p.panel.lastClickableBox);
         if (lp.lastEvent.flags & gfx::M_KEYPRESS) lp.keyCode = lp.lastEvent.key;  // a key press wins over the mouse
     }
-    if (a.showWantsKey != 0 && a.showRunning != 0) takeShowKey(p);
+    if (a.showWantsKey && a.showRunning) takeShowKey(p);
     rightButtonRules(p);
 }
 

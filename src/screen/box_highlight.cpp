@@ -32,13 +32,13 @@ void litDialogBoxes(const ConstructState& k, LitBoxes& lit) {
     if (k.alongFrom == AlongSource::Drawn) lit[kBoxDrawX] = true;
     if (k.alongFrom == AlongSource::AsTransverse) lit[kBoxXEqualsY] = true;
     lit[k.workOnLongitudinal ? kBoxWorkX : kBoxWorkY] = true;
-    if (k.showPointPaths != 0) lit[kBoxShowXY] = true;
+    if (k.showPointPaths) lit[kBoxShowXY] = true;
 }
 
 // The panel the box belongs to is on the screen now.
 bool panelShown(const Program& p, int b) {
     if (b >= kBoxDialog) return p.construct.phase != DialogPhase::Closed;
-    if (b > kBoxMainLast) return p.motion.thirdSystemOn != 0;
+    if (b > kBoxMainLast) return p.motion.thirdSystemOn;
     return true;
 }
 
@@ -57,17 +57,17 @@ LitBoxes litBoxes(const Program& p) {
     if (screenMode >= 0 && screenMode < 5) lit[kBoxMode0 + screenMode] = true;
     if (p.shows.componentMode >= 0 && p.shows.componentMode < 3) lit[kBoxComponent0 + p.shows.componentMode] = true;
     // The third system runs in the large screen modes only.
-    const bool third = m.thirdSystemOn != 0 && screenMode > 2;
+    const bool third = m.thirdSystemOn && screenMode > 2;
     lit[kBoxThird] = third;
-    lit[kBoxS2] = third && m.s2.visible != 0;
+    lit[kBoxS2] = third && m.s2.visible;
     // Screen mode 0 draws none of these small boxes.
     if (screenMode != 0) {
-        lit[kBoxUnits] = k.clockCount > 0 && k.unitLabelsShown == 0;
-        lit[kBoxClocks] = k.clockCount > 0 && k.timeLabelsShown == 0;
-        lit[kBoxFollow] = m.followS1 != 0;
-        lit[kBoxS0] = m.s0Visible != 0;
-        lit[kBoxS1] = m.s1.visible != 0;
-        lit[kBoxPlaneWave] = p.shows.planeWave != 0;
+        lit[kBoxUnits] = k.clockCount > 0 && !k.unitLabelsShown;
+        lit[kBoxClocks] = k.clockCount > 0 && !k.timeLabelsShown;
+        lit[kBoxFollow] = m.followS1;
+        lit[kBoxS0] = m.s0Visible;
+        lit[kBoxS1] = m.s1.visible;
+        lit[kBoxPlaneWave] = p.shows.planeWave;
     }
     if (p.construct.phase != DialogPhase::Closed) litDialogBoxes(p.construct, lit);
 
@@ -85,7 +85,7 @@ namespace {
 void showLitBoxesAmong(Program& p, const LitBoxes& among) {
     const LitBoxes lit = litBoxes(p);
     for (int b = 0; b < 95; ++b)
-        if (among[b] && (p.panel.boxLit[b] != 0) != lit[b]) toggleBoxLit(p, b);
+        if (among[b] && p.panel.boxLit[b] != lit[b]) toggleBoxLit(p, b);
 }
 
 }  // namespace
@@ -105,14 +105,14 @@ void showSettingBoxes(Program& p) {
 }
 
 void forgetLitBoxes(Program& p, int first, int last) {
-    for (int b = first; b <= last; ++b) p.panel.boxLit[b] = 0;
+    for (int b = first; b <= last; ++b) p.panel.boxLit[b] = false;
 }
 
 void toggleBoxLit(Program& p, int b) {
     PanelState& pn = p.panel;
     const Point a = absolutePosition(pn.boxes, b);
     pn.labelContext.clear(p.screen.litColour);
-    pn.boxLit[b] = 1 - pn.boxLit[b];
+    pn.boxLit[b] = true - pn.boxLit[b];
     if (isHiddenBox(b)) {
         // A hidden box flashes green where it lies; a second call restores it.
         const BoxRec& r = pn.boxes[b];

@@ -24,7 +24,7 @@ int px(double v) {
 const char* waveKind(const ShowState& sh) {
     const char* kind = sh.showIndex == 0 ? "Line wave" : "Central wave";
     if (sh.showIndex == 1) kind = "Cental w. on line";
-    if (sh.planeWave != 0) kind = "Plane wave";
+    if (sh.planeWave) kind = "Plane wave";
     return kind;
 }
 
@@ -40,7 +40,7 @@ void drawProfiles(gfx::Context& c, const Program& p, double sx, double sy, doubl
     const ScreenState& s = p.screen;
     const ShowState& sh = p.shows;
     const WaveState& w = p.waves;
-    const bool plane = sh.planeWave != 0;
+    const bool plane = sh.planeWave;
     const double m = plane ? 3.0 : 1.0;
     const double rx = plane ? sh.planeFactorX : sh.factorX;
     const double ry = plane ? sh.planeFactorY : sh.factorY;
@@ -92,7 +92,7 @@ void drawFunctionPlot(Program& p, int screenMode) {
     char text[32];
     std::snprintf(text, sizeof text, "%s", tr(p, waveKind(sh)));
     drawString(c, text, 5, 2, s.gridOption);
-    if (p.autoshow.showRunning != 0) {
+    if (p.autoshow.showRunning) {
         gfx::TextOption red = s.gridOption;
         red.fg = s.redColour;
         drawString(c, tr(p, "Automatic show"), 5, haut - 10, red);
@@ -101,12 +101,12 @@ void drawFunctionPlot(Program& p, int screenMode) {
     c.hline(3, lng - 3, static_cast<int>(mid), s.textColour);
     c.vline(3, 3, haut - 3, s.textColour);
 
-    if (sh.showIndex == 3 && sh.planeWave == 0) {
+    if (sh.showIndex == 3 && !sh.planeWave) {
         drawCompressionProfile(c, p, sx, sy, mid, umax);
     } else {
         drawProfiles(c, p, sx, sy, mid, umax);
     }
-    if (sh.planeWave != 0) {
+    if (sh.planeWave) {
         // The direction of the plane wave, three units long.
         c.line(4, static_cast<int>(mid), static_cast<int>(sh.cosPlaneAngle * 3 * sx) + 4,
                static_cast<int>(mid - sh.sinPlaneAngle * 3 * sx), s.redColour);
@@ -124,7 +124,7 @@ void drawFunctionPlot(Program& p, int screenMode) {
     scr.setClipBox(x0, y0, x0 + lng, y1);
     scr.clearClipBox(s.windowBackground);
     scr.resetClipBox();
-    if (sh.planeWave != 0) {
+    if (sh.planeWave) {
         gfx::TextOption deg = s.angleOption;
         deg.fg = s.greyRamp[200];
         std::snprintf(text, sizeof text, "%d\xF8", R(sh.planeAngle * 180 / pi));

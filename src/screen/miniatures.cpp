@@ -54,7 +54,7 @@ void drawMiniature(Program& p, int n, int b, gfx::Color fg, gfx::Color bg, int s
         gfx::drawString(labelContext, &digit, 1, 1, 1, o);
         const bool builtin = w.profiles[n] == w.builtinProfiles[n];
         // c: a constructed wave exists; d: it is the one shown.
-        if (w.hasSamples[n] != 0) gfx::drawString(labelContext, builtin ? "c" : "d", 1, 10, 1, o);
+        if (w.hasSamples[n]) gfx::drawString(labelContext, builtin ? "c" : "d", 1, 10, 1, o);
         const bool markedState = builtin ? w.markedConstructed != 1 : w.markedConstructed != 0;
         if (n == w.markedSlot && markedState)
             gfx::drawString(labelContext, "*", 1, pn.boxes[kBoxWave0].w - 16, pn.boxes[kBoxWave0].h - 16, o);

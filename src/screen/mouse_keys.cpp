@@ -41,7 +41,7 @@ int mouseKey(Program& p, int first, int last) {
             case kRepeatKey:
                 showLitBoxes(p);
                 pn.lastRepeat = p.gx.uclock();
-                pn.repeating = 0;
+                pn.repeating = false;
                 return boxKeys[hit];
             default: return -1;
         }
@@ -50,12 +50,12 @@ int mouseKey(Program& p, int first, int last) {
     if (e.buttons & gfx::M_LEFT) {
         if (hit != held || kind != kRepeatKey) return -1;
         const std::int64_t elapsed = p.gx.uclock() - pn.lastRepeat;
-        if (pn.repeating == 0 && elapsed >= pn.repeatDelays[0]) {
-            pn.repeating = 1;
+        if (!pn.repeating && elapsed >= pn.repeatDelays[0]) {
+            pn.repeating = true;
             pn.lastRepeat = p.gx.uclock();
             return boxKeys[hit];
         }
-        if (pn.repeating == 1 && elapsed >= pn.repeatDelays[1]) {
+        if (pn.repeating && elapsed >= pn.repeatDelays[1]) {
             pn.lastRepeat = p.gx.uclock();
             return boxKeys[hit];
         }
@@ -65,7 +65,7 @@ int mouseKey(Program& p, int first, int last) {
     if (e.flags & gfx::M_LEFT_UP) {
         if (hit != held) {
             pn.heldBox = -1;
-            pn.repeating = 0;
+            pn.repeating = false;
             return -1;
         }
         pn.heldBox = -1;
@@ -73,7 +73,7 @@ int mouseKey(Program& p, int first, int last) {
             case kReleaseKey: showLitBoxes(p); return boxKeys[hit];
             case kRepeatKey:
                 showLitBoxes(p);
-                pn.repeating = 0;
+                pn.repeating = false;
                 return -1;
             default: return -1;
         }

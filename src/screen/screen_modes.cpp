@@ -28,7 +28,7 @@ void layout(ScreenState& s, MotionState& m, const ShowState& sh, int screenMode)
     s.height = areaHeight(screenMode);
     computeLayouts(s, areaHeight(screenMode));
     takeTwoSystemRows(s, m);
-    m.followS1 = 0;
+    m.followS1 = false;
     s.width = static_cast<int>(static_cast<int>(s.width / sh.gridSpacingX) * sh.gridSpacingX);
     s.halfWidth = s.width / 2;
     s.halfHeight = s.height / 2;
@@ -115,8 +115,8 @@ void initTextOptions(ScreenState& s) {
 
 void initMouse(Program& p, int screenMode) {
     ScreenState& s = p.screen;
-    s.mouseFound = p.gx.mouseDetect() ? 1 : 0;
-    if (s.mouseFound == 0) return;
+    s.mouseFound = p.gx.mouseDetect();
+    if (!s.mouseFound) return;
     p.gx.mouseInit(512);
     // The pointer stays in the panel area below the wave area.
     p.gx.mouseSetLimits(0, areaHeight(screenMode) + 12, areaWidth(screenMode) - 1, screenHeight(screenMode) - 1);
@@ -128,11 +128,11 @@ void initMouse(Program& p, int screenMode) {
 void enterScreenMode(Program& p, int screenMode) {
     ScreenState& s = p.screen;
     s.screenMode = screenMode;
-    p.panel.boxLit.fill(0);
+    p.panel.boxLit.fill(false);
     // A box held with the mouse is let go: the panel is drawn again unlit, and
     // the button coming up later must not light it.
     p.panel.heldBox = -1;
-    p.panel.repeating = 0;
+    p.panel.repeating = false;
     layout(s, p.motion, p.shows, screenMode);
     s.baseFactorX = drawScaleX(screenMode);
     s.baseFactorY = drawScaleY(screenMode);

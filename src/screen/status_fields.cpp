@@ -73,7 +73,7 @@ void writeTimeStep(Program& p) {
 }
 
 void writeHalfPeriods(Program& p) {
-    const bool compression = p.shows.showIndex == 3 && p.shows.planeWave == 0;
+    const bool compression = p.shows.showIndex == 3 && !p.shows.planeWave;
     char text[64];
     std::snprintf(text, sizeof text, "%d    ", compression ? p.shows.compressionNodes : p.waves.halfPeriods);
     writeValue(p, kBoxHalfPeriods, 0, text, 4, p.screen.panelOption);

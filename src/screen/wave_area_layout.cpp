@@ -76,7 +76,7 @@ void placeDistanceCaptions(Program& p, int screenMode) {
     s.s2DistanceY = areaHeight(screenMode) + 2;
     if (screenMode != 0 && p.clocks.clockCount != 0) {
         drawDistanceCaption(p, 1);
-        if (p.motion.thirdSystemOn != 0) drawDistanceCaption(p, 2);
+        if (p.motion.thirdSystemOn) drawDistanceCaption(p, 2);
     }
 }
 
@@ -103,7 +103,7 @@ void drawDistanceValues(Program& p) {
     char text[64];
     for (int system : {1, 2}) {
         const MovingSystem& s = m.system(system);
-        if (system == 2 && s.visible == 0) continue;
+        if (system == 2 && !s.visible) continue;
         formatReading(text, sizeof text, "%.2f        ", (s.beta - 1) * m.redPoint + s.originX);
         const DistancePlace d = distancePlace(p.screen, system);
         gfx::drawString(p.scr(), text, 8, d.x, d.y, p.screen.smallOption);

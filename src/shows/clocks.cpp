@@ -85,13 +85,13 @@ void drawClocks(const Program& p, gfx::Context& waveArea, int system) {
         const int cx = toPixel(at.x), cy = toPixel(at.y);
         gfx::vline(waveArea, cx, toPixel(at.y - half), toPixel(at.y + half), s.textColour, damage);
         // The texts read upward, centred on the tick.
-        if (k.timeLabelsShown != 0) {
+        if (k.timeLabelsShown) {
             if (system != 0) {
                 timeLength = formatReading(time, sizeof time, 4, clockTime(p.motion, system, x));
             }
             gfx::drawString(waveArea, time, timeLength, cx - 3, cy - 15, s.clockOption, damage);
         }
-        if (k.unitLabelsShown != 0) {
+        if (k.unitLabelsShown) {
             Text unit;
             const int length = formatReading(unit, sizeof unit, 2, x - k.unitLabelOrigin);
             gfx::drawString(waveArea, unit, length, cx - 3, cy + 10, s.unitOption, damage);

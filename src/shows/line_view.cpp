@@ -146,9 +146,9 @@ void drawLineShow(const Program& p, gfx::Context& waveArea) {
                   sh.factorX,
                   sh.factorY};
     // Later systems are drawn over earlier ones.
-    if (m.s2.visible != 0) ln.moving(m.s2);
-    if (m.s1.visible != 0) ln.moving(m.s1);
-    if (m.s0Visible != 0) ln.atRest(s.s0LineRow);
+    if (m.s2.visible) ln.moving(m.s2);
+    if (m.s1.visible) ln.moving(m.s1);
+    if (m.s0Visible) ln.atRest(s.s0LineRow);
 }
 
 }  // namespace lw

@@ -42,7 +42,7 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
       compCut_(squareCut(p.shows.compressionRadius)) {
     const ScreenState& s = p.screen;
     const MotionState& m = p.motion;
-    const bool planeWave = sh_.planeWave != 0;
+    const bool planeWave = sh_.planeWave;
     const bool compression = kind == PlaneWaveKind::Compression;
     const double width = s.width, height = s.height;
     const double origin = s.origin;
@@ -55,8 +55,8 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
 
     // S0: at rest, its place the column position and its time that of S0.
     PlaneSystem& s0 = sys_[0];
-    s0.shown = m.s0Visible != 0;
-    s0.central = !planeWave || m.s0KeepsCentralWave != 0;
+    s0.shown = m.s0Visible;
+    s0.central = !planeWave || m.s0KeepsCentralWave;
     s0.a = 1;
     s0.b2 = m.c;
     s0.mid = s.s0LineRow;
@@ -67,8 +67,8 @@ PlaneGrid::PlaneGrid(const Program& p, PlaneWaveKind kind)
     for (int k = 1; k <= 2; ++k) {
         const MovingSystem& ms = m.system(k);
         PlaneSystem& sk = sys_[k];
-        sk.shown = ms.visible != 0;
-        sk.central = !planeWave || ms.keepsCentralWave != 0;
+        sk.shown = ms.visible;
+        sk.central = !planeWave || ms.keepsCentralWave;
         lorentz(sk, ms, m.c);
         sk.mid = ms.lineRow;
         sk.lo = ms.originX - bandUnits;

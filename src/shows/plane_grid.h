@@ -228,9 +228,9 @@ void forEachRedMark(const Program& p, Mark&& mark) {
         const double x = offset + s.origin;
         return x - s.width * std::floor(x / s.width);
     };
-    if (m.s2.visible != 0) mark(column(m.s2.redPointPixels), m.s2.lineRow);
-    if (m.s1.visible != 0) mark(column(m.s1.redPointPixels), m.s1.lineRow);
-    if (m.s0Visible != 0) mark(column(Rd(p.waves.ux * m.redPoint)), s.s0LineRow);
+    if (m.s2.visible) mark(column(m.s2.redPointPixels), m.s2.lineRow);
+    if (m.s1.visible) mark(column(m.s1.redPointPixels), m.s1.lineRow);
+    if (m.s0Visible) mark(column(Rd(p.waves.ux * m.redPoint)), s.s0LineRow);
 }
 
 // The flat red marks of the grid and compression views.

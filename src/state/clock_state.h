@@ -10,8 +10,8 @@ constexpr int kMaxClocks = 250;  // room in the clock table
 struct ClockState {
     std::array<double, kMaxClocks> clockPlaces{};  // proper places of the clocks, ascending, in units
     int clockCount = 0;           // number of clocks laid
-    int unitLabelsShown = 1;      // unit labels shown
-    int timeLabelsShown = 1;   // time labels shown
+    bool unitLabelsShown = true;      // unit labels shown
+    bool timeLabelsShown = true;   // time labels shown
     double unitLabelOrigin = 0;        // origin of the unit labels
 };
 

@@ -19,10 +19,10 @@ struct ConstructState {
     // One run of the dialog, set afresh at each opening.
     bool hasTransverse = false;    // a transverse profile exists
     bool transverseDrawn = false;  // ... and it was drawn by hand
-    int hasLongitudinal = 0;         // a profile along the string exists
+    bool hasLongitudinal = false;         // a profile along the string exists
     bool workOnLongitudinal = false;   // the smoothing and rotation act on the x samples
-    int showPointPaths = 0;       // the grid also shows the path of the string's points
-    int done = 0;
+    bool showPointPaths = false;       // the grid also shows the path of the string's points
+    bool done = false;  // the dialog ends
     DialogPhase phase = DialogPhase::Closed;
     int capturing = -1;   // the component being drawn with the mouse (0 y, 1 x), or -1
     AlongSource alongFrom = AlongSource::None;

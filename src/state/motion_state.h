@@ -18,7 +18,7 @@ struct SystemMotion {
 
 // One moving system, S1 or S2: both records have the same fields.
 struct MovingSystem : SystemMotion {
-    explicit MovingSystem(int shown = 1) : visible(shown) {}
+    explicit MovingSystem(bool shown = true) : visible(shown) {}
     SystemMotion& motion() { return *this; }
     const SystemMotion& motion() const { return *this; }
 
@@ -30,8 +30,8 @@ struct MovingSystem : SystemMotion {
     double firstSampledColumn = 0, lastSampledColumn = 0;  // first and last sampled columns
 
     double lineRow = 0;  // row of its line in the wave area
-    int visible;     // drawn
-    int keepsCentralWave = 0;  // keeps its central wave while the plane wave is on
+    bool visible;     // drawn
+    bool keepsCentralWave = false;  // keeps its central wave while the plane wave is on
 };
 
 // The time step at start-up, in screen mode 3 and a line show; the plane
@@ -52,16 +52,16 @@ struct MotionState {
     double speedStep = 0;    // speed step
     double stepBeta = 0, stepForwardFactor = 0, stepBackwardFactor = 0;  // factors of one speed step
 
-    MovingSystem s1{1};  // S1, at speed v, shown
-    MovingSystem s2{0};  // S2, the third system, hidden until T
+    MovingSystem s1{true};  // S1, at speed v, shown
+    MovingSystem s2{false};  // S2, the third system, hidden until T
     MovingSystem& system(int n) { return n == 2 ? s2 : s1; }
     const MovingSystem& system(int n) const { return n == 2 ? s2 : s1; }
 
-    int s0Visible = 1;      // S0 drawn
-    int s0KeepsCentralWave = 0;    // S0 keeps its central wave while the plane wave is on
-    int thirdSystemOn = 0;        // the third system is on
-    int copyS1OnSwitchOn = 1;   // the next switching-on of S2 copies S1
-    int followS1 = 0;      // origin follows S1's red point
+    bool s0Visible = true;      // S0 drawn
+    bool s0KeepsCentralWave = false;    // S0 keeps its central wave while the plane wave is on
+    bool thirdSystemOn = false;        // the third system is on
+    bool copyS1OnSwitchOn = true;   // the next switching-on of S2 copies S1
+    bool followS1 = false;      // origin follows S1's red point
 
     // S0 in this frame: half length of its wave in units and pixels, and c t.
     double s0HalfLength = 0, s0HalfLengthPixels = 0;

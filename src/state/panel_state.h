@@ -26,9 +26,9 @@ struct BoxRec {
 
 struct PanelState {
     std::array<BoxRec, 95> boxes{};
-    std::array<int, 95> boxLit{};  // box drawn lit
+    std::array<bool, 95> boxLit{};  // box drawn lit
     int heldBox = -1;                   // the held box
-    int repeating = 0;
+    bool repeating = false;  // the held repeat box has repeated once
     std::array<int, 2> repeatDelays{500000, 25000};  // first repeat delay, repeat interval (uclock units)
     std::int64_t lastRepeat = 0;                   // uclock of the last repeat
     int lastClickableBox = 70;  // highest box clicks are tested against

@@ -56,7 +56,7 @@ struct ScreenState {
     // Off-screen contexts: the wave area and the function plot panel.
     gfx::Context waveArea;
     gfx::Context plotContext;
-    int mouseFound = 0;
+    bool mouseFound = false;
 
     // Colours, allocated at every mode entry.
     gfx::Color blackColour = 0, defaultBackground = 0, waveColour = 0, redColour = 0, orangeColour = 0, whiteColour = 0, waveBoxFrame = 0, keyBoxFrame = 0,

@@ -29,7 +29,7 @@ struct ShowState {
     double compressionRadius = 0, compressionRadiusPixels = 0;  // node radius in units and pixels
     std::array<double, 100> tanRoots{};   // 0, then the positive roots of tan x = x
 
-    int planeWave = 0;  // the plane wave replaces the central waves
+    bool planeWave = false;  // the plane wave replaces the central waves
 
     // Profiles of the drawn wave: outgoing f and incoming g of y and of x.
     int outgoingY = 3, incomingY = 3, outgoingX = 0, incomingX = 0;

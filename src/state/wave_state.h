@@ -36,7 +36,7 @@ struct WaveState {
     std::array<int, 24> builtinHalfPeriods{};
     std::array<int, 24> constructedHalfPeriods{};  // half-periods of each constructed wave
     std::array<int, 24> maxHalfPeriods{}, builtinMaxHalfPeriods{}, constructedMaxHalfPeriods{};  // set at each mode entry
-    std::array<int, 48> hasSamples{};  // sample buffer i exists
+    std::array<bool, 48> hasSamples{};  // sample buffer i exists
     // samples[n]: transverse samples of slot n's constructed wave, one per 1/ux
     // unit over a period plus the closing one; samples[n + 24]: its x samples.
     std::array<std::vector<double>, 48> samples{};
@@ -46,7 +46,7 @@ struct WaveState {
     // or picked up, for the cancel. The flags say that they exist.
     int captureLength = 0;
     std::vector<double> workY, savedY, workX, savedX;
-    int hasWorkY = 0, hasWorkX = 0;
+    bool hasWorkY = false, hasWorkX = false;
     int ux = 0, uy = 0;  // pixels per unit, horizontally and of displacement
     int currentSlot = 0;        // current wave slot
     int halfPeriods = 0;   // half-periods of the current wave

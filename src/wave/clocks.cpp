@@ -29,7 +29,7 @@ void layClockSet(ClockState& k, const WaveState& w, const ShowState& sh) {
     };
     if (sh.showIndex == 0) {
         lay(2 * w.halfPeriods + 1, [&](int i) { return i * per / 4; });
-    } else if (sh.showIndex == 3 && sh.planeWave == 0) {
+    } else if (sh.showIndex == 3 && !sh.planeWave) {
         const int n = sh.compressionNodes;
         lay(2 * n + 1, [&](int i) { return sign(i - n) * sh.tanRoots[std::abs(i - n)] / sh.omega; });
     } else {

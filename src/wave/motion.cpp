@@ -63,8 +63,8 @@ void framePrelude(MotionState& m, const WaveState& w, ShowState& sh, ScreenState
     const double lastRedPoint = m.s1.redPointPixels;
     place(m, w, sh, m.s1);
     // The observer following S1 keeps its red point on the same column.
-    if (m.followS1 != 0) s.origin -= Rd(m.s1.redPointPixels - lastRedPoint);
-    if (m.s2.visible != 0) place(m, w, sh, m.s2);
+    if (m.followS1) s.origin -= Rd(m.s1.redPointPixels - lastRedPoint);
+    if (m.s2.visible) place(m, w, sh, m.s2);
 }
 
 void rescaleTimeStep(MotionState& m, int from, int to) {
@@ -138,19 +138,19 @@ void resetMotion(MotionState& m, ClockState& k) {
     m.redPoint = 0;
     k.clockCount = 0;
     k.unitLabelOrigin = m.redPoint;
-    m.followS1 = 0;
-    k.timeLabelsShown = 1;
-    k.unitLabelsShown = 1;
-    m.s0Visible = 1;
-    m.s1.visible = 1;
+    m.followS1 = false;
+    k.timeLabelsShown = true;
+    k.unitLabelsShown = true;
+    m.s0Visible = true;
+    m.s1.visible = true;
 }
 
 int keepOneShown(MotionState& m, int preferred) {
-    if (m.s0Visible != 0 || m.s1.visible != 0 || m.s2.visible != 0) return -1;
+    if (m.s0Visible || m.s1.visible || m.s2.visible) return -1;
     if (preferred == 0)
-        m.s0Visible = 1;
+        m.s0Visible = true;
     else
-        m.s1.visible = 1;
+        m.s1.visible = true;
     return preferred;
 }
 

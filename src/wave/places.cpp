@@ -6,7 +6,7 @@
 namespace lw {
 
 bool moveLines(ScreenState& s, MotionState& m, int dir) {
-    const bool three = m.thirdSystemOn != 0;
+    const bool three = m.thirdSystemOn;
     double& upper = three ? m.s2.lineRow : s.s0LineRow;
     double& lower = m.s1.lineRow;
     upper -= dir;

@@ -10,8 +10,8 @@ namespace lw {
 namespace {
 
 struct Flags {
-    int shown;
-    int& central;
+    bool shown;
+    bool& central;
 };
 
 Flags flagsOf(MotionState& m, int system) {
@@ -38,23 +38,23 @@ void turnPlaneWave(ShowState& sh, int dir) {
 
 bool toggleCentralWave(MotionState& m, int system) {
     Flags me = flagsOf(m, system);
-    if (me.shown == 0) return false;
-    if (me.central != 0) {
-        me.central = 0;
+    if (!me.shown) return false;
+    if (me.central) {
+        me.central = false;
         return true;
     }
     // The last shown system with the plane wave keeps it.
     for (int other = 0; other < 3; ++other) {
         if (other == system) continue;
         const Flags o = flagsOf(m, other);
-        if (o.shown != 0 && o.central == 0) {
-            me.central = 1;
+        if (o.shown && !o.central) {
+            me.central = true;
             return true;
         }
     }
     return false;
 }
 
-void clearCentralFlags(MotionState& m) { m.s0KeepsCentralWave = m.s1.keepsCentralWave = m.s2.keepsCentralWave = 0; }
+void clearCentralFlags(MotionState& m) { m.s0KeepsCentralWave = m.s1.keepsCentralWave = m.s2.keepsCentralWave = false; }
 
 }  // namespace lw

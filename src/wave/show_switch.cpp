@@ -60,8 +60,8 @@ bool switchShow(ScreenState& s, MotionState& m, ShowState& sh, WaveState& w, int
     if (m.dt != 0) m.dt = family;
 
     bool planeEnded = false;
-    if (sh.showIndex <= 1 && sh.planeWave != 0) {
-        sh.planeWave = 0;
+    if (sh.showIndex <= 1 && sh.planeWave) {
+        sh.planeWave = false;
         planeEnded = true;
     }
     effectiveFactors(s, sh, w);
@@ -70,7 +70,7 @@ bool switchShow(ScreenState& s, MotionState& m, ShowState& sh, WaveState& w, int
 }
 
 void stepAmplitudeFactor(const ScreenState& s, ShowState& sh, const WaveState& w, int axis, int dir) {
-    const int plane = sh.planeWave != 0 ? 1 : 0;
+    const int plane = sh.planeWave ? 1 : 0;
     const double base = axis == 0 ? s.baseFactorX : s.baseFactorY;
     double& effective = axis == 0 ? (plane ? sh.planeFactorX : sh.factorX) : (plane ? sh.planeFactorY : sh.factorY);
     double f = effective / base + dir * sh.factorStep;

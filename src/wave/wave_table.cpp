@@ -28,7 +28,7 @@ void computeMaxPeriods(WaveState& w, int width) {
     for (int i = 0; i < 24; ++i) {
         w.maxHalfPeriods[i] = fit(w.periods[i]);
         w.builtinMaxHalfPeriods[i] = fit(w.builtinPeriods[i]);
-        if (w.hasSamples[i] != 0) w.constructedMaxHalfPeriods[i] = fit(w.constructedPeriods[i]);
+        if (w.hasSamples[i]) w.constructedMaxHalfPeriods[i] = fit(w.constructedPeriods[i]);
     }
     const int most = w.maxHalfPeriods[w.currentSlot] / w.halfPeriodDivisor;
     if (w.halfPeriods > most) w.halfPeriods = most;

@@ -109,7 +109,7 @@ TEST(ClockSetKey, LaysTheSetOfTheShowAndTakesEveryClockAway) {
     expectPlaces(k, {-n2, -n1, 0, n1, n2});
     h.press('K');
     // With the plane wave, the quarter periods as in the other plane shows.
-    sh.planeWave = 1;
+    sh.planeWave = true;
     h.press('K');
     EXPECT_EQ(k.clockCount, 9);
     EXPECT_DOUBLE_EQ(k.clockPlaces[0], -10);
@@ -141,8 +141,8 @@ TEST(ClockLabelKeys, HideAndShowTheLabelsWithTheirBoxes) {
             h.press(s.key);
             SCOPED_TRACE("after " + lwtest::keyName(s.key));
             EXPECT_EQ(k.clockCount > 0, s.clocks);
-            EXPECT_EQ(k.timeLabelsShown == 1, s.timeLabels);
-            EXPECT_EQ(k.unitLabelsShown == 1, s.unitLabels);
+            EXPECT_EQ(k.timeLabelsShown, s.timeLabels);
+            EXPECT_EQ(k.unitLabelsShown, s.unitLabels);
             EXPECT_EQ(lit[lw::kBoxClocks] == 1, s.hLit) << lwtest::boxName(lw::kBoxClocks);
             EXPECT_EQ(lit[lw::kBoxUnits] == 1, s.uLit) << lwtest::boxName(lw::kBoxUnits);
         }

@@ -69,7 +69,7 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
         Harness h;
         lw::enterScreenMode(h.p, 0);
         lw::showLitBoxes(h.p);  // as a mode key does
-        h.p.motion.thirdSystemOn = 1;  // V and v act
+        h.p.motion.thirdSystemOn = true;  // V and v act
         h.p.motion.redPoint = 0.5;
         h.p.motion.t = 1.0;
         const gfx::Context before = h.gx.screen();
@@ -101,11 +101,11 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         h.p.waves.halfPeriods = 3;
         m.t = 2.0;
         for (int i = 0; i < 7; ++i) lw::speedUp(h.p);
-        m.thirdSystemOn = 1;
+        m.thirdSystemOn = true;
         for (int i = 0; i < 4; ++i) lw::speedDownT(h.p);
-        m.thirdSystemOn = 0;
+        m.thirdSystemOn = false;
         m.redPoint = 1.5;
-        m.copyS1OnSwitchOn = 0;
+        m.copyS1OnSwitchOn = false;
         m.dt = m.chosenDt = 0.004;
         lw::observerFollows(h.p);
         // S0 hidden, then S1: S0 comes back; the same again leaves S1 hidden.
@@ -116,8 +116,8 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         ASSERT_EQ(m.s0Visible, 1);
         ASSERT_EQ(m.s1.visible, 0);
         lw::ClockState& k = h.p.clocks;
-        k.timeLabelsShown = 0;
-        k.unitLabelsShown = 0;
+        k.timeLabelsShown = false;
+        k.unitLabelsShown = false;
         k.unitLabelOrigin = 3.0;
         k.clockCount = 2;
         for (double& o : s.showOrigins) o = 123;
@@ -284,7 +284,7 @@ TEST(MotionVisibility, SomeSystemAlwaysStaysShown) {
         EXPECT_EQ(m.s2.visible, c.s2);
         EXPECT_EQ(lit[lw::kBoxS0], c.s0);
         EXPECT_EQ(lit[lw::kBoxS1], c.s1);
-        if (m.thirdSystemOn != 0) {
+        if (m.thirdSystemOn) {
             EXPECT_EQ(lit[lw::kBoxS2], c.s2);
         }
     }

@@ -59,7 +59,7 @@ std::vector<int> litWaveBoxes(lwtest::Harness& h) {
         const lw::BoxRec& r = h.p.panel.boxes[b];
         const int shown = lwtest::countColourIn(h.gx.screen(), r.x + 2, r.y + 2, r.x + r.w - 2, r.y + r.h - 2,
                                                 lwtest::kWaveBoxFrame);
-        EXPECT_EQ(shown > 0, h.p.panel.boxLit[b] == 1) << lwtest::boxName(b);
+        EXPECT_EQ(shown > 0, h.p.panel.boxLit[b]) << lwtest::boxName(b);
         if (h.p.panel.boxLit[b]) lit.push_back(b);
     }
     return lit;
@@ -149,7 +149,7 @@ void constructForSlot5(lwtest::Harness& h) {
         w.samples[n][i] = i < 100 ? 3.0 : -3.0;
         w.samples[n + 24][i] = i < 50 ? 1.0 : 0.0;
     }
-    w.hasSamples[n] = w.hasSamples[n + 24] = 1;
+    w.hasSamples[n] = w.hasSamples[n + 24] = true;
     w.profiles[n] = lw::sampledTransverse;
     w.periods[n] = w.constructedPeriods[n] = 8;
     w.xProfiles[n] = w.constructedXProfiles[n] = 39;
@@ -158,7 +158,7 @@ void constructForSlot5(lwtest::Harness& h) {
     w.maxHalfPeriods[n] = w.constructedMaxHalfPeriods[n] = static_cast<int>((h.p.screen.width - 1) / (w.ux * 8 / 2.0));
     w.currentSlot = n;
     lw::drawMiniatures(h.p, 0, 11, 0, h.p.screen.screenMode);
-    for (int b = 0; b < 12; ++b) h.p.panel.boxLit[b] = 0;
+    for (int b = 0; b < 12; ++b) h.p.panel.boxLit[b] = false;
     h.p.loop.keyCode = 'f';
     lw::selectWave(h.p, n, h.p.shows.componentMode, h.p.screen.screenMode);
     lw::toggleBoxLit(h.p, 5);

@@ -220,7 +220,7 @@ TEST(AutomaticShow, AKeyStopsItAndThePlayedLaunchScriptHandsOver) {
     // Keys pressed while the launch script plays are lost.
     h.gx.keys("WWWWD");
     int turns = 1;
-    while (h.p.autoshow.launchPlaying != 0 && turns < 400) {
+    while (h.p.autoshow.launchPlaying && turns < 400) {
         ASSERT_EQ(nextTurn(h).frames, 1);
         ++turns;
     }
@@ -277,7 +277,7 @@ TEST(AutomaticShow, ARestartsAndTheLaunchScriptIsPlayedOnceInAll) {
     EXPECT_EQ(nextTurn(h).key, K_UP);
     EXPECT_EQ(h.p.autoshow.launchEntry, launchEntry);
     EXPECT_EQ(h.p.autoshow.launchRepeats, launchRepeats + 1);
-    while (h.p.autoshow.launchPlaying != 0) nextTurn(h);
+    while (h.p.autoshow.launchPlaying) nextTurn(h);
     // Played out: A and a stop give no launch key.
     h.press('A');
     EXPECT_EQ(nextTurn(h).key, 'p');

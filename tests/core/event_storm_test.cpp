@@ -63,12 +63,12 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
             // elsewhere. An A of the storm starts the automatic show again: a
             // few frames of it, then it is stopped, its launch script plays
             // out, and the stretch goes back to its show.
-            const bool showPlayed = h.p.autoshow.showRunning != 0 || h.p.autoshow.launchPlaying != 0;
+            const bool showPlayed = h.p.autoshow.showRunning || h.p.autoshow.launchPlaying;
             const bool drifted = step % 40 == 0 && h.p.shows.showIndex != step / 280 % 7;
             if (step % 280 == 0 || showPlayed || drifted) {
                 while (h.gx.scriptLeft() > 0) h.runTurn(3);
-                if (h.p.autoshow.showRunning != 0) h.gx.key(' ');
-                for (int i = 0; i < 2000 && (h.p.autoshow.showRunning != 0 || h.p.autoshow.launchPlaying != 0); ++i)
+                if (h.p.autoshow.showRunning) h.gx.key(' ');
+                for (int i = 0; i < 2000 && (h.p.autoshow.showRunning || h.p.autoshow.launchPlaying); ++i)
                     h.runTurn(3);
                 for (int i = 0; i < 7 && h.p.shows.showIndex != step / 280 % 7; ++i) h.press('L');
             }

@@ -103,7 +103,7 @@ TEST(InnerLoop, EndsOnInputsThatAskForAKey) {
     EXPECT_TRUE(lw::frame(h.p));
     h.gx.rightUp(300, 500);
     EXPECT_FALSE(lw::frame(h.p));
-    h.p.autoshow.launchPlaying = 1;
+    h.p.autoshow.launchPlaying = true;
     EXPECT_TRUE(lw::frame(h.p));
 }
 

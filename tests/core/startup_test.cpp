@@ -103,7 +103,7 @@ TEST(Startup, ValuesKeptFromTheLoad) {
             return std::string(c.name) + " is " + std::to_string(c.got) + ", not " + std::to_string(c.want);
         });
     for (int i = 0; i < static_cast<int>(p.waves.hasSamples.size()); ++i)
-        differ.check(p.waves.hasSamples[i] == 0, [&] { return "sample buffer " + std::to_string(i) + " exists"; });
+        differ.check(!p.waves.hasSamples[i], [&] { return "sample buffer " + std::to_string(i) + " exists"; });
     EXPECT_TRUE(differ.none());
 }
 

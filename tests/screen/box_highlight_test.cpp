@@ -31,7 +31,7 @@ using gfx::Font;
 std::set<int> litBoxes(const lwtest::Harness& h) {
     std::set<int> lit;
     for (int b = 0; b < lw::kBoxCount; ++b)
-        if (h.p.panel.boxLit[b] != 0) lit.insert(b);
+        if (h.p.panel.boxLit[b]) lit.insert(b);
     return lit;
 }
 
@@ -77,7 +77,7 @@ TEST(BoxHighlight, ModeEntryLightsTheBoxesOfTheSettings) {
         h.p.clocks.timeLabelsShown = c.timesHidden ? 0 : 1;
         h.p.motion.s0Visible = c.s0Hidden ? 0 : 1;
         h.p.motion.s1.visible = c.s1Hidden ? 0 : 1;
-        h.p.shows.planeWave = c.plane ? 1 : 0;
+        h.p.shows.planeWave = c.plane;
         lw::enterScreenMode(h.p, c.screenMode);
         EXPECT_EQ(litBoxes(h), c.lit);
     }

@@ -200,7 +200,7 @@ TEST(BoxTable, EveryBoxShowsItsLabelAndGivesItsKeyWhenClicked) {
             const bool single = c.box == lw::kBoxTwins || c.box == lw::kBoxS2;
             const bool small = (c.box >= lw::kBoxFirstSmall && c.box <= lw::kBoxMainLast) || single;
             const lw::ScreenState& s = h.p.screen;
-            const bool lit = h.p.panel.boxLit[c.box] != 0;
+            const bool lit = h.p.panel.boxLit[c.box];
             std::string where;
             EXPECT_EQ(lwtest::labelMisses(h.gx.screen(), a.x, a.y, boxes[c.box].w, boxes[c.box].h, c.label, single ? 1 : 2,
                                           small ? gfx::font8x8() : gfx::font8x16(), single ? 1 : 2, 1,

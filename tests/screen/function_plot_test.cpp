@@ -105,9 +105,9 @@ TEST(FunctionPlot, NothingIsDrawnInTheSmallModes) {
         // The panel of the last large mode is kept, and left alone.
         gfx::Context& panel = h.p.screen.plotContext;
         panel.clear(h.p.screen.orangeColour);
-        h.p.shows.planeWave = 1;  // would also write the angle field
+        h.p.shows.planeWave = true;  // would also write the angle field
         lw::drawFunctionPlot(h.p, screenMode);
-        h.p.shows.planeWave = 0;
+        h.p.shows.planeWave = false;
         EXPECT_EQ(lwtest::differences(h.gx.screen(), before), 0) << "mode " << screenMode;
         EXPECT_EQ(lwtest::countColour(panel, h.p.screen.orangeColour), panel.width() * panel.height()) << "mode " << screenMode;
     }
@@ -195,12 +195,12 @@ TEST(FunctionPlot, AutomaticShowInRedWhileItRuns) {
     ASSERT_EQ(h.p.autoshow.showRunning, 1);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
     savePanel(h.p, "function_plot_automatic.png");
-    h.p.autoshow.showRunning = 0;
+    h.p.autoshow.showRunning = false;
     lw::drawFunctionPlot(h.p, h.p.screen.screenMode);
     const Panel pn(h.p.screen);
     EXPECT_EQ(lwtest::countColourIn(h.gx.screen(), pn.x, pn.y, pn.x + pn.w - 1, pn.y + pn.h - 1, h.p.screen.redColour), 0);
     // Restarted, it is there again at the next redraw.
-    h.p.autoshow.showRunning = 1;
+    h.p.autoshow.showRunning = true;
     lw::drawFunctionPlot(h.p, h.p.screen.screenMode);
     EXPECT_EQ(lwtest::automaticShowCaption(h.p), "Automatic show");
 }

@@ -99,7 +99,7 @@ TEST(Miniatures, LitMiniatureIsTheSamePlotInLitColours) {
     Harness h;
     useProfile(h.p.waves, 0, twoLevel, 24);
     lw::drawMiniatures(h.p, 0, 11, lw::kBoxWave0, 3);
-    h.p.panel.boxLit[lw::kBoxWave0 + 5] = 1;
+    h.p.panel.boxLit[lw::kBoxWave0 + 5] = true;
     lw::drawMiniature(h.p, 5, 5, kGreen, kWaveBoxFrame, 3);
     std::string where;
     const lw::BoxRec& b5 = h.p.panel.boxes[lw::kBoxWave0 + 5];

@@ -267,7 +267,7 @@ TEST_F(MouseKeys, ClicksOnAnOutlineGiveNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness hh(lwtest::Start::Quiet);
-        const std::array<int, 95> lit = hh.p.panel.boxLit;
+        const std::array<bool, 95> lit = hh.p.panel.boxLit;
         hh.gx.leftDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
         EXPECT_KEY(hh.p.loop.keyCode, c.onPress);
@@ -469,7 +469,7 @@ TEST_F(MouseKeys, RightClickAfterSwitchingProfilesMarksAgainInTheNewState) {
     w.periods[3] = 2.0;
     w.samples[3].clear();
     for (int i = 0; i <= 2 * w.ux; ++i) w.samples[3].push_back(i <= w.ux ? i / 25.0 : (2 * w.ux - i) / 25.0);
-    w.hasSamples[3] = 1;
+    w.hasSamples[3] = true;
     w.profiles[3] = lw::sampledTransverse;
 
     h.gx.rightUp(150, 430);
@@ -505,7 +505,7 @@ TEST_F(MouseKeys, RightClickOnTheSystemBoxesGivesTheCentralWaveKeys) {
         SCOPED_TRACE(c.what);
         Harness hh(lwtest::Start::Quiet);
         hh.p.panel.lastClickableBox = c.lastClickableBox;
-        const std::array<int, 95> lit = hh.p.panel.boxLit;
+        const std::array<bool, 95> lit = hh.p.panel.boxLit;
         hh.gx.rightDown(c.x, c.y);
         ASSERT_TRUE(hh.runTurn(1));
         EXPECT_KEY(hh.p.loop.keyCode, c.ch);
@@ -530,7 +530,7 @@ TEST_F(MouseKeys, RightClickElsewhereChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness hh(lwtest::Start::Quiet);
-        const std::array<int, 95> lit = hh.p.panel.boxLit;
+        const std::array<bool, 95> lit = hh.p.panel.boxLit;
         const gfx::Context panel = copyArea(hh.gx.screen(), 0, 404, 1023, 767);
         const double chosenDt = hh.p.motion.chosenDt;
         hh.gx.rightDown(c.x, c.y);

@@ -91,7 +91,7 @@ TEST(PanelBounds, EachRendererDrawsInsideItsPlace) {
         if (h.p.screen.screenMode != screenMode) h.press(gfx::K_F1 + screenMode);
         ASSERT_EQ(h.p.screen.screenMode, screenMode);
         if (screenMode >= 3) h.press('T');  // the third system's panel
-        ASSERT_EQ(h.p.motion.thirdSystemOn != 0, screenMode >= 3);
+        ASSERT_EQ(h.p.motion.thirdSystemOn, screenMode >= 3);
         for (const Renderer& r : kRenderers) {
             if (r.third && screenMode < 3) continue;
             const lwtest::Mismatches m = drawnOutside(h, r, screenMode);

@@ -72,7 +72,7 @@ const FieldCase kFields[] = {
     {"nhp of the compression show",
      [](lw::Program& p) {
          p.shows.showIndex = 3;
-         p.shows.planeWave = 0;
+         p.shows.planeWave = false;
          p.shows.compressionNodes = 1;
          p.waves.halfPeriods = 7;
      },
@@ -80,7 +80,7 @@ const FieldCase kFields[] = {
     {"nhp of the compression show with the plane wave",
      [](lw::Program& p) {
          p.shows.showIndex = 3;
-         p.shows.planeWave = 1;
+         p.shows.planeWave = true;
          p.shows.compressionNodes = 1;
          p.waves.halfPeriods = 7;
      },
@@ -117,7 +117,7 @@ TEST(StatusFields, EachWriterDrawsItsCellsAtItsPlace) {
         h.p.motion.chosenDt = h.p.motion.dt = 0.0025;
         h.p.waves.halfPeriods = 2;
         h.p.shows.showIndex = 0;
-        h.p.shows.planeWave = 0;
+        h.p.shows.planeWave = false;
         h.p.shows.compressionNodes = 2;
         h.p.loop.frameDelay = 0;
         h.p.loop.frameDelayStep = 1000;

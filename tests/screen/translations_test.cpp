@@ -39,8 +39,8 @@ struct Speaking {
     explicit Speaking(gfx::Language lang, int screenMode = 3) {
         p.language = lang;
         lw::startup(p);
-        p.autoshow.showWantsKey = 0;
-        p.autoshow.showRunning = 0;
+        p.autoshow.showWantsKey = false;
+        p.autoshow.showRunning = false;
         if (screenMode != p.screen.screenMode) lw::enterScreenMode(p, screenMode);
     }
 
@@ -289,8 +289,8 @@ TEST(Languages, TheConstructionDialogSpeaksFrench) {
     lwtest::Harness h(lwtest::Start::None);
     h.p.language = language("fr");
     lw::startup(h.p);
-    h.p.autoshow.showWantsKey = 0;
-    h.p.autoshow.showRunning = 0;
+    h.p.autoshow.showWantsKey = false;
+    h.p.autoshow.showRunning = false;
     const lw::ScreenState& sc = h.p.screen;
     gfx::TextOption o = sc.panelOption;
     o.bg = sc.areaBackground;

@@ -102,7 +102,7 @@ TEST(CompressionView, TheWaveKeysLeaveTheCentralCompressionWaveUnchanged) {
 TEST(CompressionView, ThePlaneCompressionWavePushesDotsAlongItsDirection) {
     PlaneShow h(3);
     h.onlyS0();
-    h.p.shows.planeWave = 1;
+    h.p.shows.planeWave = true;
     h.enter(3);
     h.at(0.9);
     h.prelude();

@@ -181,7 +181,7 @@ TEST(GridView, AtRestS1CarriesS0sWaveAboutItsOwnRow) {
 TEST(GridView, ThePlaneWaveStaysInItsBandAndStripAndTravelsAlongItsDirection) {
     PlaneShow h(2);
     h.onlyS0();
-    h.p.shows.planeWave = 1;
+    h.p.shows.planeWave = true;
     h.enter(2);
     h.at(0.7);
     h.prelude();
@@ -216,8 +216,8 @@ TEST(GridView, ASystemWithItsCentralFlagKeepsItsCentralWaveInPlaneWaveMode) {
     h.at(0.7);
     h.prelude();
     const PlaneGrid central(h.p, kT);
-    h.p.shows.planeWave = 1;
-    h.p.motion.s0KeepsCentralWave = 1;
+    h.p.shows.planeWave = true;
+    h.p.motion.s0KeepsCentralWave = true;
     h.enter(2);
     const PlaneGrid mixed(h.p, kT);
     EXPECT_TRUE(mixed.system(0).central);

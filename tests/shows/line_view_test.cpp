@@ -307,7 +307,7 @@ TEST(LineShow, AMovingSystemCarriesItsOwnFactorsPhasesAndLength) {
         Lines h;
         lw::MotionState& m = h.p.motion;
         if (c.system == 2) lw::thirdSystem(h.p);  // S2 on: rows 98 (S2), 196 (S0), 294 (S1)
-        m.s0Visible = 0;
+        m.s0Visible = false;
         if (c.componentMode == 0) h.components(3, kNone, kNone, kNone);
         if (c.componentMode == 1) h.components(kNone, 3, kNone, kNone);
         h.p.shows.factorY = 0.25;
@@ -365,8 +365,8 @@ TEST(LineShow, LaterSystemsAreDrawnOverEarlierOnes) {
             m.s1.startOffset = 2;
             m.redPoint = 4;
             h.p.shows.factorY = c.factorY;
-            int* shown[3] = {&m.s0Visible, &m.s1.visible, &m.s2.visible};
-            *shown[0] = 0;
+            bool* shown[3] = {&m.s0Visible, &m.s1.visible, &m.s2.visible};
+            *shown[0] = false;
             *shown[c.earlier] = earlier;
             *shown[c.later] = later;
             lw::frame(h.p);

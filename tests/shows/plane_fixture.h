@@ -53,8 +53,8 @@ struct PlaneShow : Harness {
         enter(p.shows.showIndex);
     }
 
-    void onlyS0() { p.motion.s1.visible = 0; }
-    void onlyS1() { p.motion.s0Visible = 0; }
+    void onlyS0() { p.motion.s1.visible = false; }
+    void onlyS1() { p.motion.s0Visible = false; }
     void at(double t) { p.motion.t = t; }
 
     // The frame's per-frame values without drawing it.

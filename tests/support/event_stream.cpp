@@ -53,8 +53,8 @@ public:
 
     StreamOutcome play() {
         lw::startup(p_);
-        p_.autoshow.showWantsKey = 0;
-        p_.autoshow.showRunning = 0;
+        p_.autoshow.showWantsKey = false;
+        p_.autoshow.showRunning = false;
         gx_.onScriptUsedUp = [this] { refill(); };
         try {
             while (p_.loop.running && pos_ < size_) {
@@ -267,13 +267,13 @@ private:
     // stops it, and its launch script plays out.
     void finishShow() {
         if (!p_.loop.running) return;
-        if (p_.autoshow.showRunning == 0 && p_.autoshow.launchPlaying == 0) return;
+        if (!p_.autoshow.showRunning && !p_.autoshow.launchPlaying) return;
         for (int n = pick(8); n > 0 && p_.loop.running; --n) lw::turn(p_, 3);
-        if (p_.autoshow.showRunning != 0) gx_.key(' ');
-        for (int n = 0; n < 2000 && p_.loop.running && (p_.autoshow.showRunning != 0 || p_.autoshow.launchPlaying != 0);
+        if (p_.autoshow.showRunning) gx_.key(' ');
+        for (int n = 0; n < 2000 && p_.loop.running && (p_.autoshow.showRunning || p_.autoshow.launchPlaying);
              ++n)
             lw::turn(p_, 3);
-        if (p_.loop.running && (p_.autoshow.showRunning != 0 || p_.autoshow.launchPlaying != 0)) {
+        if (p_.loop.running && (p_.autoshow.showRunning || p_.autoshow.launchPlaying)) {
             out_.faults.push_back("the automatic show did not stop within 2000 turns of a key");
             throw Stop{};
         }

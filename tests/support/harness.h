@@ -28,8 +28,8 @@ struct Harness {
         if (start == Start::None) return;
         lw::startup(p);
         if (start == Start::Quiet) {
-            p.autoshow.showWantsKey = 0;
-            p.autoshow.showRunning = 0;
+            p.autoshow.showWantsKey = false;
+            p.autoshow.showRunning = false;
         }
     }
 
@@ -50,8 +50,8 @@ struct Harness {
     // the launch script it plays, until the user has the keys.
     void stopShowAndLaunch(int key = ' ') {
         press(key);
-        for (int n = 0; p.autoshow.launchPlaying != 0 && n < 1000; ++n) runTurn(1);
-        if (p.autoshow.launchPlaying != 0) ADD_FAILURE() << "the launch script did not end";
+        for (int n = 0; p.autoshow.launchPlaying && n < 1000; ++n) runTurn(1);
+        if (p.autoshow.launchPlaying) ADD_FAILURE() << "the launch script did not end";
     }
     // Frames until a key is wanted, then that key dispatched; false when no
     // key was wanted within maxFrames, rather than loop for ever.

@@ -42,8 +42,8 @@ std::vector<int> settingBoxes(const lw::Program& p) {
         if (m.thirdSystemOn) lit.push_back(40);
         if (m.thirdSystemOn && m.s2.visible) lit.push_back(75);
         if (p.shows.planeWave) lit.push_back(65);
-        if (p.clocks.clockCount > 0 && p.clocks.unitLabelsShown == 0) lit.push_back(48);
-        if (p.clocks.clockCount > 0 && p.clocks.timeLabelsShown == 0) lit.push_back(51);
+        if (p.clocks.clockCount > 0 && !p.clocks.unitLabelsShown) lit.push_back(48);
+        if (p.clocks.clockCount > 0 && !p.clocks.timeLabelsShown) lit.push_back(51);
     }
     return lit;
 }
@@ -57,7 +57,7 @@ std::vector<std::string> brokenInvariants(const lw::Program& p) {
     c.that(p.construct.dialogLastBox == 94, "dialogLastBox is 94", p.construct.dialogLastBox);
     c.that(w.captureLength <= 501, "captureLength <= 501", w.captureLength);
     for (int n = 0; n < 24; ++n) {
-        if (w.hasSamples[n] == 0) continue;
+        if (!w.hasSamples[n]) continue;
         c.that(w.constructedPeriods[n] > 0, ("constructedPeriods > 0 of slot " + std::to_string(n)).c_str(), w.constructedPeriods[n]);
         c.that(w.samples[n].size() >= 2u, ("two samples or more in slot " + std::to_string(n)).c_str(), w.samples[n].size());
     }
@@ -112,7 +112,7 @@ std::vector<std::string> panelDrift(const lw::Program& p) {
     const lw::LitBoxes lit = lw::litBoxes(p);
     std::vector<std::string> records, pictures;
     for (int b = 0; b < 95; ++b) {
-        const bool shown = pn.boxLit[b] != 0;
+        const bool shown = pn.boxLit[b];
         if (shown != lit[b])
             records.push_back(boxName(b) + " shown " + litOrDark(shown) + ", the state has it " + litOrDark(lit[b]));
     }
@@ -122,14 +122,14 @@ std::vector<std::string> panelDrift(const lw::Program& p) {
     // hidden boxes (a flash over what lies there) have no label to look at.
     const int screenMode = p.screen.screenMode;
     const lw::ScreenState& s = p.screen;
-    const int last = p.motion.thirdSystemOn != 0 && screenMode > 2 ? lw::kBoxS2Last : lw::kBoxMainLast;
+    const int last = p.motion.thirdSystemOn && screenMode > 2 ? lw::kBoxS2Last : lw::kBoxMainLast;
     if (screenMode >= 0 && screenMode < 5 && p.gx.screen().width() == lw::kModes[screenMode].windowWidth) {
         for (int b = lw::kBoxFirstKey; b <= last; ++b) {
             const int kind = pn.boxes[b].kind;
             if ((kind != lw::kReleaseKey && kind != lw::kRepeatKey) || lw::isHiddenBox(b)) continue;
             if (screenMode == 0 && b >= lw::kBoxFirstSmall) continue;
             const lw::Point a = lw::absolutePosition(pn.boxes, b);
-            const bool shown = pn.boxLit[b] != 0;
+            const bool shown = pn.boxLit[b];
             if (p.gx.screen().pixel(a.x + 1, a.y + 1) != s.labelBackgrounds[shown ? 1 : 0])
                 pictures.push_back(boxName(b) + " not drawn " + litOrDark(shown));
         }

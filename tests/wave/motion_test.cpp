@@ -177,7 +177,7 @@ TEST(MotionSpeedStep, NeitherDirectionGoesBeyondTheLimitSpeed) {
 TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
     Harness h;
     lw::MotionState& m = h.p.motion;
-    m.thirdSystemOn = 1;  // S2's kinematics alone, without its panel
+    m.thirdSystemOn = true;  // S2's kinematics alone, without its panel
     m.t = 0.5;
     m.redPoint = 1.5;
     for (int i = 0; i < 30; ++i) lw::speedDownT(h.p);
@@ -206,7 +206,7 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
     for (const Case& c : cases) {
         Harness h;
         lw::MotionState& m = h.p.motion;
-        m.thirdSystemOn = 1;
+        m.thirdSystemOn = true;
         m.t = 1.1;
         m.redPoint = 0.5;
         for (int i = 0; i < std::abs(c.ups); ++i) c.ups > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
@@ -431,7 +431,7 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
     m.s2.waveStart = m.s2.waveEnd = m.s2.redPointPixels = m.s2.firstSampledColumn = m.s2.lastSampledColumn = m.s2.originX = m.s2.originPixels = m.s2.halfLength = -777;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     for (double v : {m.s2.waveStart, m.s2.waveEnd, m.s2.redPointPixels, m.s2.firstSampledColumn, m.s2.lastSampledColumn, m.s2.originX, m.s2.originPixels, m.s2.halfLength}) EXPECT_EQ(v, -777);
-    m.s2.visible = 1;
+    m.s2.visible = true;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     EXPECT_DOUBLE_EQ(m.s2.originX, 6.23);
     EXPECT_DOUBLE_EQ(m.s2.originPixels, 155.75);
@@ -480,8 +480,8 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     EXPECT_GT(moves, 100);
     EXPECT_LT(s.origin, origin0 - 400);
     // S2 racing the other way changes nothing of it.
-    m.thirdSystemOn = 1;
-    m.s2.visible = 1;
+    m.thirdSystemOn = true;
+    m.s2.visible = true;
     for (int i = 0; i < 50; ++i) lw::speedDownT(h.p);
     for (int i = 0; i < 20; ++i) {
         lw::frame(h.p);

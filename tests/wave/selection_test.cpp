@@ -18,7 +18,7 @@ lw::WaveState tableWithConstructedSlot5() {
     lw::WaveState w;
     lw::fillWaveTable(w, 5.0);
     w.ux = w.uy = 25;
-    w.hasSamples[5] = w.hasSamples[5 + 24] = 1;
+    w.hasSamples[5] = w.hasSamples[5 + 24] = true;
     w.constructedPeriods[5] = 8;
     w.constructedXProfiles[5] = 39;
     w.constructedHalfPeriods[5] = 2;

@@ -104,7 +104,7 @@ TEST(WaveTable, HalfPeriodsThatFitModes3And0) {
 TEST(WaveTable, ConstructedPeriodsAreFittedToo) {
     Harness h;
     lw::WaveState& w = h.p.waves;
-    w.hasSamples[5] = 1;
+    w.hasSamples[5] = true;
     w.constructedPeriods[5] = 3.2;
     w.periods[5] = 3.2;
     w.constructedMaxHalfPeriods[6] = 77;
