@@ -25,7 +25,7 @@ void setUp(lw::Program& p, int show, int clocks) {
     lw::thirdSystem(p);
     lw::ShowState& sh = p.shows;
     const lw::ScreenState& s = p.screen;
-    sh.showIndex = show;
+    sh.showIndex = static_cast<lw::Show>(show);
     p.screen.origin = s.showOrigins[show];
     const int currentSlot = p.waves.currentSlot;
     sh.factorX = s.baseFactorX * sh.builtinFactorsX[0][show][currentSlot];

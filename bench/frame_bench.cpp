@@ -19,7 +19,7 @@ struct Bench {
         lw::startup(*p);
         p->loop.pace = 0;  // frames back to back
         if (screenMode != p->screen.screenMode) {
-            p->screen.screenMode = screenMode;
+            p->screen.screenMode = static_cast<lw::ScreenMode>(screenMode);
             lw::enterScreenMode(*p, screenMode);
         }
     }
@@ -44,7 +44,7 @@ BENCHMARK(BM_FrameFixedPart)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_LineShowFrame(benchmark::State& state) {
     Bench b(3);
     lw::Program& p = *b.p;
-    p.shows.showIndex = static_cast<int>(state.range(0));
+    p.shows.showIndex = static_cast<lw::Show>(static_cast<int>(state.range(0)));
     p.screen.origin = p.screen.showOrigins[p.shows.showIndex];
     const bool three = state.range(1) == 3;
     if (three) lw::thirdSystem(p);

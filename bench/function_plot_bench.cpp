@@ -27,7 +27,7 @@ void BM_FunctionPlot(benchmark::State& state) {
     const int show = static_cast<int>(state.range(0));
     const int screenMode = static_cast<int>(state.range(2));
     if (screenMode != p.screen.screenMode) {
-        p.screen.screenMode = screenMode;
+        p.screen.screenMode = static_cast<lw::ScreenMode>(screenMode);
         lw::enterScreenMode(p, screenMode);
     }
     p.waves.currentSlot = static_cast<int>(state.range(3));

@@ -24,7 +24,7 @@ void BM_ModeEntry(benchmark::State& state) {
     Started s;
     const int screenMode = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        s.p->screen.screenMode = screenMode;
+        s.p->screen.screenMode = static_cast<lw::ScreenMode>(screenMode);
         lw::enterScreenMode(*s.p, screenMode);
         benchmark::DoNotOptimize(s.gx.screen().pixel(0, 0));
     }

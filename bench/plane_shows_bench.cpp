@@ -25,13 +25,13 @@ void BM_PlaneShowFrame(benchmark::State& state) {
     const int show = static_cast<int>(state.range(0));
     const int screenMode = static_cast<int>(state.range(2));
     if (screenMode != p.screen.screenMode) {
-        p.screen.screenMode = screenMode;
+        p.screen.screenMode = static_cast<lw::ScreenMode>(screenMode);
         lw::enterScreenMode(p, screenMode);
     }
     lw::thirdSystem(p);
     lw::ShowState& sh = p.shows;
     const lw::ScreenState& s = p.screen;
-    sh.showIndex = show;
+    sh.showIndex = static_cast<lw::Show>(show);
     sh.planeWave = static_cast<int>(state.range(1));
     p.screen.origin = s.showOrigins[show];
     // The show's factors and projection, as switching to it sets them.

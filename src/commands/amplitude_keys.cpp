@@ -11,7 +11,7 @@ namespace lw {
 void amplitudeKey(Program& p, int axis, int dir) {
     ShowState& sh = p.shows;
     const int screenMode = p.screen.screenMode;
-    if (sh.showIndex == 3 && !sh.planeWave) {
+    if (sh.showIndex == kShowCompression && !sh.planeWave) {
         // The central compression wave: x X its frequency, y Y its amplitude.
         if (axis == 0) {
             const int lowered = stepCompressionFrequency(sh, dir, p.waves.ux, p.screen.width);

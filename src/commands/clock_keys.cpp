@@ -12,7 +12,7 @@ namespace {
 // there are clocks, S2's only while S2 is shown, and wiped when the last
 // clock goes (S2's too when `blankS2`).
 void clockCaptions(Program& p, bool blankS2) {
-    if (p.screen.screenMode == 0) return;
+    if (p.screen.screenMode == kModeF1) return;
     if (p.clocks.clockCount != 0) {
         drawDistanceCaption(p, 1);
         if (p.motion.s2.visible) drawDistanceCaption(p, 2);

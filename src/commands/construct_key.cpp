@@ -9,7 +9,7 @@
 
 namespace lw {
 
-bool constructionAllowed(const Program& p) { return p.screen.screenMode != 0; }
+bool constructionAllowed(const Program& p) { return p.screen.screenMode != kModeF1; }
 
 void constructKey(Program& p) {
     WaveState& w = p.waves;

@@ -5,8 +5,8 @@ namespace lw {
 
 struct Program;
 
-// Asks "Exit ? (y/n) " and waits for a key other than Esc: y or Y leave
-// ch = Esc, any other key sets ch = -1.
+// Asks "Exit ? (y/n) " and waits for a key other than Esc: y or Y leave the
+// key code Esc, any other key sets it to -1.
 void exitQuestion(Program& p);
 // Ends the main loop.
 void leaveProgram(Program& p);

@@ -10,12 +10,12 @@ namespace lw {
 namespace {
 
 void speedKey(Program& p, int dir) {
-    if (stepSpeed(p.motion, p.motion.s1, dir) && p.screen.screenMode != 0) writeSpeed(p, 1);
+    if (stepSpeed(p.motion, p.motion.s1, dir) && p.screen.screenMode != kModeF1) writeSpeed(p, 1);
 }
 
 void redPointKey(Program& p, int dir) {
     stepRedPoint(p.motion, p.waves, p.shows.showIndex, dir);
-    if (p.screen.screenMode != 0) writeRedPoint(p);
+    if (p.screen.screenMode != kModeF1) writeRedPoint(p);
 }
 
 // A system drawn or hidden by its key; when none would be left, `other`
@@ -35,7 +35,7 @@ void redPointLeft(Program& p) { redPointKey(p, -1); }
 
 void alignOrigins(Program& p) {
     alignSystems(p.motion);
-    if (p.screen.screenMode != 0) writeRedPoint(p);
+    if (p.screen.screenMode != kModeF1) writeRedPoint(p);
 }
 
 void resetSystems(Program& p) {

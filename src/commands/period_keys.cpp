@@ -7,14 +7,14 @@
 
 namespace lw {
 
-bool centralCompression(const Program& p) { return p.shows.showIndex == 3 && !p.shows.planeWave; }
+bool centralCompression(const Program& p) { return p.shows.showIndex == kShowCompression && !p.shows.planeWave; }
 
 void compressionNodesKey(Program& p, int dir) {
     if (dir > 0)
         moreCompressionNodes(p.shows, p.waves.ux, p.screen.width);  // refused when the wave would not fit
     else
         fewerCompressionNodes(p.shows);
-    if (p.screen.screenMode != 0) writeHalfPeriods(p);
+    if (p.screen.screenMode != kModeF1) writeHalfPeriods(p);
 }
 
 void periodKey(Program& p, int dir) {
@@ -26,7 +26,7 @@ void periodKey(Program& p, int dir) {
         moreHalfPeriods(p.waves);  // refused beyond what the show allows
     else
         fewerHalfPeriods(p.waves);
-    if (p.screen.screenMode != 0) writeHalfPeriods(p);
+    if (p.screen.screenMode != kModeF1) writeHalfPeriods(p);
 }
 
 }  // namespace lw

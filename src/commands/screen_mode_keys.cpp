@@ -26,7 +26,7 @@ void screenModeKey(Program& p, int n) {
     else if (n <= 2)
         keepOneShown(m, 0);  // the small modes have no third system
     p.panel.lastClickableBox = kBoxMainLast;  // the mouse reaches S2's boxes only while it is on
-    s.screenMode = n;
+    s.screenMode = static_cast<ScreenMode>(n);
     enterScreenMode(p, n);
     if (n == 0 || n == 2) enterScreenMode(p, n);
     showLitBoxes(p);

@@ -8,7 +8,7 @@ namespace lw {
 void nextShow(Program& p) { changeShow(p, p.screen.screenMode, +1); }
 
 void firstShow(Program& p) {
-    while (p.shows.showIndex != 0) changeShow(p, p.screen.screenMode, +1);
+    while (p.shows.showIndex != kShowString) changeShow(p, p.screen.screenMode, +1);
 }
 
 }  // namespace lw

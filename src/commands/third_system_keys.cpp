@@ -49,7 +49,7 @@ void switchOff(Program& p) {
 
 void speedKeyT(Program& p, int dir) {
     if (!p.motion.thirdSystemOn) return;
-    if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.screenMode != 0) writeSpeed(p, 2);
+    if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.screenMode != kModeF1) writeSpeed(p, 2);
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ void thirdSystem(Program& p) {
     ScreenState& s = p.screen;
     if (s.screenMode <= 2) {
         // The third system needs one of the two large screen modes.
-        rescaleTimeStep(m, s.screenMode, 3);
-        s.screenMode = 3;
-        enterScreenMode(p, 3);
+        rescaleTimeStep(m, s.screenMode, kModeF4);
+        s.screenMode = kModeF4;
+        enterScreenMode(p, kModeF4);
         showLitBoxes(p);
     }
     if (!m.thirdSystemOn)

@@ -9,21 +9,21 @@ void delayUp(Program& p) {
     LoopState& lp = p.loop;
     lp.frameDelay += lp.frameDelayStep;
     if (lp.frameDelay > 250 * lp.frameDelayStep) lp.frameDelay = 250 * lp.frameDelayStep;
-    if (p.screen.screenMode != 0) writeFrameDelay(p);
+    if (p.screen.screenMode != kModeF1) writeFrameDelay(p);
 }
 
 void delayDown(Program& p) {
     LoopState& lp = p.loop;
     lp.frameDelay -= lp.frameDelayStep;
     if (lp.frameDelay < 0) lp.frameDelay = 0;
-    if (p.screen.screenMode != 0) writeFrameDelay(p);
+    if (p.screen.screenMode != kModeF1) writeFrameDelay(p);
 }
 
 void stepUp(Program& p) {
     MotionState& m = p.motion;
     m.chosenDt += m.dtStep;
     if (m.dt != 0) m.dt = m.chosenDt;
-    if (p.screen.screenMode != 0) writeTimeStep(p);
+    if (p.screen.screenMode != kModeF1) writeTimeStep(p);
 }
 
 void stepDown(Program& p) {
@@ -31,7 +31,7 @@ void stepDown(Program& p) {
     m.chosenDt -= m.dtStep;
     if (m.chosenDt <= m.dtStep) m.chosenDt = m.dtStep;
     if (m.dt != 0) m.dt = m.chosenDt;
-    if (p.screen.screenMode != 0) writeTimeStep(p);
+    if (p.screen.screenMode != kModeF1) writeTimeStep(p);
 }
 
 void pauseOrStep(Program& p) {
@@ -48,7 +48,7 @@ void resumeMotion(Program& p) {
     MotionState& m = p.motion;
     m.dt = m.chosenDt;
     showLitBoxes(p);
-    if (p.screen.screenMode != 0) writeTimeStep(p);
+    if (p.screen.screenMode != kModeF1) writeTimeStep(p);
 }
 
 }  // namespace lw

@@ -20,10 +20,10 @@ void stopAutomaticShow(Program& p);
 // given at once, each key as a frame would give it, before the window opens.
 void playLaunchScript(Program& p);
 
-// The next key of the launch script into ch (-1 once it is played out).
+// The next key of the launch script as the turn's key code (-1 once it is played out).
 void takeLaunchKey(Program& p);
 
-// The next key of the show script into ch, replacing any key of the user's,
+// The next key of the show script as the turn's key code, replacing any key of the user's,
 // and the pause that follows it when the entry has been given its last time.
 void takeShowKey(Program& p);
 

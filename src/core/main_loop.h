@@ -17,7 +17,7 @@ std::int64_t frameSlot(const Program& p);
 // One frame, in its slot of time; returns true when the inner loop ends (a
 // key is wanted).
 bool frame(Program& p);
-// Takes the key code of this turn into p.loop.ch.
+// Takes the key code of this turn into p.loop.keyCode.
 void takeKey(Program& p);
 // Frames until a key is wanted (at most maxFrames; false if none was wanted),
 // then the key taken and dispatched.

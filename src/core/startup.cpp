@@ -85,7 +85,7 @@ void startup(Program& p) {
     w.currentSlot = 3;
     sh.outgoingX = sh.incomingX = w.xProfiles[w.currentSlot];
     w.halfPeriods = w.slotHalfPeriods[w.currentSlot];
-    s.screenMode = 3;
+    s.screenMode = kModeF4;
 
     // The window opens in screen mode 3, with no box lit yet. The mode is entered
     // twice in a row, as keys F1 and F3 enter theirs: a mode entry rebuilds

@@ -129,8 +129,8 @@ void drawKeyLabel(Program& p, int b, int ax, int ay) {
     PanelState& pn = p.panel;
     const int lit = pn.boxLit[b];
     // Boxes of the stored panels always carry their text.
-    composeLabel(p, b, s.labelForegrounds[lit], s.labelBackgrounds[lit], b > kBoxMainLast || s.screenMode != 0);
-    if (s.screenMode != 0 || b < kBoxFirstSmall) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.labelContext, 0, 0, pn.boxes[b].w - 2, pn.boxes[b].h - 2);
+    composeLabel(p, b, s.labelForegrounds[lit], s.labelBackgrounds[lit], b > kBoxMainLast || s.screenMode != kModeF1);
+    if (s.screenMode != kModeF1 || b < kBoxFirstSmall) gfx::bitBlt(p.scr(), ax + 1, ay + 1, pn.labelContext, 0, 0, pn.boxes[b].w - 2, pn.boxes[b].h - 2);
 }
 
 void drawLitMiniature(Program& p, int wave, int b) {

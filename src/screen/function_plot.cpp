@@ -22,8 +22,8 @@ int px(double v) {
 
 // The caption of the kind of wave shown.
 const char* waveKind(const ShowState& sh) {
-    const char* kind = sh.showIndex == 0 ? "Line wave" : "Central wave";
-    if (sh.showIndex == 1) kind = "Cental w. on line";
+    const char* kind = sh.showIndex == kShowString ? "Line wave" : "Central wave";
+    if (sh.showIndex == kShowCentralLine) kind = "Cental w. on line";
     if (sh.planeWave) kind = "Plane wave";
     return kind;
 }
@@ -101,7 +101,7 @@ void drawFunctionPlot(Program& p, int screenMode) {
     c.hline(3, lng - 3, static_cast<int>(mid), s.textColour);
     c.vline(3, 3, haut - 3, s.textColour);
 
-    if (sh.showIndex == 3 && !sh.planeWave) {
+    if (sh.showIndex == kShowCompression && !sh.planeWave) {
         drawCompressionProfile(c, p, sx, sy, mid, umax);
     } else {
         drawProfiles(c, p, sx, sy, mid, umax);

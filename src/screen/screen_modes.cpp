@@ -127,7 +127,7 @@ void initMouse(Program& p, int screenMode) {
 
 void enterScreenMode(Program& p, int screenMode) {
     ScreenState& s = p.screen;
-    s.screenMode = screenMode;
+    s.screenMode = static_cast<ScreenMode>(screenMode);
     p.panel.boxLit.fill(false);
     // A box held with the mouse is let go: the panel is drawn again unlit, and
     // the button coming up later must not light it.

@@ -40,7 +40,7 @@ gfx::TextOption small(const ScreenState& s) {
 void writeSpeed(Program& p, int system) {
     const MovingSystem& sy = p.motion.system(system);
     // S2's panel in screen mode 4 has room for the small font only.
-    const bool small8 = system == 2 && p.screen.screenMode == 4;
+    const bool small8 = system == 2 && p.screen.screenMode == kModeF5;
     const gfx::TextOption o = small8 ? small(p.screen) : p.screen.panelOption;
     const int down = small8 ? 4 : 0;
     const int box = system == 2 ? kBoxS2Panel : kBoxSpeed;
@@ -73,7 +73,7 @@ void writeTimeStep(Program& p) {
 }
 
 void writeHalfPeriods(Program& p) {
-    const bool compression = p.shows.showIndex == 3 && !p.shows.planeWave;
+    const bool compression = p.shows.showIndex == kShowCompression && !p.shows.planeWave;
     char text[64];
     std::snprintf(text, sizeof text, "%d    ", compression ? p.shows.compressionNodes : p.waves.halfPeriods);
     writeValue(p, kBoxHalfPeriods, 0, text, 4, p.screen.panelOption);

@@ -98,7 +98,7 @@ void blankDistanceCaption(Program& p, int system) {
 
 void drawDistanceValues(Program& p) {
     const MotionState& m = p.motion;
-    if (p.clocks.clockCount == 0 || p.screen.screenMode == 0) return;
+    if (p.clocks.clockCount == 0 || p.screen.screenMode == kModeF1) return;
     // Eight blanks after the number wipe the digits of a longer earlier value.
     char text[64];
     for (int system : {1, 2}) {

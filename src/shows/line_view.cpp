@@ -139,7 +139,7 @@ void drawLineShow(const Program& p, gfx::Context& waveArea) {
     const Line ln{p,
                   waveArea,
                   {p.waves, p.waves.currentSlot, sh.outgoingY, sh.incomingY, sh.outgoingX, sh.incomingX},
-                  sh.showIndex == 1,
+                  sh.showIndex == kShowCentralLine,
                   m.ct,
                   static_cast<double>(p.waves.ux),
                   static_cast<double>(p.waves.uy),

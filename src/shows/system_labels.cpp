@@ -9,7 +9,7 @@ void drawSystemLabel(const Program& p, gfx::Context& waveArea, int system) {
     const ShowState& sh = p.shows;
     static const char* const kNames[3] = {"So", "S1", "S2"};
     // The small screen mode has no room for the labels of S0 and S1.
-    if (system != 2 && s.screenMode == 0) return;
+    if (system != 2 && s.screenMode == kModeF1) return;
     const double row = system == 0 ? s.s0LineRow : p.motion.system(system).lineRow;
     int y;
     if (sh.showIndex <= 3)

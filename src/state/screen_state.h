@@ -10,6 +10,10 @@
 
 namespace lw {
 
+// The five screen modes, by the keys that choose them: 320x200, 640x480 (two
+// layouts), 1024x768 and 800x600. They index the mode table.
+enum ScreenMode : int { kModeF1, kModeF2, kModeF3, kModeF4, kModeF5 };
+
 // One row of the screen-mode table, keys F1 to F5.
 struct ModeSpec {
     int windowWidth, windowHeight;  // the window the mode opens
@@ -37,7 +41,7 @@ inline double drawScaleX(int screenMode) { return kModes[screenMode].drawScale; 
 inline double drawScaleY(int screenMode) { return kModes[screenMode].drawScale; }
 
 struct ScreenState {
-    int screenMode = 0;  // current screen mode 0..4
+    ScreenMode screenMode = kModeF1;  // the current screen mode
     int width = 0, height = 0;  // the wave area
     double s0LineRow = 0;  // row of the line of S0 (those of S1 and S2 are in their records)
     double twoSystemS0Row = 0, twoSystemS1Row = 0;           // rows of S0 and S1 with two systems shown

@@ -9,8 +9,21 @@ namespace lw {
 // and the line shows, plane 1 for the plane wave.
 using ReducTable = std::array<std::array<std::array<double, 24>, 7>, 2>;
 
+// The seven shows, "Show 1/7" to "Show 7/7"; the first two are the line
+// shows, the others the plane shows. They index the per-show tables.
+enum Show : int {
+    kShowString,       // 1/7: the standing wave on a string
+    kShowCentralLine,  // 2/7: a central wave seen along a line
+    kShowGrid,         // 3/7: the grid of dots
+    kShowCompression,  // 4/7: the compression wave
+    kShowSurface,      // 5/7: the surface
+    kShowSmallScreen,  // 6/7: the small picture
+    kShowGrey,         // 7/7: shades of grey
+};
+constexpr int kShowCount = 7;
+
 struct ShowState {
-    int showIndex = 0;  // current show 0..6
+    Show showIndex = kShowString;  // the current show
     double gridSpacingX = 0, gridSpacingY = 0;    // grid spacings of the plane shows
     double latticeSpacingX = 0, latticeSpacingY = 0;  // dense lattice of the small and grey views
     double alpha = 0, latticeAlpha = 0, cosAlpha = 0, sinAlpha = 0;  // depth-axis angles

@@ -27,9 +27,9 @@ void layClockSet(ClockState& k, const WaveState& w, const ShowState& sh) {
         k.clockCount = std::min(n, kMaxClocks);
         for (int i = 0; i < k.clockCount; ++i) k.clockPlaces[i] = place(i);
     };
-    if (sh.showIndex == 0) {
+    if (sh.showIndex == kShowString) {
         lay(2 * w.halfPeriods + 1, [&](int i) { return i * per / 4; });
-    } else if (sh.showIndex == 3 && !sh.planeWave) {
+    } else if (sh.showIndex == kShowCompression && !sh.planeWave) {
         const int n = sh.compressionNodes;
         lay(2 * n + 1, [&](int i) { return sign(i - n) * sh.tanRoots[std::abs(i - n)] / sh.omega; });
     } else {

@@ -45,12 +45,12 @@ bool switchShow(ScreenState& s, MotionState& m, ShowState& sh, WaveState& w, int
     s.showOrigins[sh.showIndex] = s.origin;
     (sh.showIndex <= 1 ? m.lineShowDt : m.planeShowDt) = m.chosenDt;
 
-    if (sh.showIndex + step < 0) sh.showIndex = 7;
-    sh.showIndex = (sh.showIndex + step) % 7;
+    // Round the seven shows, either way.
+    sh.showIndex = static_cast<Show>((sh.showIndex + step + kShowCount) % kShowCount);
     s.origin = s.showOrigins[sh.showIndex];
 
     // Only the wave on a string may use all the periods that fit.
-    w.halfPeriodDivisor = sh.showIndex == 0 ? 1 : 2;
+    w.halfPeriodDivisor = sh.showIndex == kShowString ? 1 : 2;
     const int most = w.maxHalfPeriods[w.currentSlot] / w.halfPeriodDivisor;
     if (most < w.halfPeriods) w.halfPeriods = most;
 

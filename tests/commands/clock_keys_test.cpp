@@ -89,19 +89,19 @@ TEST(ClockSetKey, LaysTheSetOfTheShowAndTakesEveryClockAway) {
     ASSERT_EQ(h.p.waves.currentSlot, 3);  // period 10
     h.p.waves.halfPeriods = 2;
 
-    sh.showIndex = 0;
+    sh.showIndex = lw::kShowString;
     h.press('K');
     expectPlaces(k, {0, 2.5, 5, 7.5, 10});
     h.press('K');
     EXPECT_EQ(k.clockCount, 0);
 
-    sh.showIndex = 1;
+    sh.showIndex = lw::kShowCentralLine;
     h.press('K');
     expectPlaces(k, {-10, -7.5, -5, -2.5, 0, 2.5, 5, 7.5, 10});
     h.press('K');
 
     // The compression wave: its nodes on both sides of the centre.
-    sh.showIndex = 3;
+    sh.showIndex = lw::kShowCompression;
     sh.compressionNodes = 2;
     h.press('K');
     const double n1 = sh.tanRoots[1] / sh.omega, n2 = sh.tanRoots[2] / sh.omega;
@@ -117,7 +117,7 @@ TEST(ClockSetKey, LaysTheSetOfTheShowAndTakesEveryClockAway) {
 
 TEST(ClockSetKey, ALongWaveKeepsToTheTable) {
     Harness h(Start::Quiet);
-    h.p.shows.showIndex = 1;
+    h.p.shows.showIndex = lw::kShowCentralLine;
     h.p.waves.halfPeriods = 200;  // more than any wave of the program fits
     h.press('K');
     EXPECT_EQ(h.p.clocks.clockCount, lw::kMaxClocks);

@@ -95,7 +95,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         lw::MotionState& m = h.p.motion;
         lw::ScreenState& s = h.p.screen;
         lw::PanelState& pn = h.p.panel;
-        h.p.shows.showIndex = show;
+        h.p.shows.showIndex = static_cast<lw::Show>(show);
         h.p.shows.componentMode = 1;
         h.p.waves.currentSlot = 5;
         h.p.waves.halfPeriods = 3;

@@ -94,7 +94,7 @@ TEST(TimingKeys, InScreenMode0DrawNothing) {
     Harness h(Start::Quiet);
     lw::enterScreenMode(h.p, 0);
     lw::showLitBoxes(h.p);  // as a mode key does
-    h.p.screen.screenMode = 0;
+    h.p.screen.screenMode = lw::kModeF1;
     lw::frame(h.p);
     const int panelTop = lw::areaHeight(0);
     const gfx::Context before = copyArea(h.gx.screen(), 0, panelTop, h.gx.screen().width() - 1, h.gx.screen().height() - 1);

@@ -46,7 +46,7 @@ TEST(EventStorm, RandomKeysClicksAndDragsInEveryMode) {
     for (int screenMode = 0; screenMode < 5; ++screenMode) {
         Harness h;
         lw::enterScreenMode(h.p, screenMode);
-        h.p.screen.screenMode = screenMode;
+        h.p.screen.screenMode = static_cast<lw::ScreenMode>(screenMode);
         lw::showLitBoxes(h.p);  // as a mode key does
         std::mt19937 rng(1234 + screenMode);
         // The window's events from a generator of their own, so that the

@@ -230,7 +230,7 @@ TEST(BoxHighlight, HiddenBoxFlashesByXor) {
 TEST(BoxHighlight, Mode0LitKeyBoxIsPlainGrey) {
     Harness h;
     lw::enterScreenMode(h.p, 0);
-    h.p.screen.screenMode = 0;
+    h.p.screen.screenMode = lw::kModeF1;
     const auto& boxes = h.p.panel.boxes;
     for (int b : {21, 27, 46}) {
         lw::toggleBoxLit(h.p, b);

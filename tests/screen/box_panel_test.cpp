@@ -185,7 +185,7 @@ TEST(PanelDrawing, WaveBoxesShowDigitAndPlot) {
 TEST(PanelDrawing, Mode0PanelHasNoText) {
     Harness h;
     lw::enterScreenMode(h.p, 0);
-    h.p.screen.screenMode = 0;
+    h.p.screen.screenMode = lw::kModeF1;
     const Context& scr = h.gx.screen();
     const auto& boxes = h.p.panel.boxes;
     EXPECT_TRUE(savePicture(scr, "panel_mode0.png"));

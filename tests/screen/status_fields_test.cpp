@@ -71,7 +71,7 @@ const FieldCase kFields[] = {
     {"nhp two digits", [](lw::Program& p) { p.waves.halfPeriods = 12; }, lw::writeHalfPeriods, 570, 421, 16, "12  "},
     {"nhp of the compression show",
      [](lw::Program& p) {
-         p.shows.showIndex = 3;
+         p.shows.showIndex = lw::kShowCompression;
          p.shows.planeWave = false;
          p.shows.compressionNodes = 1;
          p.waves.halfPeriods = 7;
@@ -79,7 +79,7 @@ const FieldCase kFields[] = {
      lw::writeHalfPeriods, 570, 421, 16, "1   "},
     {"nhp of the compression show with the plane wave",
      [](lw::Program& p) {
-         p.shows.showIndex = 3;
+         p.shows.showIndex = lw::kShowCompression;
          p.shows.planeWave = true;
          p.shows.compressionNodes = 1;
          p.waves.halfPeriods = 7;
@@ -87,7 +87,7 @@ const FieldCase kFields[] = {
      lw::writeHalfPeriods, 570, 421, 16, "7   "},
     {"nhp of another plane show",
      [](lw::Program& p) {
-         p.shows.showIndex = 4;
+         p.shows.showIndex = lw::kShowSurface;
          p.shows.compressionNodes = 1;
          p.waves.halfPeriods = 7;
      },
@@ -116,7 +116,7 @@ TEST(StatusFields, EachWriterDrawsItsCellsAtItsPlace) {
         h.p.motion.redPoint = 0;
         h.p.motion.chosenDt = h.p.motion.dt = 0.0025;
         h.p.waves.halfPeriods = 2;
-        h.p.shows.showIndex = 0;
+        h.p.shows.showIndex = lw::kShowString;
         h.p.shows.planeWave = false;
         h.p.shows.compressionNodes = 2;
         h.p.loop.frameDelay = 0;
@@ -223,7 +223,7 @@ TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
         const int right = scr.width() - 1;
         const int bottom = c.y + 4 * 8 + 2;
 
-        h.p.shows.showIndex = 3;  // the longest lines, 21 characters
+        h.p.shows.showIndex = lw::kShowCompression;  // the longest lines, 21 characters
         lw::writeShowCaption(h.p, c.screenMode);
         // In mode 4 the window's edge cuts the last cell.
         const int fit = std::min(21, (right + 1 - c.x) / 8);
@@ -236,7 +236,7 @@ TEST(ShowCaptions, WrittenRightOfBox19AndClearedFirst) {
         scr.vline(c.x - 1, c.y, bottom, kMarker);
         scr.filledBox(c.x + 200, c.y, right, bottom, kMarker);
 
-        h.p.shows.showIndex = 4;
+        h.p.shows.showIndex = lw::kShowSurface;
         lw::writeShowCaption(h.p, c.screenMode);
         EXPECT_EQ(readAt(scr, c.x, c.y, 9, 8), "Show 5/7,");
         EXPECT_EQ(readAt(scr, c.x, c.y + 9, 17, 8), "onde de l'espace.");

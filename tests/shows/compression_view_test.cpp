@@ -27,7 +27,7 @@ TEST(CompressionView, TheWaveIsCutAtItsNodeCircleWhateverTheScreenMode) {
         SCOPED_TRACE("screen mode " + std::to_string(c.screenMode));
         PlaneShow h(3);
         if (c.screenMode != h.p.screen.screenMode) {
-            h.p.screen.screenMode = c.screenMode;
+            h.p.screen.screenMode = static_cast<lw::ScreenMode>(c.screenMode);
             lw::enterScreenMode(h.p, c.screenMode);
             h.enter(3);
         }

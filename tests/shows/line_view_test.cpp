@@ -433,7 +433,7 @@ struct CentralCase {
 void drawCentral(Lines& h, const CentralCase& c, double redPoint, double t = 0.5) {
     lw::selectWave(h.p, c.slot, c.componentMode, h.p.screen.screenMode);
     h.p.waves.currentSlot = c.slot;
-    h.p.shows.showIndex = 1;
+    h.p.shows.showIndex = lw::kShowCentralLine;
     h.p.screen.origin = 500;
     h.p.shows.factorX = c.factorX;
     h.p.shows.factorY = 0.5;
@@ -589,7 +589,7 @@ TEST(LineShowAllocations, AFrameAllocatesNothing) {
         Lines h;
         h.p.motion.dt = 0.0025;
         if (c.three) lw::thirdSystem(h.p);
-        h.p.shows.showIndex = c.show;
+        h.p.shows.showIndex = static_cast<lw::Show>(c.show);
         h.p.screen.origin = h.p.screen.showOrigins[c.show];
         for (int i = 0; i < 3; ++i) lw::frame(h.p);
         long n = 0;

@@ -27,7 +27,7 @@ struct PlaneShow : Harness {
         lw::ShowState& sh = p.shows;
         const lw::ScreenState& s = p.screen;
         const int currentSlot = p.waves.currentSlot;
-        sh.showIndex = show;
+        sh.showIndex = static_cast<lw::Show>(show);
         p.screen.origin = s.showOrigins[show];
         sh.factorX = s.baseFactorX * sh.builtinFactorsX[0][show][currentSlot];
         sh.factorY = s.baseFactorY * sh.builtinFactorsY[0][show][currentSlot];

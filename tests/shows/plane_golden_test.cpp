@@ -54,7 +54,7 @@ std::uint64_t drawFrames(const Frames& f) {
     lwtest::PlaneShow h(f.show);
     lw::Program& p = h.p;
     if (f.mode != p.screen.screenMode) {
-        p.screen.screenMode = f.mode;
+        p.screen.screenMode = static_cast<lw::ScreenMode>(f.mode);
         lw::enterScreenMode(p, f.mode);
     }
     if (f.systems == 3) lw::thirdSystem(p);

@@ -39,7 +39,7 @@ TEST(SystemLabels, EachShownSystemIsNamedAtTheLeftOfItsLine) {
         if (c.screenMode != 3) lw::enterScreenMode(h.p, c.screenMode);
         if (c.three) lw::thirdSystem(h.p);
         lw::ScreenState& s = h.p.screen;
-        h.p.shows.showIndex = c.show;
+        h.p.shows.showIndex = static_cast<lw::Show>(c.show);
         h.p.shows.sinAlpha = 0.5;
         h.p.shows.projectionScale = 0.8;
         if (c.show <= 1) {

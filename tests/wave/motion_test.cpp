@@ -282,7 +282,7 @@ TEST(MotionRedPoint, StepsAndClampsInShow1) {
 TEST(MotionRedPoint, OtherShowsReachMinusLgh0AndSnapToZero) {
     Harness h(Start::Quiet);
     lw::MotionState& m = h.p.motion;
-    h.p.shows.showIndex = 1;  // show 2/7
+    h.p.shows.showIndex = lw::kShowCentralLine;  // show 2/7
     lw::redPointLeft(h.p);
     EXPECT_DOUBLE_EQ(m.redPoint, -0.125);
     for (int i = 0; i < 100; ++i) lw::redPointLeft(h.p);
@@ -327,7 +327,7 @@ TEST(MotionRedPoint, NewSlotAlignsOntoItsGridTowardZero) {
     for (const Case& c : cases) {
         Harness h(Start::Quiet);
         lw::MotionState& m = h.p.motion;
-        h.p.shows.showIndex = c.show;
+        h.p.shows.showIndex = static_cast<lw::Show>(c.show);
         h.p.waves.currentSlot = c.currentSlot;  // by hand, as the slot keys would
         m.redPoint = c.orr0;
         ASSERT_NE(m.redPointGridSlot, c.currentSlot);
@@ -391,7 +391,7 @@ TEST_P(MotionPreludeCases, SegmentOfS1) {
     const PreludeCase& c = GetParam();
     Harness h;
     lw::MotionState& m = h.p.motion;
-    h.p.shows.showIndex = c.show;
+    h.p.shows.showIndex = static_cast<lw::Show>(c.show);
     m.s1.v = c.v;
     m.s1.beta = c.beta;
     m.s1.startOffset = c.startOffset;
@@ -445,7 +445,7 @@ TEST(MotionPrelude, S2IsPlacedOnlyWhileShown) {
     EXPECT_EQ(m.s1.redPointPixels, 38);
     EXPECT_EQ(m.s1.waveStart, 0);
     EXPECT_EQ(m.s1.lastSampledColumn, 250);
-    h.p.shows.showIndex = 1;
+    h.p.shows.showIndex = lw::kShowCentralLine;
     lw::framePrelude(h.p.motion, h.p.waves, h.p.shows, h.p.screen);
     EXPECT_EQ(m.s2.waveStart, -44);
     EXPECT_EQ(m.s2.firstSampledColumn, -44);
