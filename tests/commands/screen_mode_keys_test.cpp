@@ -30,7 +30,7 @@ void expectModeBoxesLit(const Harness& h) {
     const lw::PanelState& pn = h.p.panel;
     EXPECT_EQ(pn.boxLit[lw::kBoxWave0 + 3], 1);   // the current wave, slot 3
     EXPECT_EQ(pn.boxLit[lw::kBoxComponent0 + 2], 1);  // both components
-    EXPECT_EQ(pn.boxLit[lw::kBoxMode0 + h.p.screen.screenMode], 1);
+    EXPECT_EQ(pn.boxLit[lw::kBoxMode0 + static_cast<int>(h.p.screen.screenMode)], 1);
     for (const int b : std::initializer_list<int>{0, 1, 2, 4, lw::kBoxComponent0, lw::kBoxComponent0 + 1})
         EXPECT_EQ(pn.boxLit[b], 0) << lwtest::boxName(b);
 }
