@@ -227,7 +227,7 @@ void writeSmoothCount(Program& p, int count) {
     std::snprintf(text, sizeof text, "%d      ", count);
     const DialogPlace d = dialogPlace(p);
     const BoxText& t = p.panel.boxes[kBoxDialog].text[4];
-    gfx::drawString(p.scr(), text, 4, d.X + t.tx, d.Y + t.ty, p.screen.panelOption);
+    gfx::drawString(p.scr(), text, 4, d.x + t.tx, d.y + t.ty, p.screen.panelOption);
 }
 
 void runConstructDialog(Program& p, int screenMode) {
@@ -241,7 +241,7 @@ void runConstructDialog(Program& p, int screenMode) {
 
     const int xm = (s.width - gfx::textWidth(s.panelOption, static_cast<int>(std::strlen(tr(p, kDrawYMessage))))) / 2;
     const DialogPlace d = dialogPlace(p);
-    gfx::bitBlt(p.panel.underDialogContext, 0, 0, p.scr(), d.X, d.Y, d.X + d.Wd - 1, d.Y + d.Hd - 1);
+    gfx::bitBlt(p.panel.underDialogContext, 0, 0, p.scr(), d.x, d.y, d.x + d.width - 1, d.y + d.height - 1);
     cleanPanel(p);
     enterSourcePhase(p);
     drawDrawingGrid(p, 0, 0, 0);
@@ -257,7 +257,7 @@ void runConstructDialog(Program& p, int screenMode) {
     k.dialogFirstBox = kBoxDialogFirstKey;
     k.dialogLastBox = kBoxDialogLast;
     k.phase = DialogPhase::Closed;
-    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.underDialogContext, 0, 0, d.Wd - 1, d.Hd - 1);
+    gfx::bitBlt(p.scr(), d.x, d.y, p.panel.underDialogContext, 0, 0, d.width - 1, d.height - 1);
     forgetLitBoxes(p, kBoxDialog, kBoxDialogLast);  // the dialog's panel is gone
     p.gx.mouseSetLimits(0, areaHeight(screenMode) + 12, areaWidth(screenMode) - 1, screenHeight(screenMode) - 1);
 }

@@ -36,7 +36,7 @@ void warpToBox(Program& p, int b) {
 
 void cleanPanel(Program& p) {
     const DialogPlace d = dialogPlace(p);
-    gfx::bitBlt(p.scr(), d.X, d.Y, p.panel.dialogContext, 0, 0, d.Wd - 1, d.Hd - 1);
+    gfx::bitBlt(p.scr(), d.x, d.y, p.panel.dialogContext, 0, 0, d.width - 1, d.height - 1);
     forgetLitBoxes(p, kBoxDialog, kBoxDialogLast);  // the stored panel is unlit
 }
 
@@ -47,24 +47,24 @@ void enterSourcePhase(Program& p) {
     const int m = w.markedSlot;
     int bottom = 0, last = 0;
     if (m < 0) {
-        bottom = d.Y + boxes[kBoxDrawY].y + boxes[kBoxDrawY].h + 1;
+        bottom = d.y + boxes[kBoxDrawY].y + boxes[kBoxDrawY].h + 1;
         last = kBoxDrawY;
     } else if ((w.markedConstructed != 0 ? w.constructedXProfiles[m] : w.builtinXProfiles[m]) == kZeroProfile) {
-        bottom = d.Y + boxes[kBoxPickUpY].y + boxes[kBoxPickUpY].h + 2;
+        bottom = d.y + boxes[kBoxPickUpY].y + boxes[kBoxPickUpY].h + 2;
         last = kBoxPickUpY;
     } else {
-        bottom = d.Y + d.Hd - 2;
+        bottom = d.y + d.height - 2;
         last = kBoxPickUpXY;
     }
-    const int top = d.Y + boxes[kBoxDialogExit].y - 2;
-    confine(p, d.X, top, d.X + d.Wd / 2, bottom, d.X + d.Wd / 2, bottom, kBoxDialogExit, last);
+    const int top = d.y + boxes[kBoxDialogExit].y - 2;
+    confine(p, d.x, top, d.x + d.width / 2, bottom, d.x + d.width / 2, bottom, kBoxDialogExit, last);
     p.construct.phase = DialogPhase::Source;
     warpToBox(p, kBoxDrawY);
 }
 
 void enterWorkPhase(Program& p) {
     const DialogPlace d = dialogPlace(p);
-    confine(p, d.X + d.Wd / 2, d.Y, d.X + d.Wd, d.Y + d.Hd, d.X + d.Wd - 2, d.Y + d.Hd - 2, kBoxSmooth,
+    confine(p, d.x + d.width / 2, d.y, d.x + d.width, d.y + d.height, d.x + d.width - 2, d.y + d.height - 2, kBoxSmooth,
             kBoxDialogLast);
     p.construct.phase = DialogPhase::Work;
     warpToBox(p, kBoxRotateRight);
@@ -73,11 +73,11 @@ void enterWorkPhase(Program& p) {
 void enterLongitudinalChoice(Program& p) {
     const DialogPlace d = dialogPlace(p);
     const BoxRec& e = p.panel.boxes[kBoxDialogExit];
-    const int bottom = d.Y + e.y + e.h + 2;
-    p.gx.mouseSetLimits(d.X, d.Y, d.X + d.Wd / 2, bottom);
+    const int bottom = d.y + e.y + e.h + 2;
+    p.gx.mouseSetLimits(d.x, d.y, d.x + d.width / 2, bottom);
     cleanPanel(p);
     showLitBoxes(p);
-    confine(p, d.X, d.Y, d.X + d.Wd / 2, bottom, d.X + d.Wd / 2, bottom, kBoxDrawX, kBoxDialogExit);
+    confine(p, d.x, d.y, d.x + d.width / 2, bottom, d.x + d.width / 2, bottom, kBoxDrawX, kBoxDialogExit);
     p.construct.phase = DialogPhase::LongitudinalChoice;
     warpToBox(p, kBoxDialogExit);
 }

@@ -9,8 +9,8 @@ struct Program;
 
 // The panel over columns 4 to 6 of the box panel.
 struct DialogPlace {
-    int X, Y;    // top-left corner
-    int Wd, Hd;  // size
+    int x, y;           // top-left corner
+    int width, height;  // size
 };
 DialogPlace dialogPlace(const Program& p);
 

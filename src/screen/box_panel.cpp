@@ -32,10 +32,10 @@ void drawPanelKey(Program& p, gfx::Context& ctx, int b, int x, int y) {
 void thirdSystemPanel(Program& p, const BoxGeometry& g) {
     const ScreenState& s = p.screen;
     PanelState& pn = p.panel;
-    pn.thirdPanelContext = gfx::Context(g.W + 1, g.H + 1);
-    pn.underThirdPanelContext = gfx::Context(g.W + 1, g.H + 1);
+    pn.thirdPanelContext = gfx::Context(g.gridBoxWidth + 1, g.gridBoxHeight + 1);
+    pn.underThirdPanelContext = gfx::Context(g.gridBoxWidth + 1, g.gridBoxHeight + 1);
     pn.thirdPanelContext.clear(s.windowBackground);
-    pn.thirdPanelContext.box(0, 0, g.W, g.H, s.keyBoxFrame);
+    pn.thirdPanelContext.box(0, 0, g.gridBoxWidth, g.gridBoxHeight, s.keyBoxFrame);
     for (int b = kBoxS2FirstKey; b <= kBoxS2Last; ++b) drawPanelKey(p, pn.thirdPanelContext, b, pn.boxes[b].x, pn.boxes[b].y);
     for (int j = 0; j < 3; ++j) {
         BoxText& t = pn.boxes[kBoxS2Panel].text[j];
@@ -101,7 +101,7 @@ void drawBoxPanel(Program& p, int screenMode) {
     gfx::Context& scr = p.scr();
     const BoxGeometry g = boxGeometry(screenMode);
 
-    pn.labelContext = gfx::Context(g.W, g.H);
+    pn.labelContext = gfx::Context(g.gridBoxWidth, g.gridBoxHeight);
     placeBoxes(pn, screenMode, s.waveBoxFrame, s.keyBoxFrame, p.language);
 
     // The main grid's outlines, then the miniatures in the wave boxes.

@@ -30,24 +30,24 @@ const std::array<int, 95> boxKeys{
 
 BoxGeometry boxGeometry(int screenMode) {
     BoxGeometry g{};
-    g.W = boxWidth(screenMode);
-    g.H = boxHeight(screenMode);
-    g.Y0 = areaHeight(screenMode) + 12;
-    g.sw = g.W / 5 + 2;
-    g.sh = g.H / 3 + 2;
-    g.ya = (g.H - 2 * g.sh) / 3;
-    g.yb = 2 * g.ya + g.sh;
-    g.g19 = (g.W - 4 - 3 * g.sw) / 2;
-    g.mw = g.sw - 2;
-    g.mw3 = g.sw - 3;
-    g.mh = g.H / 4;
-    g.c0 = g.sw + 6;
-    g.c1 = 2 * g.sw + 8;
-    g.c2 = 3 * g.sw + 10;
-    g.top = g.ya - 1;
-    g.bottom = g.yb + g.sh - g.H / 4 + 2;
-    g.R = (3 * g.W + 5) / 2 + 2;
-    g.R2 = (3 * g.W + 5) / 2 + g.sw + 7;
+    g.gridBoxWidth = boxWidth(screenMode);
+    g.gridBoxHeight = boxHeight(screenMode);
+    g.panelTop = areaHeight(screenMode) + 12;
+    g.keyWidth = g.gridBoxWidth / 5 + 2;
+    g.keyHeight = g.gridBoxHeight / 3 + 2;
+    g.upperKeyRow = (g.gridBoxHeight - 2 * g.keyHeight) / 3;
+    g.lowerKeyRow = 2 * g.upperKeyRow + g.keyHeight;
+    g.keyGapInBox19 = (g.gridBoxWidth - 4 - 3 * g.keyWidth) / 2;
+    g.miniWidth = g.keyWidth - 2;
+    g.miniWidthThirdColumn = g.keyWidth - 3;
+    g.miniHeight = g.gridBoxHeight / 4;
+    g.miniColumn0 = g.keyWidth + 6;
+    g.miniColumn1 = 2 * g.keyWidth + 8;
+    g.miniColumn2 = 3 * g.keyWidth + 10;
+    g.top = g.upperKeyRow - 1;
+    g.bottom = g.lowerKeyRow + g.keyHeight - g.gridBoxHeight / 4 + 2;
+    g.dialogRightColumn = (3 * g.gridBoxWidth + 5) / 2 + 2;
+    g.dialogSecondColumn = (3 * g.gridBoxWidth + 5) / 2 + g.keyWidth + 7;
     return g;
 }
 
@@ -139,27 +139,27 @@ constexpr SubBox kSubBoxes[] = {
 int colX(const BoxGeometry& g, Col c) {
     switch (c) {
         case X2: return 2;
-        case XMid: return g.sw + g.g19 + 2;
-        case XRight: return 2 * (g.sw + g.g19) + 2;
-        case XC0: return g.c0;
-        case XC1: return g.c1;
-        case XC2: return g.c2;
-        case XR: return g.R;
-        case XR2: return g.R2;
+        case XMid: return g.keyWidth + g.keyGapInBox19 + 2;
+        case XRight: return 2 * (g.keyWidth + g.keyGapInBox19) + 2;
+        case XC0: return g.miniColumn0;
+        case XC1: return g.miniColumn1;
+        case XC2: return g.miniColumn2;
+        case XR: return g.dialogRightColumn;
+        case XR2: return g.dialogSecondColumn;
     }
     return 0;
 }
 
 int rowY(const BoxGeometry& g, Row r) {
     switch (r) {
-        case YA: return g.ya;
-        case YB: return g.yb;
+        case YA: return g.upperKeyRow;
+        case YB: return g.lowerKeyRow;
         case YTop: return g.top;
         case YBottom: return g.bottom;
-        case YA1: return g.H + g.ya;
-        case YB1: return g.H + g.yb;
-        case YA2: return 2 * g.H + g.ya;
-        case YB2: return 2 * g.H + g.yb;
+        case YA1: return g.gridBoxHeight + g.upperKeyRow;
+        case YB1: return g.gridBoxHeight + g.lowerKeyRow;
+        case YA2: return 2 * g.gridBoxHeight + g.upperKeyRow;
+        case YB2: return 2 * g.gridBoxHeight + g.lowerKeyRow;
     }
     return 0;
 }
@@ -186,15 +186,15 @@ void setBox(BoxRec& b, int x, int y, int w, int h, int kind, int parent, int tex
 // The captions of the speed fields of boxes 12 and 71.
 void speedCaptions(BoxRec& b, const BoxGeometry& g, gfx::Language lang) {
     b.textCount = 3;
-    setText(b, 0, gfx::translate(lang, "v="), g.c0, 1);
-    setText(b, 1, gfx::translate(lang, "c="), g.c0, (g.H - 4) / 3 + 1);
-    setText(b, 2, gfx::translate(lang, "b="), g.c0, 2 * ((g.H - 4) / 3) + 1);
+    setText(b, 0, gfx::translate(lang, "v="), g.miniColumn0, 1);
+    setText(b, 1, gfx::translate(lang, "c="), g.miniColumn0, (g.gridBoxHeight - 4) / 3 + 1);
+    setText(b, 2, gfx::translate(lang, "b="), g.miniColumn0, 2 * ((g.gridBoxHeight - 4) / 3) + 1);
 }
 
 // Text entry j of the dialog panel, just right of box b, so that the box's
 // label and the text read as one word.
 void besideBox(std::array<BoxRec, 95>& boxes, const BoxGeometry& g, int j, int b, const char* s, gfx::Language lang) {
-    setText(boxes[80], j, gfx::translate(lang, s), boxes[b].x + g.sw + 2, boxes[b].y + 2);
+    setText(boxes[80], j, gfx::translate(lang, s), boxes[b].x + g.keyWidth + 2, boxes[b].y + 2);
 }
 
 }  // namespace
@@ -206,43 +206,43 @@ void placeBoxes(PanelState& pn, int screenMode, gfx::Color frame0, gfx::Color fr
     // The main grid, seven columns of three rows, and the third system's box
     // in the eighth column.
     for (int k = 0; k < 21; ++k) {
-        setBox(boxes[k], (k / 3) * (g.W + 2), g.Y0 + (k % 3) * (g.H + 2), g.W, g.H, k < 12 ? kWaveBox : kContainer,
+        setBox(boxes[k], (k / 3) * (g.gridBoxWidth + 2), g.panelTop + (k % 3) * (g.gridBoxHeight + 2), g.gridBoxWidth, g.gridBoxHeight, k < 12 ? kWaveBox : kContainer,
                -1, 1);
         boxes[k].frameColour = k < 12 ? frame0 : frame;
     }
-    setBox(boxes[71], 7 * (g.W + 2), g.Y0, g.W, g.H, kContainer, -1, 1);
-    setBox(boxes[80], boxes[12].x, boxes[12].y, 3 * g.W + 5, 3 * g.H + 5, kContainer, -1, 12);
+    setBox(boxes[71], 7 * (g.gridBoxWidth + 2), g.panelTop, g.gridBoxWidth, g.gridBoxHeight, kContainer, -1, 1);
+    setBox(boxes[80], boxes[12].x, boxes[12].y, 3 * g.gridBoxWidth + 5, 3 * g.gridBoxHeight + 5, kContainer, -1, 12);
 
     for (const SubBox& s : kSubBoxes) {
         const bool mini = s.size != Key;
-        const int w = s.size == Key ? g.sw : (s.size == Mini ? g.mw : g.mw3);
-        const int h = mini ? g.mh : g.sh;
+        const int w = s.size == Key ? g.keyWidth : (s.size == Mini ? g.miniWidth : g.miniWidthThirdColumn);
+        const int h = mini ? g.miniHeight : g.keyHeight;
         setBox(boxes[s.box], colX(g, s.col), rowY(g, s.row), w, h, s.kind, s.parent, 1);
         const int t = mini ? 0 : 1;
         setText(boxes[s.box], 0, s.label, t, t);
     }
 
     // The small = and H keys of the third system's panel.
-    const int sw3 = (g.sw - 3) / 2;
-    const int y74 = (g.H - g.H / 4) / 2 - 2;
-    setBox(boxes[74], g.c2 + sw3 + 1, y74, sw3 + 2, g.mh, kReleaseKey, 71, 1);
+    const int sw3 = (g.keyWidth - 3) / 2;
+    const int y74 = (g.gridBoxHeight - g.gridBoxHeight / 4) / 2 - 2;
+    setBox(boxes[74], g.miniColumn2 + sw3 + 1, y74, sw3 + 2, g.miniHeight, kReleaseKey, 71, 1);
     setText(boxes[74], 0, "=", 0, 0);
-    setBox(boxes[75], g.c2 - 3, y74, sw3 + 2, g.mh, kReleaseKey, 71, 1);
+    setBox(boxes[75], g.miniColumn2 - 3, y74, sw3 + 2, g.miniHeight, kReleaseKey, 71, 1);
     setText(boxes[75], 0, "H", 0, 0);
 
     // Captions of the value fields.
     speedCaptions(boxes[12], g, lang);
     speedCaptions(boxes[71], g, lang);
-    const int ymid = (g.H - 16) / 2;
-    setText(boxes[13], 0, gfx::translate(lang, "or="), g.c0, ymid);
-    setText(boxes[14], 0, gfx::translate(lang, "dt="), g.c0, ymid);
-    setText(boxes[15], 0, gfx::translate(lang, "nhp="), g.c0, ymid);
-    setText(boxes[16], 0, gfx::translate(lang, "dly="), g.c0, ymid);
+    const int ymid = (g.gridBoxHeight - 16) / 2;
+    setText(boxes[13], 0, gfx::translate(lang, "or="), g.miniColumn0, ymid);
+    setText(boxes[14], 0, gfx::translate(lang, "dt="), g.miniColumn0, ymid);
+    setText(boxes[15], 0, gfx::translate(lang, "nhp="), g.miniColumn0, ymid);
+    setText(boxes[16], 0, gfx::translate(lang, "dly="), g.miniColumn0, ymid);
     boxes[17].textCount = boxes[18].textCount = 2;
-    setText(boxes[17], 0, gfx::translate(lang, "pause"), g.c0, g.ya + 1);
-    setText(boxes[17], 1, gfx::translate(lang, "move"), g.c0, g.yb + 1);
-    setText(boxes[18], 0, gfx::translate(lang, " t=0"), g.c0, g.ya + 1);
-    setText(boxes[18], 1, gfx::translate(lang, "t=v=or=0"), g.c0, g.yb + 1);
+    setText(boxes[17], 0, gfx::translate(lang, "pause"), g.miniColumn0, g.upperKeyRow + 1);
+    setText(boxes[17], 1, gfx::translate(lang, "move"), g.miniColumn0, g.lowerKeyRow + 1);
+    setText(boxes[18], 0, gfx::translate(lang, " t=0"), g.miniColumn0, g.upperKeyRow + 1);
+    setText(boxes[18], 1, gfx::translate(lang, "t=v=or=0"), g.miniColumn0, g.lowerKeyRow + 1);
 
     // The dialog panel's texts.
     besideBox(boxes, g, 0, 81, "wave,draw 2\xF8", lang);
@@ -254,7 +254,7 @@ void placeBoxes(PanelState& pn, int screenMode, gfx::Color frame0, gfx::Color fr
     besideBox(boxes, g, 6, 90, "rotate w.", lang);
     besideBox(boxes, g, 7, 92, "worked w.", lang);
     besideBox(boxes, g, 8, 94, "show xy w.", lang);
-    setText(boxes[80], 9, gfx::translate(lang, " Wave drawing"), (3 * g.W + 5) / 2, (3 * g.H + 5) - g.H / 2);
+    setText(boxes[80], 9, gfx::translate(lang, " Wave drawing"), (3 * g.gridBoxWidth + 5) / 2, (3 * g.gridBoxHeight + 5) - g.gridBoxHeight / 2);
     besideBox(boxes, g, 10, 85, "ick-up y w.", lang);
     besideBox(boxes, g, 11, 86, "ick-up xy w.", lang);
 }

@@ -16,15 +16,15 @@ extern const std::array<int, 95> boxKeys;
 
 // Sizes and places shared by the boxes of one screen mode.
 struct BoxGeometry {
-    int W, H;       // a box of the main grid
-    int Y0;         // top of the panel
-    int sw, sh;     // a key sub-box
-    int ya, yb;     // rows of the sub-boxes in their box
-    int g19;        // gap between the sub-box columns of boxes 19 and 20
-    int mw, mw3, mh;  // mini sub-boxes: width, width in the third column, height
-    int c0, c1, c2;   // columns of the mini sub-boxes
-    int top, bottom;  // rows of the mini sub-boxes
-    int R, R2;        // right columns of the dialog panel
+    int gridBoxWidth, gridBoxHeight;  // a box of the main grid
+    int panelTop;                     // top of the panel
+    int keyWidth, keyHeight;          // a key sub-box
+    int upperKeyRow, lowerKeyRow;     // rows of the sub-boxes in their box
+    int keyGapInBox19;                // gap between the sub-box columns of boxes 19 and 20
+    int miniWidth, miniWidthThirdColumn, miniHeight;  // mini sub-boxes: width, width in the third column, height
+    int miniColumn0, miniColumn1, miniColumn2;        // columns of the mini sub-boxes
+    int top, bottom;                  // rows of the mini sub-boxes
+    int dialogRightColumn, dialogSecondColumn;  // the right-hand columns of the dialog panel
 };
 BoxGeometry boxGeometry(int screenMode);
 

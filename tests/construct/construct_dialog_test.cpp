@@ -47,7 +47,7 @@ void buildWave(Harness& h, const std::vector<int>& rows) {
 std::string smoothingField(Harness& h) {
     const lw::DialogPlace d = lw::dialogPlace(h.p);
     const lw::BoxText& t = h.p.panel.boxes[lw::kBoxDialog].text[4];
-    return lwtest::readAt(h.gx.screen(), d.X + t.tx, d.Y + t.ty, 4, 16);
+    return lwtest::readAt(h.gx.screen(), d.x + t.tx, d.y + t.ty, 4, 16);
 }
 
 TEST(ConstructDialog, FThenExitChangesNothing) {

@@ -78,7 +78,7 @@ private:
                     break;
                 }
                 case 3: {
-                    const int x = place.X + pick(place.Wd), y = place.Y + pick(place.Hd);
+                    const int x = place.x + pick(place.width), y = place.y + pick(place.height);
                     h_.gx.leftDown(x, y);
                     h_.gx.leftUp(x + pick(3), y);
                     break;
@@ -104,7 +104,7 @@ private:
                     break;
                 }
                 case 6: {
-                    const int x = place.X + pick(place.Wd), y = place.Y + pick(place.Hd);
+                    const int x = place.x + pick(place.width), y = place.y + pick(place.height);
                     h_.gx.rightDown(x, y);
                     h_.gx.rightUp(x, y);
                     break;

@@ -139,7 +139,8 @@ TEST(PanelDrawing, CaptionsOfTheValueFields) {
         const char* text;
     };
     // Boxes 12..18 at x 408 / 510 / 612, rows 404 / 456 / 508; captions at
-    // c0 = 28 across and at 1, 16, 31, 17, ya + 1 = 5 or yb + 1 = 27 down.
+    // the first mini column (28) across and at 1, 16, 31, 17, the upper key row + 1 = 5
+    // or the lower + 1 = 27 down.
     const Caption cases[] = {
         {12, 436, 405, 2, "v="},     {12, 436, 420, 2, "c="},      {12, 436, 435, 2, "b="},
         {13, 436, 473, 3, "or="},    {14, 436, 525, 3, "dt="},     {15, 538, 421, 4, "nhp="},
@@ -305,7 +306,7 @@ TEST(PanelDrawing, ThirdSystemPanelComposedOffScreen) {
         EXPECT_EQ(labelMisses(t, k.x, k.y, k.w, k.h, k.label, k.cells, *k.font, k.ox, k.oy, kGrey, kDefaultBackground, where), 0)
             << where;
     }
-    // Captions at c0 = 28, exact length, on the panel's background.
+    // Captions at the first mini column (28), exact length, on the panel's background.
     for (const auto& [text, y] : {std::pair{"v=", 1}, {"c=", 16}, {"b=", 31}})
         EXPECT_EQ(textMisses(t, 28, y, text, 2, gfx::font8x16(), kGrey, kWindowBackground, where), 0) << text << " " << where;
     // Right of the captions nothing is written yet.
@@ -331,8 +332,8 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
         int box, x, y;
         const char* label;
     };
-    // Left column at 2, right columns at R = 154 and R2 = 181; rows ya = 4,
-    // yb = 26, then 50 and 100 further down.
+    // Left column at 2, right columns at 154 and 181; key rows 4
+    // and 26, then 50 and 100 further down.
     const Key keys[] = {
         {81, 2, 4, " x"},     {82, 2, 26, " d"},     {83, 2, 54, " E"},        {84, 2, 76, " y"},
         {85, 2, 104, " p"},   {86, 2, 126, " P"},    {87, 154, 4, " s"},       {88, 154, 26, " c"},
@@ -376,7 +377,7 @@ TEST(PanelDrawing, DialogPanelComposedOffScreen) {
 }
 
 // The stored panels carry their labels and texts in every mode, mode 0
-// included, at that mode's sizes: (W + 1) x (H + 1) and (3W + 5) x (3H + 5).
+// included, at that mode's sizes: a grid box plus one, and three grid boxes plus five, each way.
 TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
     Harness h;
     lw::enterScreenMode(h.p, 0);
@@ -400,7 +401,7 @@ TEST(PanelDrawing, StoredPanelsKeepTheirTextInMode0) {
     for (int y = 0; y < 6; ++y) edge("thirdPanelContext", t, 0, y);
     for (int y = 0; y < 20; ++y) edge("dialogContext", d, 0, y);
     EXPECT_TRUE(edges.none()) << "outline edges in " << lwtest::colourName(kKeyBoxFrame);
-    // The three speed captions all start at (c0, 1) = (15, 1) here; "b=" is
+    // The three speed captions all start at (first mini column, 1) = (15, 1) here; "b=" is
     // drawn last, its top rows clipped to the panel.
     int captionMisses = 0;
     for (int y = 1; y < 5; ++y)

@@ -26,10 +26,11 @@ struct GeometryCase {
     BoxGeometry want;
 };
 
-// Worked out by hand from W x H with truncating division.
+// Worked out by hand from the grid box's size with truncating division.
 TEST(BoxGeometry, DerivedSizesForEachBoxSize) {
     const GeometryCase cases[] = {
-        // W, H, Y0, sw, sh, ya, yb, g19, mw, mw3, mh, c0, c1, c2, top, bottom, R, R2
+        // grid box w, h; panel top; key w, h; upper, lower key row; gap in 19; mini w, w in the
+        // third column, h; mini columns 0..2; mini top, bottom; the dialog's right columns
         {3, {100, 50, 404, 22, 18, 4, 26, 15, 20, 19, 12, 28, 52, 76, 3, 34, 154, 181}},
         {1, {89, 42, 347, 19, 16, 3, 22, 14, 17, 16, 10, 25, 46, 67, 2, 30, 138, 162}},
         {2, {89, 42, 300, 19, 16, 3, 22, 14, 17, 16, 10, 25, 46, 67, 2, 30, 138, 162}},
@@ -41,24 +42,24 @@ TEST(BoxGeometry, DerivedSizesForEachBoxSize) {
         SCOPED_TRACE("mode " + std::to_string(c.screenMode));
         const BoxGeometry g = lw::boxGeometry(c.screenMode);
         const BoxGeometry& e = c.want;
-        EXPECT_EQ(g.W, e.W);
-        EXPECT_EQ(g.H, e.H);
-        EXPECT_EQ(g.Y0, e.Y0);
-        EXPECT_EQ(g.sw, e.sw);
-        EXPECT_EQ(g.sh, e.sh);
-        EXPECT_EQ(g.ya, e.ya);
-        EXPECT_EQ(g.yb, e.yb);
-        EXPECT_EQ(g.g19, e.g19);
-        EXPECT_EQ(g.mw, e.mw);
-        EXPECT_EQ(g.mw3, e.mw3);
-        EXPECT_EQ(g.mh, e.mh);
-        EXPECT_EQ(g.c0, e.c0);
-        EXPECT_EQ(g.c1, e.c1);
-        EXPECT_EQ(g.c2, e.c2);
+        EXPECT_EQ(g.gridBoxWidth, e.gridBoxWidth);
+        EXPECT_EQ(g.gridBoxHeight, e.gridBoxHeight);
+        EXPECT_EQ(g.panelTop, e.panelTop);
+        EXPECT_EQ(g.keyWidth, e.keyWidth);
+        EXPECT_EQ(g.keyHeight, e.keyHeight);
+        EXPECT_EQ(g.upperKeyRow, e.upperKeyRow);
+        EXPECT_EQ(g.lowerKeyRow, e.lowerKeyRow);
+        EXPECT_EQ(g.keyGapInBox19, e.keyGapInBox19);
+        EXPECT_EQ(g.miniWidth, e.miniWidth);
+        EXPECT_EQ(g.miniWidthThirdColumn, e.miniWidthThirdColumn);
+        EXPECT_EQ(g.miniHeight, e.miniHeight);
+        EXPECT_EQ(g.miniColumn0, e.miniColumn0);
+        EXPECT_EQ(g.miniColumn1, e.miniColumn1);
+        EXPECT_EQ(g.miniColumn2, e.miniColumn2);
         EXPECT_EQ(g.top, e.top);
         EXPECT_EQ(g.bottom, e.bottom);
-        EXPECT_EQ(g.R, e.R);
-        EXPECT_EQ(g.R2, e.R2);
+        EXPECT_EQ(g.dialogRightColumn, e.dialogRightColumn);
+        EXPECT_EQ(g.dialogSecondColumn, e.dialogSecondColumn);
     }
 }
 
@@ -271,7 +272,7 @@ struct Field {
     int tx, ty;
 };
 
-// Where the values go once the panel is drawn in mode 3 (c0 = 28, H = 50):
+// Where the values go once the panel is drawn in mode 3 (mini column 0 = 28, grid box height 50):
 // past the caption for boxes 12 to 16 and 71, at the caption for 17 and 18.
 TEST(BoxTable, ValueFieldsAfterTheCaptionShift) {
     Harness h;
@@ -307,7 +308,7 @@ struct DialogText {
     int tx, ty;
 };
 
-// The dialog panel's texts in mode 3 (sw = 22): just right of their box, at
+// The dialog panel's texts in mode 3 (key width 22): just right of their box, at
 // (b.x + 24, b.y + 2), the smoothing field 72 further on, the title at the
 // bottom.
 TEST(BoxTable, DialogTextsRightOfTheirBoxes) {

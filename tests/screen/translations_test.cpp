@@ -258,12 +258,12 @@ TEST(Languages, PanelAndDialogTextsStayInTheirBoxesInEveryMode) {
                 // Texts of the left column end before the right one.
                 const bool left = j <= 3 || j >= 10;
                 const int right = t.tx + 8 * cells(t.str);
-                EXPECT_LE(right, left ? g.R : d.w - 1) << "dialog text " << j << ": " << t.str;
+                EXPECT_LE(right, left ? g.dialogRightColumn : d.w - 1) << "dialog text " << j << ": " << t.str;
             }
             // The captions of the panel: within their box.
             for (int b = lw::kBoxSpeed; b <= lw::kBoxResets; ++b)
                 for (int j = 0; j < translated.boxes[b].textCount; ++j)
-                    EXPECT_LE(translated.boxes[b].text[j].tx + 8 * cells(translated.boxes[b].text[j].str), g.W)
+                    EXPECT_LE(translated.boxes[b].text[j].tx + 8 * cells(translated.boxes[b].text[j].str), g.gridBoxWidth)
                         << lwtest::boxName(b) << " text " << j;
         }
     }
@@ -304,7 +304,7 @@ TEST(Languages, TheConstructionDialogSpeaksFrench) {
         const lw::DialogPlace at = lw::dialogPlace(h.p);
         gfx::TextOption panel = sc.panelOption;
         panel.bg = sc.windowBackground;
-        exitText = lwtest::TextReader(panel).read(h.p.scr(), at.X + t.tx, at.Y + t.ty, 7);
+        exitText = lwtest::TextReader(panel).read(h.p.scr(), at.x + t.tx, at.y + t.ty, 7);
         d.beginDrawing(lw::kBoxDrawY);
     });
     d.then([&] {
