@@ -8,6 +8,7 @@
 #include "display/events.h"
 #include "screen/box_names.h"
 #include "screen/box_table.h"
+#include "screen/function_plot.h"
 #include "screen/help_text.h"
 #include "screen/miniatures.h"
 #include "screen/status_fields.h"
@@ -34,7 +35,7 @@ Rect boxRect(const lw::Program& p, int b) {
 
 struct Renderer {
     const char* name;
-    bool third;  // drawn while the third system is on only (screen modes 3 and 4)
+    bool large;  // drawn in the large screen modes only (3 and 4), the third system on
     std::function<Rect(const lw::Program&)> place;
     std::function<void(lw::Program&, int screenMode)> draw;
 };
@@ -63,6 +64,14 @@ const Renderer kRenderers[] = {
                      boxRect(p, lw::kBoxWaveLast).y1};
      },
      [](lw::Program& p, int screenMode) { lw::drawMiniatures(p, 0, 11, lw::kBoxWave0, screenMode); }},
+    {"function plot panel and the angle field below it", true,
+     [](const lw::Program& p) {
+         const lw::ScreenState& s = p.screen;
+         const int x0 = static_cast<int>(s.plotX), y0 = static_cast<int>(s.plotY);
+         const int w = static_cast<int>(s.plotWidth), h = static_cast<int>(s.plotHeight);
+         return Rect{x0, y0, x0 + w, y0 + h + 1 + gfx::textHeight(s.captionOption, 1) + 2};
+     },
+     [](lw::Program& p, int screenMode) { lw::drawFunctionPlot(p, screenMode); }},
     {"help text", false, [](const lw::Program& p) { return Rect{0, lw::helpTop(p), 1 << 20, 1 << 20}; },
      [](lw::Program& p, int screenMode) { lw::drawHelpText(p, screenMode, 0); }},
 };
@@ -93,7 +102,7 @@ TEST(PanelBounds, EachRendererDrawsInsideItsPlace) {
         if (screenMode >= 3) h.press('T');  // the third system's panel
         ASSERT_EQ(h.p.motion.thirdSystemOn, screenMode >= 3);
         for (const Renderer& r : kRenderers) {
-            if (r.third && screenMode < 3) continue;
+            if (r.large && screenMode < 3) continue;
             const lwtest::Mismatches m = drawnOutside(h, r, screenMode);
             EXPECT_TRUE(m.none()) << r.name << " in screen mode " << screenMode;
         }
