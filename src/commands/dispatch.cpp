@@ -30,8 +30,8 @@ struct Row {
 };
 
 bool clocksLaid(const Program& p) { return p.clocks.clockCount != 0; }
-bool thirdsOn(const Program& p) { return p.motion.thirdSystemOn; }
-bool planeShow(const Program& p) { return p.shows.showIndex > 1; }
+bool thirdSystemIsOn(const Program& p) { return p.motion.thirdSystemOn; }
+bool planeShow(const Program& p) { return p.shows.showIndex > kShowCentralLine; }
 bool planeWaveOn(const Program& p) { return p.shows.planeWave; }
 bool planeWaveInPlaneShow(const Program& p) { return planeShow(p) && planeWaveOn(p); }
 
@@ -60,8 +60,8 @@ constexpr Row kRows[] = {
     {'g', nullptr, observerFollows},
     {K_UP, nullptr, speedUp},
     {K_DOWN, nullptr, speedDown},
-    {'V', thirdsOn, speedUpT},
-    {'v', thirdsOn, speedDownT},
+    {'V', thirdSystemIsOn, speedUpS2},
+    {'v', thirdSystemIsOn, speedDownS2},
     {'o', nullptr, alignOrigins},
     {'p', nullptr, pauseOrStep},
     {'P', nullptr, resumeMotion},
@@ -103,10 +103,10 @@ constexpr Row kRows[] = {
     {'L', nullptr, nextShow},
     {'N', secondGroupShown, firstGroupKey},  // hands its work on to F, the next row
     {'F', nullptr, switchGroupKey},
-    {'B', thirdsOn, hideThird},  // hands its work on to T, later in the same pass
+    {'B', thirdSystemIsOn, switchThirdSystemOff},  // hands its work on to T, later in the same pass
     {'T', nullptr, thirdSystem},
-    {'=', thirdsOn, twins},
-    {'H', thirdsOn, toggleS2},
+    {'=', thirdSystemIsOn, copyS1MotionToS2},
+    {'H', thirdSystemIsOn, toggleS2},
     {'x', nullptr, [](Program& p) { amplitudeKey(p, 0, -1); }},
     {'X', nullptr, [](Program& p) { amplitudeKey(p, 0, +1); }},
     {'y', nullptr, [](Program& p) { amplitudeKey(p, 1, -1); }},

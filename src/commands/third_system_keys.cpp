@@ -47,7 +47,7 @@ void switchOff(Program& p) {
     showLitBoxes(p);
 }
 
-void speedKeyT(Program& p, int dir) {
+void speedKeyS2(Program& p, int dir) {
     if (!p.motion.thirdSystemOn) return;
     if (stepSpeed(p.motion, p.motion.s2, dir) && p.screen.screenMode != kModeF1) writeSpeed(p, 2);
 }
@@ -70,9 +70,9 @@ void thirdSystem(Program& p) {
         switchOff(p);
 }
 
-void hideThird(Program& p) { p.loop.keyCode = 'T'; }
+void switchThirdSystemOff(Program& p) { p.loop.keyCode = 'T'; }
 
-void twins(Program& p) {
+void copyS1MotionToS2(Program& p) {
     p.motion.s2.motion() = p.motion.s1.motion();
     writeSpeed(p, 2);
 }
@@ -88,7 +88,7 @@ void toggleS2(Program& p) {
         drawDistanceCaption(p, 2);
 }
 
-void speedUpT(Program& p) { speedKeyT(p, 1); }
-void speedDownT(Program& p) { speedKeyT(p, -1); }
+void speedUpS2(Program& p) { speedKeyS2(p, 1); }
+void speedDownS2(Program& p) { speedKeyS2(p, -1); }
 
 }  // namespace lw

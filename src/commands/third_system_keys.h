@@ -7,10 +7,10 @@ namespace lw {
 struct Program;
 
 void thirdSystem(Program& p);  // T (and B, i, F4, F5 through a rewritten key)
-void hideThird(Program& p);    // B: hands its work on to T
-void twins(Program& p);        // =: S2 takes the motion of S1
+void switchThirdSystemOff(Program& p);    // B: hands its work on to T
+void copyS1MotionToS2(Program& p);        // =: S2 takes the motion of S1
 void toggleS2(Program& p);     // H
-void speedUpT(Program& p);     // V: S2 one speed step faster
-void speedDownT(Program& p);   // v
+void speedUpS2(Program& p);     // V: S2 one speed step faster
+void speedDownS2(Program& p);   // v
 
 }  // namespace lw

@@ -59,8 +59,8 @@ TEST(MotionKeys, InScreenMode0DrawNothing) {
         const char* name;
         void (*key)(lw::Program&);
     } cases[] = {
-        {"Up", lw::speedUp},           {"Down", lw::speedDown},       {"V", lw::speedUpT},
-        {"v", lw::speedDownT},         {"Right", lw::redPointRight},  {"Left", lw::redPointLeft},
+        {"Up", lw::speedUp},           {"Down", lw::speedDown},       {"V", lw::speedUpS2},
+        {"v", lw::speedDownS2},         {"Right", lw::redPointRight},  {"Left", lw::redPointLeft},
         {"o", lw::alignOrigins},       {"g", lw::observerFollows},    {"s", lw::toggleS0},
         {"S", lw::toggleS1},
     };
@@ -102,7 +102,7 @@ TEST(MotionReset, EverythingOfTheMotionBackToTheStart) {
         m.t = 2.0;
         for (int i = 0; i < 7; ++i) lw::speedUp(h.p);
         m.thirdSystemOn = true;
-        for (int i = 0; i < 4; ++i) lw::speedDownT(h.p);
+        for (int i = 0; i < 4; ++i) lw::speedDownS2(h.p);
         m.thirdSystemOn = false;
         m.redPoint = 1.5;
         m.copyS1OnSwitchOn = false;

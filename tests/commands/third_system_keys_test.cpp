@@ -352,8 +352,8 @@ TEST(ThirdSystemKeys, WhileS2IsOffTheyChangeNothing) {
     EXPECT_EQ(m.s2.v, 0.0);
     EXPECT_EQ(m.s2.forwardFactor, 1.0);
     EXPECT_EQ(m.s2.startOffset, 0.0);
-    lw::speedUpT(h.p);  // the handlers check it themselves too
-    lw::speedDownT(h.p);
+    lw::speedUpS2(h.p);  // the handlers check it themselves too
+    lw::speedDownS2(h.p);
     EXPECT_EQ(m.s2.v, 0.0);
     EXPECT_NEAR(m.s1.v, 0.02, 1e-15);
     h.press(gfx::K_UP);

@@ -180,11 +180,11 @@ TEST(MotionSpeedStep, StepOfS2KeepsItsRedPointAndWaveArguments) {
     m.thirdSystemOn = true;  // S2's kinematics alone, without its panel
     m.t = 0.5;
     m.redPoint = 1.5;
-    for (int i = 0; i < 30; ++i) lw::speedDownT(h.p);
+    for (int i = 0; i < 30; ++i) lw::speedDownS2(h.p);
     m.t = 9.25;
     m.redPoint = -2.0;
     const double x = redPointS2(m), a = forwardArgS2(m, x), b = backwardArgS2(m, x);
-    lw::speedUpT(h.p);
+    lw::speedUpS2(h.p);
     EXPECT_NEAR(m.s2.v, compose(kC * std::tanh(-30 * std::atanh(kDv / kC)), kDv), 1e-10);
     EXPECT_NEAR(redPointS2(m), x, 1e-9);
     EXPECT_NEAR(forwardArgS2(m, x), a, 1e-9);
@@ -210,7 +210,7 @@ TEST(MotionAlign, RedPointsMeetAtOrrWithS0sWaveArgumentsAndClocksAtZero) {
         m.t = 1.1;
         m.redPoint = 0.5;
         for (int i = 0; i < std::abs(c.ups); ++i) c.ups > 0 ? lw::speedUp(h.p) : lw::speedDown(h.p);
-        for (int i = 0; i < std::abs(c.upsS2); ++i) c.upsS2 > 0 ? lw::speedUpT(h.p) : lw::speedDownT(h.p);
+        for (int i = 0; i < std::abs(c.upsS2); ++i) c.upsS2 > 0 ? lw::speedUpS2(h.p) : lw::speedDownS2(h.p);
         m.t = c.t;
         m.redPoint = c.redPoint;
         lw::alignOrigins(h.p);
@@ -482,7 +482,7 @@ TEST(MotionPrelude, ObserverFollowingS1KeepsItsRedPointOnOneColumn) {
     // S2 racing the other way changes nothing of it.
     m.thirdSystemOn = true;
     m.s2.visible = true;
-    for (int i = 0; i < 50; ++i) lw::speedDownT(h.p);
+    for (int i = 0; i < 50; ++i) lw::speedDownS2(h.p);
     for (int i = 0; i < 20; ++i) {
         lw::frame(h.p);
         ASSERT_EQ(s.origin + m.s1.redPointPixels, column) << i;
