@@ -9,7 +9,7 @@ namespace lw {
 
 void togglePlaneWave(Program& p) {
     ShowState& sh = p.shows;
-    sh.planeWave = true - sh.planeWave;
+    sh.planeWave = !sh.planeWave;
     // The show stays; its factors and fields follow the wave now drawn.
     changeShow(p, p.screen.screenMode, 0);
     showPlaneWaveBox(p);

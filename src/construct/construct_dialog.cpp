@@ -54,13 +54,13 @@ void drawTransverse(Program& p, int xm) {
     cleanPanel(p);
     k.capturing = 0;
     showLitBoxes(p);
-    drawDrawingGrid(p, 0, 0, 0);
+    drawDrawingGrid(p, 0, false, false);
     message(p, xm, tr(p, kDrawYMessage));
     if (!captureFreehand(p, 0)) {
         // Nothing drawn: the dialog is as it was opened.
         cleanPanel(p);
         enterSourcePhase(p);
-        drawDrawingGrid(p, 0, 0, 0);
+        drawDrawingGrid(p, 0, false, false);
         return;
     }
     k.smoothPassesY = 0;
@@ -73,7 +73,7 @@ void drawLongitudinal(Program& p, int xm) {
     cleanPanel(p);
     k.capturing = 1;
     showLitBoxes(p);
-    drawDrawingGrid(p, p.waves.captureLength, 0, 0);
+    drawDrawingGrid(p, p.waves.captureLength, false, false);
     message(p, xm, tr(p, kDrawXMessage));
     captureFreehand(p, 1);
     k.smoothPassesX = 0;
@@ -106,7 +106,7 @@ void longitudinalAsTransverse(Program& p) {
     w.xProfiles[currentSlot] = w.constructedXProfiles[currentSlot] = kXSamplesProfile;
     w.periods[kXSamplesProfile] = w.periods[currentSlot];
     enterWorkPhase(p);
-    drawDrawingGrid(p, n, 1, k.showPointPaths);
+    drawDrawingGrid(p, n, true, k.showPointPaths);
     k.smoothPassesX = k.smoothPassesY;
     writeSmoothCount(p, k.smoothPassesY);
 }
@@ -244,7 +244,7 @@ void runConstructDialog(Program& p, int screenMode) {
     gfx::bitBlt(p.panel.underDialogContext, 0, 0, p.scr(), d.x, d.y, d.x + d.width - 1, d.y + d.height - 1);
     cleanPanel(p);
     enterSourcePhase(p);
-    drawDrawingGrid(p, 0, 0, 0);
+    drawDrawingGrid(p, 0, false, false);
 
     while (!k.done) {
         p.loop.lastEvent = p.loop.pacer.modalEvent(p.gx);

@@ -16,7 +16,7 @@ DrawingGrid drawingGrid(const ScreenState& s, const WaveState& w) {
     return g;
 }
 
-void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths) {
+void drawDrawingGrid(Program& p, int n, bool showLongitudinal, bool showPointPaths) {
     const ScreenState& s = p.screen;
     const WaveState& w = p.waves;
     const DrawingGrid g = drawingGrid(s, w);
@@ -31,7 +31,7 @@ void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths
         for (int i = 0; i <= n && i < static_cast<int>(ys.size()); ++i) {
             const int yi = static_cast<int>(w.uy * ys[i] * s.baseFactorY);
             waveArea.plot(g.x0 + n - i, g.cy - yi, s.waveColour);
-            if (showLongitudinal == 0 || i >= static_cast<int>(xs.size())) continue;
+            if (!showLongitudinal || i >= static_cast<int>(xs.size())) continue;
             const int xi = static_cast<int>(w.ux * xs[i] * s.baseFactorX);
             waveArea.plot(g.x0 + n - i, g.cy - xi, s.redColour);
             if (showPointPaths) waveArea.plot(g.x0 + n - i + xi, g.cy - yi, s.orangeColour);

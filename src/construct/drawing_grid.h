@@ -22,6 +22,6 @@ DrawingGrid drawingGrid(const ScreenState& s, const WaveState& w);
 // currentSlot (none when n is 0): the transverse profile in the line colour, with
 // showLongitudinal that along the string in red, with showPointPaths also the path of the
 // string's points in orange. Sample 0 is at the right end, where it was drawn.
-void drawDrawingGrid(Program& p, int n, int showLongitudinal, int showPointPaths);
+void drawDrawingGrid(Program& p, int n, bool showLongitudinal, bool showPointPaths);
 
 }  // namespace lw

@@ -41,12 +41,10 @@ void HeadlessDisplay::presentWindow() {
 
 void HeadlessDisplay::resizeWindow(int W, int H) { script_.push_back(Item{Item::Resize, W, H}); }
 void HeadlessDisplay::exposeWindow() { script_.push_back(Item{Item::Expose}); }
-void HeadlessDisplay::focusWindow(bool gained) {
-    Item it{Item::Focus};
-    it.down = gained;
-    script_.push_back(it);
-}
-void HeadlessDisplay::moveWindow(int x, int y) { script_.push_back(Item{Item::WindowMove, x, y}); }
+// Nothing of the program depends on the focus or the window's place: each is
+// a poll that finds nothing, as on the desktop.
+void HeadlessDisplay::focusWindow(bool) { idle(0); }
+void HeadlessDisplay::moveWindow(int, int) { idle(0); }
 
 void HeadlessDisplay::key(int code) { script_.push_back(Item{Item::Key, code}); }
 
@@ -140,8 +138,6 @@ bool HeadlessDisplay::feedOne(const Item& it) {
         case Item::Expose:
             if (hasWindow()) view_.forget();
             return true;
-        case Item::Focus:
-        case Item::WindowMove: return true;  // nothing the picture depends on
         case Item::Burst:
             for (int n = 0; n < it.a && !script_.empty(); ++n) {
                 const Item next = script_.front();

@@ -103,7 +103,7 @@ protected:
 private:
     bool feed();  // true when this poll is an idle one
     struct Item {
-        enum Kind { Key, Move, Button, Clock, Idle, Burst, Resize, Expose, Focus, WindowMove } kind;
+        enum Kind { Key, Move, Button, Clock, Idle, Burst, Resize, Expose } kind;
         int a = 0, b = 0, c = 0;
         bool down = false;
         std::int64_t d = 0;

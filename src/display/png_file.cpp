@@ -272,7 +272,7 @@ PngCreate createPng(const Context& c, const std::string& path, std::string* erro
     const int fd = openNameless(folder, &part);
     if (fd < 0) {
         const int err = errno;
-        setError(error, cannotCreateIn(folderOf(path), err));
+        setError(error, cannotCreateIn(folder, err));
         return PngCreate::Failed;
     }
     // Part files of saves ended outright go now, their age measured on the

@@ -45,8 +45,9 @@ WindowPlan planWindow(int w, int h, int asked, const Desktop& d) {
 
 Area keepOnDesktop(const Area& window, const Frame& f, const Area& usable) {
     if (!usable.known()) return window;
-    // Along one axis: the frame from `start` to `end` (exclusive) brought
-    // inside [lo, hi), its start winning where it cannot fit.
+    // Along one axis: the window's inside at pos, `size` long, with `before`
+    // and `after` pixels of frame, moved so that the frame lies in [lo, hi);
+    // the frame's start wins where it cannot fit.
     const auto along = [](int pos, int before, int size, int after, int lo, int hi) {
         const int end = pos + size + after;
         if (end > hi) pos -= end - hi;

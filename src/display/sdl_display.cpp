@@ -315,8 +315,6 @@ void SdlDisplay::openWindow() {
                                known ? p.window.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), p.window.w,
                                p.window.h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) fail("cannot create the window");
-    plannedW_ = p.window.w;
-    plannedH_ = p.window.h;
     // The title bar and the task switcher show the program's icon.
     if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint32_t*>(kWindowIcon.pixels), kWindowIcon.width, kWindowIcon.height, 32,

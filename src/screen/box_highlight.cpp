@@ -73,7 +73,7 @@ LitBoxes litBoxes(const Program& p) {
 
     // A key box held with the mouse shows the other way round until it is let go.
     const int held = p.panel.heldBox;
-    if (held >= 0 && held < 95 && panelShown(p, held)) {
+    if (held >= 0 && held < kBoxCount && panelShown(p, held)) {
         const int kind = p.panel.boxes[held].kind;
         if (kind == kReleaseKey || kind == kRepeatKey) lit[held] = !lit[held];
     }
@@ -84,7 +84,7 @@ namespace {
 
 void showLitBoxesAmong(Program& p, const LitBoxes& among) {
     const LitBoxes lit = litBoxes(p);
-    for (int b = 0; b < 95; ++b)
+    for (int b = 0; b < kBoxCount; ++b)
         if (among[b] && p.panel.boxLit[b] != lit[b]) toggleBoxLit(p, b);
 }
 
@@ -112,7 +112,7 @@ void toggleBoxLit(Program& p, int b) {
     PanelState& pn = p.panel;
     const Point a = absolutePosition(pn.boxes, b);
     pn.labelContext.clear(p.screen.litColour);
-    pn.boxLit[b] = true - pn.boxLit[b];
+    pn.boxLit[b] = !pn.boxLit[b];
     if (isHiddenBox(b)) {
         // A hidden box flashes green where it lies; a second call restores it.
         const BoxRec& r = pn.boxes[b];

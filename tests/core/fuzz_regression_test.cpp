@@ -74,7 +74,7 @@ TEST(FuzzStreams, ABrokenInvariantIsReported) {
     const std::vector<std::uint8_t> twoModeKeys{3, 1, 3, 4};
     ASSERT_TRUE(lwtest::playEventStream(gx, p, twoModeKeys.data(), twoModeKeys.size()).faults.empty());
     p.shows.compressionNodes = 100;
-    p.panel.boxLit[lw::kBoxPause] = true - p.panel.boxLit[lw::kBoxPause];
+    p.panel.boxLit[lw::kBoxPause] = !p.panel.boxLit[lw::kBoxPause];
     const std::vector<std::string> broken = lwtest::brokenInvariants(p);
     ASSERT_EQ(broken.size(), 2u) << lwtest::joinLines(broken);
     EXPECT_EQ(broken[0], "compressionNodes <= 99 (is 100)");
